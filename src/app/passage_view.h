@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vl {
+
+// The passage view: a read-only QPlainTextEdit that keeps the text it shows
+// as code-page bytes with CR LF line breaks. Every offset and length here
+// counts a line break as two characters, whatever the widget stores.
+class PassageView : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit PassageView(QWidget* parent = nullptr);
+
+  // The whole content; setting it replaces everything and puts the caret at 0.
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+
+  std::int32_t SelStart() const;
+  // Moves the caret there with nothing selected; past the end means the end.
+  void SetSelStart(std::int64_t offset);
+  std::int32_t SelLength() const;
+  void SetSelLength(std::int64_t length);
+
+  std::string SelText() const;
+  // Replaces the selection (or inserts at the caret); the caret then stands
+  // after the text. Error 7 when the view would pass its capacity.
+  void SetSelText(std::string_view text);
+  // Replaces the selection with rich text (RTF, or plain text when the
+  // content is not RTF). Error 7 past the capacity.
+  void SetSelRTF(std::string_view rtf);
+
+  void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+  // Characters the view can hold before a write fails with error 7.
+  std::size_t Capacity() const { return capacity_; }
+  void SetCapacity(std::size_t characters) { capacity_ = characters; }
+  static constexpr std::size_t kDefaultCapacity = 16 * 1024 * 1024;
+
+  // The text upper-cased by the code page, computed once per content.
+  const std::string& UpperText() const;
+
+ Q_SIGNALS:
+  void DoubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // Offsets in Text() versus positions in the widget's document.
+  std::int64_t ToWidget(std::int64_t offset) const;
+  std::int64_t FromWidget(std::int64_t position) const;
+  void Replace(std::int64_t from, std::int64_t length, std::string_view text, bool rich);
+  void IndexBreaks();
+
+  std::string text_;
+  std::vector<std::int64_t> crlfOffsets_;  // offset of each CR of a CR LF in text_
+  std::size_t capacity_ = kDefaultCapacity;
+  mutable std::string upper_;
+  mutable bool upperValid_ = false;
+};
+
+}  // namespace vl

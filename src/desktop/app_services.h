@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vl {
+
+// Everything the windows ask of the desktop goes through here, so that tests
+// can run every window offscreen, read the messages that would have been
+// shown, and never block or exit.
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+
+  // The folder that holds the program (native path).
+  virtual QString ApplicationFolder() const = 0;
+  virtual void SetCurrentDirectory(const QString& folder) = 0;
+  virtual QString CurrentDirectory() const = 0;
+
+  // True when another copy of the program runs on the same application
+  // folder. The first call takes the lock for this copy.
+  virtual bool AnotherInstanceRunning() = 0;
+
+  // Ends the program with this exit status once control returns to the
+  // event loop.
+  virtual void EndProgram(int exitStatus) = 0;
+
+  // A message box with an OK button only, no icon, titled "Versalume".
+  virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+
+  // Clears the clipboard and puts one plain text on it.
+  virtual void SetClipboardText(const QString& text) = 0;
+
+  // Asks the desktop to open a document or address; returns a value above 32
+  // on success, as the classic shell call does.
+  virtual int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
+                           const QString& directory, int showCommand) = 0;
+
+  // Shows the help file at its contents page.
+  virtual void ShowHelpContents(QWidget* owner, const QString& helpFile) = 0;
+};
+
+inline constexpr const char* kApplicationTitle = "Versalume";
+
+}  // namespace vl

@@ -1,0 +1,131 @@
+#include "desktop/data_files.h"
+
+#include <cerrno>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include "text/app_error.h"
+#include "text/code_page.h"
+
+namespace fs = std::filesystem;
+
+namespace vl {
+namespace {
+
+bool HasControlCharacter(std::string_view path) {
+  for (char c : path) {
+    if (static_cast<unsigned char>(c) < 0x20) return true;
+  }
+  return false;
+}
+
+std::string FoldCase(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
+
+fs::path MatchComponent(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = folder / name;
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  const std::string wanted = FoldCase(name);
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (FoldCase(candidate) == wanted) return folder / candidate;
+  }
+  return exact;
+}
+
+[[noreturn]] void ThrowOpenError(const fs::path& resolved, int errnoValue) {
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
+  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) throw AppError(err::PermissionDenied);
+  const fs::path parent = resolved.parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec)) throw AppError(err::PathNotFound);
+  if (errnoValue == ENOENT) throw AppError(err::FileNotFound);
+  throw AppError(err::PathFileAccessError);
+}
+
+fs::path CheckedPath(std::string_view path) {
+  if (path.empty() || HasControlCharacter(path)) throw AppError(err::BadFileNameOrNumber);
+  return ResolveDataPath(path);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens for reading and writing, creating the file when it is missing.
+FileHandle OpenRecordAccess(std::string_view path) {
+  const fs::path resolved = CheckedPath(path);
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
+  std::FILE* f = std::fopen(resolved.c_str(), "r+b");
+  if (!f && errno == ENOENT) f = std::fopen(resolved.c_str(), "w+b");
+  if (!f) ThrowOpenError(resolved, errno);
+  return FileHandle(f);
+}
+
+std::string ReadAll(std::FILE* f) {
+  std::string content;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) content.reserve(static_cast<std::size_t>(size));
+    std::rewind(f);
+  }
+  char chunk[64 * 1024];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) content.append(chunk, got);
+  if (std::ferror(f)) throw AppError(err::PathFileAccessError);
+  return content;
+}
+
+}  // namespace
+
+fs::path ResolveDataPath(std::string_view path) {
+  fs::path current;
+  std::size_t i = 0;
+  if (!path.empty() && (path[0] == '\\' || path[0] == '/')) current = "/";
+  while (i <= path.size()) {
+    std::size_t end = path.find_first_of("\\/", i);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string part(path.substr(i, end - i));
+    if (part.empty() || part == ".") {
+      // nothing to add
+    } else if (part == "..") {
+      current /= "..";
+    } else {
+      current = MatchComponent(current, part);
+    }
+    i = end + 1;
+  }
+  return current;
+}
+
+std::FILE* OpenDataFileForReading(std::string_view path) {
+  const fs::path resolved = CheckedPath(path);
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
+  std::FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (!f) ThrowOpenError(resolved, errno);
+  return f;
+}
+
+std::string ReadDataFile(std::string_view path) {
+  const FileHandle f(OpenDataFileForReading(path));
+  return ReadAll(f.get());
+}
+
+std::string ReadRecordFile(std::string_view path) {
+  const FileHandle f = OpenRecordAccess(path);
+  return ReadAll(f.get());
+}
+
+void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes) {
+  const FileHandle f = OpenRecordAccess(path);
+  if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0) {
+    throw AppError(err::PathFileAccessError);
+  }
+}
+
+}  // namespace vl

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Every data file is opened here. Paths take "\" and "/" alike, and a path
+// component that does not exist as written is matched without regard to
+// letter case, so that 'GENESIS.txt' reaches 'Genesis.txt'.
+namespace vl {
+
+std::filesystem::path ResolveDataPath(std::string_view path);
+
+// Opens a file for reading text. Errors: 52 bad name, 53 missing file,
+// 76 missing folder, 75 a folder or unreadable, 70 permission denied.
+std::FILE* OpenDataFileForReading(std::string_view path);
+
+// The whole content of a file opened for reading text.
+std::string ReadDataFile(std::string_view path);
+
+// Record access: a missing file is created, empty, by the opening.
+std::string ReadRecordFile(std::string_view path);
+void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes);
+
+}  // namespace vl

@@ -1,0 +1,86 @@
+#include "store/scripture_store.h"
+
+#include <cstring>
+
+#include "store/map_file.h"
+#include "text/code_page.h"
+#include "text/line_reader.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace vl {
+namespace {
+
+constexpr std::string_view kChapterWord = "CHAPTER";
+constexpr std::string_view kLineBreak = "\r\n";
+
+}  // namespace
+
+bool IsChapterLine(std::string_view line) {
+  if (line.size() < kChapterWord.size()) return false;
+  for (std::size_t i = 0; i < kChapterWord.size(); ++i) {
+    if (cp1252::ToUpper(line[i]) != kChapterWord[i]) return false;
+  }
+  return true;
+}
+
+double ChapterNumberOf(std::string_view chapterLine) { return LeadingNumber(chapterLine.substr(kChapterWord.size())); }
+
+std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter) {
+  std::string text;
+  bool inChapter = false;
+  for (std::string_view line; lines.Next(line);) {
+    if (IsChapterLine(line)) {
+      if (inChapter) break;
+      inChapter = ChapterNumberOf(line) == chapter;
+    }
+    if (inChapter) {
+      text += line;
+      text += kLineBreak;
+    }
+  }
+  if (!inChapter) return std::nullopt;
+  return text;
+}
+
+std::string CutVerse(std::string_view chapterText, double verse) {
+  const std::string start = std::string(kLineBreak) + FormatNumber(verse);
+  const std::size_t at = chapterText.find(start);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = chapterText.substr(at + kLineBreak.size());
+  const std::string next = std::string(kLineBreak) + FormatNumber(verse + 1);
+  const std::size_t end = rest.find(next);
+  if (end != std::string_view::npos) rest = rest.substr(0, end);
+  return std::string(rest);
+}
+
+ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector)
+    : prefixes_(std::move(prefixes)), selector_(selector) {}
+
+int ScriptureStore::FindBook(std::string& book) const {
+  book = cp1252::Upper(TrimBlanks(book));
+  for (int testament = 0; testament < 2; ++testament) {
+    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) {
+      std::string name = cp1252::Upper(ListedName(record));
+      if (name.compare(0, book.size(), book) == 0 && book.size() <= name.size()) {
+        book = std::move(name);
+        return testament;
+      }
+    }
+  }
+  return kBookNotFound;
+}
+
+std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+  cp1252::UpperInPlace(book);
+  const int testament = FindBook(book);
+  if (testament == kBookNotFound) return {};
+  if (selector_) selector_->SelectInLists(testament, book, chapter);
+  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[testament], book));
+  const std::optional<std::string> chapterText = ReadChapter(lines, chapter);
+  if (!chapterText) return {};
+  if (!verse) return *chapterText;
+  return CutVerse(*chapterText, *verse);
+}
+
+}  // namespace vl

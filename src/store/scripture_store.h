@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vl {
+
+class LineReader;
+
+// What the store needs of the main window: moving its lists to a passage.
+class ListSelector {
+ public:
+  virtual ~ListSelector() = default;
+  virtual void SelectInLists(int testament, const std::string& book, std::int16_t chapter) = 0;
+};
+
+inline constexpr int kBookNotFound = 5;
+
+// A line whose first seven characters, upper-cased, are "CHAPTER".
+bool IsChapterLine(std::string_view line);
+// The leading number of the text after "CHAPTER".
+double ChapterNumberOf(std::string_view chapterLine);
+
+// The chapter text (heading line and the lines after it, each followed by
+// CR LF), reading no further than the chapter's end; nullopt when absent.
+std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter);
+
+// The verse cut from a chapter text by its digits: from the line that begins
+// with the verse's digits up to the line that begins with the next verse's.
+std::string CutVerse(std::string_view chapterText, double verse);
+
+// Books of both testaments, found through their map files.
+class ScriptureStore {
+ public:
+  explicit ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector = nullptr);
+
+  const std::array<std::string, 2>& Prefixes() const { return prefixes_; }
+
+  // Trims and upper-cases book, then completes it with the first book name
+  // (Old Testament first, file order) that begins with it. Returns the
+  // testament index, or 5 when no name begins with it.
+  int FindBook(std::string& book) const;
+
+  // The chapter, or the verse of it, of the book that begins with book
+  // (completed in the caller's variable); empty when nothing is found.
+  std::string GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
+
+ private:
+  std::array<std::string, 2> prefixes_;
+  ListSelector* selector_;
+};
+
+}  // namespace vl

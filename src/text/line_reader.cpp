@@ -1,0 +1,73 @@
+#include "text/line_reader.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "desktop/data_files.h"
+#include "text/app_error.h"
+
+namespace vl {
+
+struct LineReader::File {
+  std::FILE* handle = nullptr;
+  ~File() {
+    if (handle) std::fclose(handle);
+  }
+};
+
+LineReader::LineReader(std::string_view text) : data_(text) {}
+
+LineReader::LineReader(std::unique_ptr<File> file, std::size_t chunkSize)
+    : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize) {}
+
+LineReader::LineReader(LineReader&&) noexcept = default;
+LineReader& LineReader::operator=(LineReader&&) noexcept = default;
+LineReader::~LineReader() = default;
+
+LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
+  auto file = std::make_unique<File>();
+  file->handle = OpenDataFileForReading(path);
+  return LineReader(std::move(file), chunkSize);
+}
+
+// Moves the unread rest to the front and appends one chunk; false at the end.
+bool LineReader::Refill() {
+  if (!file_ || !file_->handle) return false;
+  buffer_.erase(0, pos_);
+  pos_ = 0;
+  const std::size_t old = buffer_.size();
+  buffer_.resize(old + chunkSize_);
+  const std::size_t got = std::fread(buffer_.data() + old, 1, chunkSize_, file_->handle);
+  buffer_.resize(old + got);
+  if (got == 0) {
+    if (std::ferror(file_->handle)) throw AppError(err::PathFileAccessError);
+    std::fclose(file_->handle);
+    file_->handle = nullptr;
+  }
+  data_ = buffer_;
+  return got > 0;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  for (;;) {
+    const char* begin = data_.data() + pos_;
+    const std::size_t left = data_.size() - pos_;
+    const void* cr = std::memchr(begin, '\r', left);
+    if (cr) {
+      const std::size_t end = static_cast<const char*>(cr) - data_.data();
+      // A CR at the very end of the buffer may still be followed by a LF.
+      if (end + 1 == data_.size() && Refill()) continue;
+      line = data_.substr(pos_, end - pos_);
+      pos_ = end + 1;
+      if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+      return true;
+    }
+    if (Refill()) continue;
+    if (pos_ >= data_.size()) return false;
+    line = data_.substr(pos_);
+    pos_ = data_.size();
+    return true;
+  }
+}
+
+}  // namespace vl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vl {
+
+// Reads lines: CR LF ends a line, a CR alone ends a line, a LF alone does not
+// (it stays inside the line). A last line without an end is still a line.
+// Reads a file in chunks, so a caller that stops early reads no further.
+class LineReader {
+ public:
+  // Over text already in memory.
+  explicit LineReader(std::string_view text);
+  // Over a data file opened for reading text (error 53 when it is missing).
+  static LineReader OpenFile(std::string_view path, std::size_t chunkSize = 64 * 1024);
+
+  LineReader(LineReader&&) noexcept;
+  LineReader& operator=(LineReader&&) noexcept;
+  ~LineReader();
+
+  // The next line, valid until the following call; false at the end.
+  bool Next(std::string_view& line);
+
+ private:
+  struct File;
+  LineReader(std::unique_ptr<File> file, std::size_t chunkSize);
+  bool Refill();
+
+  std::unique_ptr<File> file_;
+  std::size_t chunkSize_ = 0;
+  std::string buffer_;
+  std::string_view data_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace vl

@@ -1,0 +1,99 @@
+#include "text/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "text/app_error.h"
+
+namespace vl {
+namespace {
+
+bool IsIgnoredWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string WithoutWhitespace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (!IsIgnoredWhitespace(c)) out += c;
+  }
+  return out;
+}
+
+int DigitValue(char c, int radix) {
+  int v = -1;
+  if (IsDigit(c)) v = c - '0';
+  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+  return v >= 0 && v < radix ? v : -1;
+}
+
+// "&H" and "&O" numbers are typed: up to 16 bits they are 16-bit values,
+// up to 32 bits 32-bit values, so "&HFFFF" is -1.
+double RadixNumber(std::string_view digits, int radix) {
+  std::uint64_t value = 0;
+  std::size_t used = 0;
+  for (; used < digits.size(); ++used) {
+    const int d = DigitValue(digits[used], radix);
+    if (d < 0) break;
+    value = value * radix + d;
+    if (value > 0xFFFFFFFFull) throw AppError(err::Overflow);
+  }
+  if (value <= 0xFFFF) return value > 0x7FFF ? double(value) - 65536.0 : double(value);
+  return value > 0x7FFFFFFF ? double(value) - 4294967296.0 : double(value);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const std::string s = WithoutWhitespace(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    const char kind = s[1];
+    if (kind == 'H' || kind == 'h') return RadixNumber(std::string_view(s).substr(2), 16);
+    if (kind == 'O' || kind == 'o') return RadixNumber(std::string_view(s).substr(2), 8);
+    return 0;
+  }
+  std::string number;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+  bool digits = false;
+  while (i < s.size() && IsDigit(s[i])) { number += s[i++]; digits = true; }
+  if (i < s.size() && s[i] == '.') {
+    number += s[i++];
+    while (i < s.size() && IsDigit(s[i])) { number += s[i++]; digits = true; }
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
+    const std::size_t first = j;
+    while (j < s.size() && IsDigit(s[j])) exponent += s[j++];
+    if (j > first) number += exponent;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (std::isinf(value)) throw AppError(err::Overflow);
+  return value;
+}
+
+std::int16_t ToInteger16(double value) {
+  const double rounded = std::nearbyint(value);  // the default mode rounds halves to even
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw AppError(err::Overflow);
+  return static_cast<std::int16_t>(rounded);
+}
+
+std::string FormatNumber(double value) {
+  if (value == 0) return "0";
+  if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char buffer[64];
+  const double magnitude = std::fabs(value);
+  const auto format = magnitude >= 1e-5 && magnitude < 1e15 ? std::chars_format::fixed
+                                                            : std::chars_format::scientific;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace vl

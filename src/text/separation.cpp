@@ -1,0 +1,28 @@
+#include "text/separation.h"
+
+#include "text/app_error.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace vl {
+
+void clsSeparation::Phrase(std::string phrase) {
+  phrase_ = std::move(phrase);
+  fieldCount_ = ToInteger16(CountOccurrences(phrase_, separator_) + 1);
+}
+
+std::string clsSeparation::Item(int index) const {
+  if (phrase_.empty() || index < 1) return {};
+  if (index > fieldCount_) throw AppError(err::SubscriptOutOfRange);
+  if (separator_.empty()) return phrase_;  // one field: the whole phrase
+  // Field index lies between the index-th and (index+1)-th separator of the
+  // phrase framed by one separator at each end.
+  const std::string framed = separator_ + phrase_ + separator_;
+  std::size_t start = 0;
+  for (int i = 1; i < index; ++i) start = framed.find(separator_, start) + separator_.size();
+  const std::size_t from = framed.find(separator_, start) + separator_.size();
+  const std::size_t to = framed.find(separator_, from);
+  return framed.substr(from, to - from);
+}
+
+}  // namespace vl
