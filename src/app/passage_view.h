@@ -8,6 +8,8 @@
 
 namespace vl {
 
+struct TextRun;
+
 // The passage view: a read-only QPlainTextEdit that keeps the text it shows
 // as code-page bytes with CR LF line breaks. Every offset and length here
 // counts a line break as two characters, whatever the widget stores.
@@ -55,7 +57,7 @@ class PassageView : public QPlainTextEdit {
   // Offsets in Text() versus positions in the widget's document.
   std::int64_t ToWidget(std::int64_t offset) const;
   std::int64_t FromWidget(std::int64_t position) const;
-  void Replace(std::int64_t from, std::int64_t length, std::string_view text, bool rich);
+  void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
   void IndexBreaks();
 
   std::string text_;

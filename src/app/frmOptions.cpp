@@ -1,0 +1,63 @@
+#include "app/frmOptions.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "app/twips.h"
+
+namespace vl {
+
+frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      programRecord_(programRecord) {
+  setObjectName(QStringLiteral("frmOptions"));
+  setWindowTitle(QStringLiteral("Bible Options"));
+  setFixedSize(TwipsToPixels(2415), TwipsToPixels(3195));
+  // Closing from the caption unloads it; the next opening starts afresh.
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  Frame1 = new QGroupBox(QStringLiteral("Settings:"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(TwipsRect(30, 0, 2355, 2715));
+  chkSavePosition = new QCheckBox(QStringLiteral("&Save Position on Exit"), Frame1);
+  chkSavePosition->setObjectName(QStringLiteral("chkSavePosition"));
+  chkSavePosition->setGeometry(TwipsRect(150, 270, 1875, 195 + 60));
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setGeometry(TwipsRect(180, 2850, 945, 345));
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel->setGeometry(TwipsRect(1290, 2850, 945, 345));
+
+  connect(chkSavePosition, &QCheckBox::toggled, this, &frmOptions::chkSavePosition_Click);
+  connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+}
+
+void frmOptions::Display(int Modal, QWidget* Frm) {
+  // A stored flag other than 0 or 1 shows the box unchecked.
+  chkSavePosition->setChecked(programRecord_.savePosition == 1);
+  if (Frm && parentWidget() != Frm) setParent(Frm, windowFlags());
+  setWindowModality(Modal == 1 ? Qt::ApplicationModal : Qt::NonModal);
+  if (Frm && !isVisible()) move(Frm->geometry().center() - rect().center());
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmOptions::chkSavePosition_Click() { record_.savePosition = chkSavePosition->isChecked() ? 1 : 0; }
+
+void frmOptions::cmdOK_Click() {
+  programRecord_ = record_;
+  hide();
+}
+
+void frmOptions::cmdCancel_Click() { hide(); }
+
+// Esc hides the dialog as Cancel does; only the close box unloads it.
+void frmOptions::reject() { cmdCancel_Click(); }
+
+}  // namespace vl

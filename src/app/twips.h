@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+// Sizes are given in twips: 15 to the pixel at 96 dpi. Qt scales logical
+// pixels on high-density screens, so converting to logical pixels suffices.
+namespace vl {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace vl

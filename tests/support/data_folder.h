@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vl::test {
+
+// A private copy of a fixture data folder, so a test may write the session
+// file or damage a data file without touching the fixture.
+class DataFolder {
+ public:
+  explicit DataFolder(const QString& fixture = QStringLiteral(VERSALUME_FIXTURES "/data"));
+  QString Path() const { return dir_.path(); }
+  QString File(const QString& relative) const { return dir_.filePath(relative); }
+  void Write(const QString& relative, const QByteArray& bytes) const;
+  QByteArray Read(const QString& relative) const;
+  void Remove(const QString& relative) const;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace vl::test

@@ -1,0 +1,17 @@
+#include "fake_app_services.h"
+
+#include <QDir>
+
+namespace vl::test {
+
+void FakeAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurrent(folder); }
+
+QString FakeAppServices::CurrentDirectory() const { return QDir::currentPath(); }
+
+int FakeAppServices::OpenDocument(const QString& operation, const QString& file, const QString& parameters,
+                                  const QString& directory, int showCommand) {
+  documentsOpened << QStringList{operation, file, parameters, directory, QString::number(showCommand)}.join(u'|');
+  return 33;
+}
+
+}  // namespace vl::test

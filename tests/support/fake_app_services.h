@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "desktop/app_services.h"
+
+namespace vl::test {
+
+// Records what the program would have shown or done; never blocks or exits.
+class FakeAppServices : public AppServices {
+ public:
+  explicit FakeAppServices(QString applicationFolder) : folder_(std::move(applicationFolder)) {}
+
+  QString ApplicationFolder() const override { return folder_; }
+  void SetCurrentDirectory(const QString& folder) override;
+  QString CurrentDirectory() const override;
+  bool AnotherInstanceRunning() override { return anotherInstance; }
+  void EndProgram(int exitStatus) override { endedWith = exitStatus; }
+  void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+  void SetClipboardText(const QString& text) override {
+    clipboard = text;
+    ++clipboardWrites;
+  }
+  int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
+                   const QString& directory, int showCommand) override;
+  void ShowHelpContents(QWidget*, const QString& helpFile) override { helpOpened << helpFile; }
+
+  bool anotherInstance = false;
+  int endedWith = -1;
+  QStringList messages;
+  QString clipboard;
+  int clipboardWrites = 0;
+  QStringList documentsOpened;
+  QStringList helpOpened;
+
+ private:
+  QString folder_;
+};
+
+}  // namespace vl::test
