@@ -54,9 +54,13 @@ bool LineReader::Next(std::string_view& line) {
     const std::size_t left = data_.size() - pos_;
     const void* cr = std::memchr(begin, '\r', left);
     if (cr) {
-      const std::size_t end = static_cast<const char*>(cr) - data_.data();
+      std::size_t end = static_cast<const char*>(cr) - data_.data();
       // A CR at the very end of the buffer may still be followed by a LF.
-      if (end + 1 == data_.size() && Refill()) continue;
+      if (end + 1 == data_.size()) {
+        const std::size_t lineLength = end - pos_;
+        if (Refill()) continue;
+        end = pos_ + lineLength;  // Refill moved the unread rest to the front
+      }
       line = data_.substr(pos_, end - pos_);
       pos_ = end + 1;
       if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;

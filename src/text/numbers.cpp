@@ -85,14 +85,10 @@ std::int16_t ToInteger16(double value) {
 
 std::string FormatNumber(double value) {
   if (value == 0) return "0";
-  if (std::nearbyint(value) == value && std::fabs(value) < 1e15) {
-    return std::to_string(static_cast<long long>(value));
-  }
-  char buffer[64];
-  const double magnitude = std::fabs(value);
-  const auto format = magnitude >= 1e-5 && magnitude < 1e15 ? std::chars_format::fixed
-                                                            : std::chars_format::scientific;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+  // Fixed notation with the fewest digits that read back as the same value:
+  // 16 not 16.0, 0.000001 not 1e-06, 1e20 written out in full.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 
