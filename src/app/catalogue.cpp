@@ -4,7 +4,6 @@
 #include "desktop/data_files.h"
 #include "text/app_error.h"
 #include "text/code_page.h"
-#include "text/strings.h"
 
 namespace vl {
 namespace {
@@ -42,7 +41,8 @@ std::vector<std::string> ReadCatalogueItems(std::string_view content) {
     } else {
       const std::size_t start = i;
       while (i < content.size() && content[i] != ',' && !IsLineEnd(content[i])) ++i;
-      item = std::string(TrimBlanks(content.substr(start, i - start)));
+      // Blanks at the end stay: the title 'Sample Edition ' keeps the blank before "V:".
+      item = std::string(content.substr(start, i - start));
     }
     skipSeparator();
     items.push_back(std::move(item));

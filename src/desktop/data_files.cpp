@@ -55,12 +55,13 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens for reading and writing, creating the file when it is missing.
-FileHandle OpenRecordAccess(std::string_view path) {
+// Opens with mode ("rb" or "r+b"), creating the file when it is missing.
+// Reading asks for no write access, so a read-only data folder still works.
+FileHandle OpenRecordAccess(std::string_view path, const char* mode) {
   const fs::path resolved = CheckedPath(path);
   std::error_code ec;
   if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
-  std::FILE* f = std::fopen(resolved.c_str(), "r+b");
+  std::FILE* f = std::fopen(resolved.c_str(), mode);
   if (!f && errno == ENOENT) f = std::fopen(resolved.c_str(), "w+b");
   if (!f) ThrowOpenError(resolved, errno);
   return FileHandle(f);
@@ -116,12 +117,12 @@ std::string ReadDataFile(std::string_view path) {
 }
 
 std::string ReadRecordFile(std::string_view path) {
-  const FileHandle f = OpenRecordAccess(path);
+  const FileHandle f = OpenRecordAccess(path, "rb");
   return ReadAll(f.get());
 }
 
 void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes) {
-  const FileHandle f = OpenRecordAccess(path);
+  const FileHandle f = OpenRecordAccess(path, "r+b");
   if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0) {
     throw AppError(err::PathFileAccessError);
