@@ -1,0 +1,248 @@
+// Reference lookups typed into the main window: heading and passage, Enter in
+// the reference box, and how the lists follow with "Update Books List".
+
+#include "main_window_harness.h"
+
+using vl::test::MainWindowHarness;
+
+namespace {
+
+QByteArray Lines(std::initializer_list<const char*> lines) {
+  QByteArray text;
+  for (const char* line : lines) text += QByteArray(line) + "\r\n";
+  return text;
+}
+
+QByteArray GenesisOne() {
+  return Lines({"CHAPTER 1", "1 In the beginning God created the heaven and the earth.",
+                "2 And the earth was without form, and void;", "and darkness was upon the face of the deep.",
+                "3 And God said, Let there be light: and there was light.",
+                "4 And God saw the light, that it was good, and spoke of love.",
+                "5 And God called the light Day, and he put on a GLOVE.", "6 And God said, Let there be a firmament.",
+                "7 And God made the firmament.", "8 And God called the firmament Heaven.",
+                "9 And God said, Let the waters be gathered together.", "10 And God called the dry land Earth.",
+                "11 And God said, Let the earth bring forth grass.", "12 And the earth brought forth grass.",
+                "Love stands at the start of this line."});
+}
+
+QByteArray GenesisTwo() {
+  QByteArray text = Lines({"Chapter 2", "1 Thus the heavens and the earth were finished.",
+                           "2 And on the seventh day God ended his work."});
+  for (int v = 4; v <= 31; ++v) text += QByteArray::number(v) + " Genesis two verse " + QByteArray::number(v) + ".\r\n";
+  return text;
+}
+
+QByteArray GenesisThree() {
+  return Lines({"CHAPTER 003", "1 Now the serpent was more subtil than any beast.",
+                "2 And the woman said unto the serpent.", "3 But of the fruit of the tree."});
+}
+
+const char* const kJohn16 = "16 For God so loved the world, that he gave his only begotten Son.";
+const char* const kJohn17 = "17 For God sent not his Son into the world to condemn the world.";
+const char* const kJohn18 = "18 He that believeth on him is not condemned.";
+
+}  // namespace
+
+class LookupWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void referenceCases_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QByteArray>("passage");
+
+    QTest::newRow("book alone is chapter 1") << "gen" << "GENESIS 1" << GenesisOne();
+    QTest::newRow("full name and chapter") << "Genesis 3" << "GENESIS 3" << GenesisThree();
+    QTest::newRow("trailing colon is the whole chapter") << "gen 3:" << "GENESIS 3" << GenesisThree();
+    QTest::newRow("one verse") << "gen 3:2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
+    QTest::newRow("verse 1 is not verse 10")
+        << "gen 1:1" << "GENESIS 1:1" << Lines({"1 In the beginning God created the heaven and the earth."});
+    QTest::newRow("verse with continuation line")
+        << "gen 1:2" << "GENESIS 1:2"
+        << Lines({"2 And the earth was without form, and void;", "and darkness was upon the face of the deep."});
+    QTest::newRow("range") << "john 3:16-18" << "JOHN 3:16-18" << Lines({kJohn16, kJohn17, kJohn18, ""});
+    QTest::newRow("equal ends show one verse") << "gen 3:2-2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
+    QTest::newRow("range past the last verse") << "john 3:17-40" << "JOHN 3:17-40" << Lines({kJohn17, kJohn18, ""});
+    QTest::newRow("reversed range fetches nothing") << "gen 3:3-2" << "GEN 3:3-2" << QByteArray();
+    QTest::newRow("open range ends at 0") << "gen 3:2-" << "GEN 3:2-0" << QByteArray();
+    QTest::newRow("no chapter before the colon") << "gen :2" << "GENESIS 0:2" << QByteArray();
+    QTest::newRow("chapter 0") << "gen 0" << "GENESIS 0" << QByteArray();
+    QTest::newRow("chapter that is no number") << "gen abc" << "GENESIS 0" << QByteArray();
+    QTest::newRow("half rounds down to even") << "gen 2.5" << "GENESIS 2" << GenesisTwo();
+    QTest::newRow("half rounds up to even") << "gen 1.5" << "GENESIS 2" << GenesisTwo();
+    QTest::newRow("chapter the book lacks") << "gen 3.5" << "GENESIS 4" << QByteArray();
+    QTest::newRow("letters after the verse") << "gen 3:2a" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
+    QTest::newRow("blank inside the chapter number") << "gen 1 2" << "GENESIS 12" << QByteArray();
+    QTest::newRow("no blank after the book") << "gen3:16" << "GEN3:16 1" << QByteArray();
+    QTest::newRow("unknown book") << "xyz 2" << "XYZ 2" << QByteArray();
+    QTest::newRow("empty reference") << "" << "GENESIS 1" << GenesisOne();
+    QTest::newRow("dash before the first verse") << "gen 3:-4" << "GENESIS 3:0-4" << QByteArray();
+    QTest::newRow("second colon stays in the verse part")
+        << "gen 3:2:9" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
+    QTest::newRow("missing verse takes the next that begins with its digits")
+        << "gen 2:3" << "GENESIS 2:3" << Lines({"30 Genesis two verse 30.", "31 Genesis two verse 31.", ""});
+    QTest::newRow("other testament") << "jude" << "JUDE 1"
+                                     << Lines({"CHAPTER 1", "1 Jude, the servant of Jesus Christ.",
+                                               "2 Mercy unto you, and peace, and love, be multiplied."});
+  }
+
+  void referenceCases() {
+    QFETCH(QString, typed);
+    QFETCH(QString, heading);
+    QFETCH(QByteArray, passage);
+    MainWindowHarness h;
+    QVERIFY(h.loaded);
+    QVERIFY(h.ShowActive());
+
+    h.Lookup(typed);
+    QCOMPARE(h.Heading(), heading);
+    QCOMPARE(h.Text(), passage);
+    // Enter ran the lookup and left nothing in the box.
+    QCOMPARE(h.Reference()->text(), typed);
+    QCOMPARE(h.services.messages, QStringList());
+
+    // The button repeats the same lookup.
+    h.View()->SetText("stale");
+    QTest::mouseClick(h.Child<QPushButton>("cmdGet"), Qt::LeftButton);
+    QCOMPARE(h.Heading(), heading);
+    QCOMPARE(h.Text(), passage);
+  }
+
+  void listsStayWhenUpdateIsUnchecked() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    const auto before = h.window.Runs();
+    h.Lookup("john 3:16");
+    QCOMPARE(h.Heading(), QStringLiteral("JOHN 3:16"));
+    QCOMPARE(h.Testaments()->currentIndex(), 0);
+    QCOMPARE(MainWindowHarness::CurrentText(h.Books()), QStringLiteral("Genesis"));
+    QCOMPARE(MainWindowHarness::CurrentText(h.Chapters()), QStringLiteral("1"));
+    QCOMPARE(h.window.Runs().chapters, before.chapters);
+  }
+
+  void updateListMovesToTheOtherTestament_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QByteArray>("passage");
+    QTest::addColumn<QString>("chapter");
+    QTest::newRow("one verse") << "john 3:16" << "JOHN 3:16" << Lines({kJohn16}) << "3";
+    QTest::newRow("range") << "jo 3:17-18" << "JOHN 3:17-18" << Lines({kJohn17, kJohn18, ""}) << "3";
+    QTest::newRow("whole chapter") << "john 2" << "JOHN 2"
+                                   << Lines({"CHAPTER 2", "1 And the third day there was a marriage in Cana.",
+                                             "2 And both Jesus was called."})
+                                   << "2";
+  }
+
+  void updateListMovesToTheOtherTestament() {
+    QFETCH(QString, typed);
+    QFETCH(QString, heading);
+    QFETCH(QByteArray, passage);
+    QFETCH(QString, chapter);
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    QTest::mouseClick(h.UpdateList(), Qt::LeftButton);
+    QVERIFY(h.UpdateList()->isChecked());
+    const auto before = h.window.Runs();
+
+    h.Lookup(typed);
+    QCOMPARE(h.Testaments()->currentIndex(), 1);
+    QCOMPARE(MainWindowHarness::CurrentText(h.Books()), QStringLiteral("John"));
+    QCOMPARE(MainWindowHarness::CurrentText(h.Chapters()), chapter);
+    // Each list refilled once and the chapter shown once on the way; the
+    // lookup's own heading and text come last.
+    QCOMPARE(h.window.Runs().testaments, before.testaments + 1);
+    QCOMPARE(h.window.Runs().books, before.books + 1);
+    QCOMPARE(h.window.Runs().chapters, before.chapters + 1);
+    QCOMPARE(h.Heading(), heading);
+    QCOMPARE(h.Text(), passage);
+    QCOMPARE(h.services.messages, QStringList());
+  }
+
+  void chapterChosenWithUpdateCheckedRefillsNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.UpdateList()->setChecked(true);
+    const auto before = h.window.Runs();
+
+    MainWindowHarness::ClickRow(h.Chapters(), 2);
+    QCOMPARE(h.window.Runs().testaments, before.testaments);
+    QCOMPARE(h.window.Runs().books, before.books);
+    QCOMPARE(h.window.Runs().chapters, before.chapters + 1);
+    QCOMPARE(h.Heading(), QStringLiteral("Genesis 3"));
+    QCOMPARE(h.Text(), GenesisThree());
+  }
+
+  void reversedRangeMovesNothing() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.UpdateList()->setChecked(true);
+    const auto before = h.window.Runs();
+
+    h.Lookup("john 3:18-16");
+    QCOMPARE(h.Heading(), QStringLiteral("JOHN 3:18-16"));
+    QCOMPARE(h.Text(), QByteArray());
+    QCOMPARE(h.Testaments()->currentIndex(), 0);
+    QCOMPARE(MainWindowHarness::CurrentText(h.Books()), QStringLiteral("Genesis"));
+    QCOMPARE(h.window.Runs().testaments, before.testaments);
+    QCOMPARE(h.window.Runs().books, before.books);
+    QCOMPARE(h.window.Runs().chapters, before.chapters);
+  }
+
+  void chapterTheBookLacksLeavesNoChapterSelected() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.UpdateList()->setChecked(true);
+    h.Lookup("jude 7");
+    QCOMPARE(h.Testaments()->currentIndex(), 1);
+    QCOMPARE(MainWindowHarness::CurrentText(h.Books()), QStringLiteral("Jude"));
+    QCOMPARE(h.Chapters()->currentRow(), -1);
+    QCOMPARE(h.Heading(), QStringLiteral("JUDE 7"));
+    QCOMPARE(h.Text(), QByteArray());
+    QCOMPARE(h.services.messages, QStringList());
+  }
+
+  // Nothing typed may crash, hang or raise a message: the heading shows what
+  // was asked and the view what was found.
+  void badReferences_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QByteArray>("passage");
+    const QString digits100(100, QLatin1Char('9'));
+    QTest::newRow("blanks only") << "     " << "GENESIS 1" << GenesisOne();
+    QTest::newRow("colons only") << ":::" << "::: 1" << QByteArray();
+    QTest::newRow("colons after the book") << "gen :::" << "GENESIS 0:0" << QByteArray();
+    QTest::newRow("dashes only") << "---" << "--- 1" << QByteArray();
+    QTest::newRow("dashes as verses") << "gen 1:---" << "GENESIS 1:0" << QByteArray();
+    QTest::newRow("hex chapter") << "gen &H3" << "GENESIS 3" << GenesisThree();
+    QTest::newRow("hex verse") << "gen 3:&H2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
+    QTest::newRow("hex chapter past 16 bits") << "gen &HFFFFF" << "GEN &HFFFFF" << QByteArray();
+    QTest::newRow("100-digit chapter") << "gen " + digits100 << "GEN " + digits100 << QByteArray();
+    QTest::newRow("100-digit verse") << "gen 1:" + digits100 << "" << QByteArray();
+    QTest::newRow("100-digit range end") << "john 3:18-" + digits100 << "" << Lines({kJohn18, ""});
+    QTest::newRow("non-ASCII book") << QString::fromUtf8("\xc3\xa9\xc3\xa8\xe2\x82\xac 1:1") << "" << QByteArray();
+    QTest::newRow("non-ASCII verse") << QString::fromUtf8("gen 1:\xc3\xa9") << "GENESIS 1:0" << QByteArray();
+  }
+
+  void badReferences() {
+    QFETCH(QString, typed);
+    QFETCH(QString, heading);
+    QFETCH(QByteArray, passage);
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.Reference()->setText(typed);
+    QTest::keyClick(h.Reference(), Qt::Key_Return);
+    if (!heading.isEmpty()) QCOMPARE(h.Heading(), heading);
+    QVERIFY(!h.Heading().isEmpty());
+    QCOMPARE(h.Text(), passage);
+    QCOMPARE(h.services.messages, QStringList());
+    QCOMPARE(h.Reference()->text(), typed);
+
+    // The window goes on.
+    h.Lookup("gen 3:2");
+    QCOMPARE(h.Heading(), QStringLiteral("GENESIS 3:2"));
+  }
+};
+
+QTEST_MAIN(LookupWindowTest)
+#include "lookup_window_test.moc"
