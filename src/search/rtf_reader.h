@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vl {
+
+// A stretch of text with one character format.
+struct TextRun {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  double pointSize = 0;  // 0: the view's own size
+};
+
+// Text in code-page bytes with CR LF line breaks; the runs follow each
+// other and cover the whole text.
+struct RichText {
+  std::string text;
+  std::vector<TextRun> runs;
+};
+
+// Whether a file's content is RTF: "{\rtf" after any blanks or byte-order mark.
+bool LooksLikeRtf(std::string_view content);
+
+// The text and character formats of an RTF document. Reads what a units
+// table needs (groups, paragraphs, tabs, bold, italic, underline, font size,
+// escaped and Unicode characters, table rows) and skips what it does not
+// show; never fails, whatever the bytes.
+RichText ReadRtf(std::string_view content);
+
+// Content that is not RTF: one unformatted run, every line end made CR LF.
+RichText PlainRichText(std::string_view content);
+
+}  // namespace vl
