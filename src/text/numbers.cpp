@@ -85,11 +85,36 @@ std::int16_t ToInteger16(double value) {
 
 std::string FormatNumber(double value) {
   if (value == 0) return "0";
-  // Fixed notation with the fewest digits that read back as the same value:
-  // 16 not 16.0, 0.000001 not 1e-06, 1e20 written out in full.
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+  // The fewest digits that read back as the same value, then written out
+  // without an exponent: 16 not 16.0, 0.000001 not 1e-06, 1e20 in full.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  std::string out;
+  if (scientific.front() == '-') {
+    out += '-';
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits;
+  for (char c : scientific.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  const char* first = scientific.data() + e + 1;
+  if (*first == '+') ++first;
+  std::from_chars(first, scientific.data() + scientific.size(), exponent);
+  const long wholeDigits = exponent + 1L;  // digits before the decimal point
+  const long count = static_cast<long>(digits.size());
+  if (wholeDigits <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-wholeDigits), '0') + digits;
+  } else if (wholeDigits >= count) {
+    out += digits + std::string(static_cast<std::size_t>(wholeDigits - count), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(wholeDigits)) + "." +
+           digits.substr(static_cast<std::size_t>(wholeDigits));
+  }
+  return out;
 }
 
 }  // namespace vl

@@ -49,6 +49,12 @@ TEST_P(GetPassageTest, GivesThePassageAndCompletesTheBook) {
   EXPECT_EQ(book, c.completedBook);
 }
 
+std::string Genesis2Through29() {
+  std::string text = fixture::Genesis2Verse(2);
+  for (int v = 4; v <= 29; ++v) text += "\r\n" + fixture::Genesis2Verse(v);
+  return text;
+}
+
 const std::string kGenesis2Verse3 = fixture::Genesis2Verse(30) + "\r\n" + fixture::Genesis2Verse(31) + "\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Verse 3 is missing: the first line that begins with '3' is verse 30,
         // and no line after it begins with '4'.
         PassageCase{"MissingVerseTakesTheFirstLineWithItsDigits", "gen", 2, 3.0, "GENESIS", kGenesis2Verse3},
+        // Verse 2 runs up to the first line that begins with '3': verse 30.
+        PassageCase{"VerseBeforeTheGapRunsToTheNextDigits", "gen", 2, 2.0, "GENESIS", Genesis2Through29()},
         PassageCase{"VerseAfterTheGap", "gen", 2, 4.0, "GENESIS", fixture::Genesis2Verse(4)},
         PassageCase{"MiddleVerse", "john", 3, 16.0, "JOHN", fixture::kJohn3_16},
         PassageCase{"LastVerseEndsWithItsLineEnd", "jo", 3, 18.0, "JOHN", fixture::kJohn3_18},

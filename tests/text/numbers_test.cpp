@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"Third", 1.0 / 3, "0.3333333333333333"},
                     FormatCase{"Small", 0.000001, "0.000001"}, FormatCase{"Large", 1e15, "1000000000000000"},
                     FormatCase{"Huge", 1e20, "100000000000000000000"},
-                    FormatCase{"HugeFraction", 12345678.5, "12345678.5"}),
+                    FormatCase{"HugeFraction", 12345678.5, "12345678.5"},
+                    // The exact value of this double has other digits after the 1.
+                    FormatCase{"HugeIsShortest", 1e300, "1" + std::string(300, '0')},
+                    FormatCase{"ManyDigits", 123456789012345678.0, "123456789012345680"},
+                    FormatCase{"SmallWithDigits", -0.00012345, "-0.00012345"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatNumber, ExtremeValuesAreWrittenInFull) {
