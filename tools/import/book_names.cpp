@@ -1,0 +1,67 @@
+#include "import/book_names.h"
+
+#include <array>
+
+#include "text/code_page.h"
+
+namespace vl::import {
+namespace {
+
+constexpr std::array<CanonicalBook, 66> kBooks = {{
+    {"Gen", "Genesis", 0},       {"Exod", "Exodus", 0},          {"Lev", "Leviticus", 0},
+    {"Num", "Numbers", 0},       {"Deut", "Deuteronomy", 0},     {"Josh", "Joshua", 0},
+    {"Judg", "Judges", 0},       {"Ruth", "Ruth", 0},            {"1Sam", "1Samuel", 0},
+    {"2Sam", "2Samuel", 0},      {"1Kgs", "1Kings", 0},          {"2Kgs", "2Kings", 0},
+    {"1Chr", "1Chronicles", 0},  {"2Chr", "2Chronicles", 0},     {"Ezra", "Ezra", 0},
+    {"Neh", "Nehemiah", 0},      {"Esth", "Esther", 0},          {"Job", "Job", 0},
+    {"Ps", "Psalms", 0},         {"Prov", "Proverbs", 0},        {"Eccl", "Ecclesiastes", 0},
+    {"Song", "SongofSolomon", 0}, {"Isa", "Isaiah", 0},          {"Jer", "Jeremiah", 0},
+    {"Lam", "Lamentations", 0},  {"Ezek", "Ezekiel", 0},         {"Dan", "Daniel", 0},
+    {"Hos", "Hosea", 0},         {"Joel", "Joel", 0},            {"Amos", "Amos", 0},
+    {"Obad", "Obadiah", 0},      {"Jonah", "Jonah", 0},          {"Mic", "Micah", 0},
+    {"Nah", "Nahum", 0},         {"Hab", "Habakkuk", 0},         {"Zeph", "Zephaniah", 0},
+    {"Hag", "Haggai", 0},        {"Zech", "Zechariah", 0},       {"Mal", "Malachi", 0},
+    {"Matt", "Matthew", 1},      {"Mark", "Mark", 1},            {"Luke", "Luke", 1},
+    {"John", "John", 1},         {"Acts", "Acts", 1},            {"Rom", "Romans", 1},
+    {"1Cor", "1Corinthians", 1}, {"2Cor", "2Corinthians", 1},    {"Gal", "Galatians", 1},
+    {"Eph", "Ephesians", 1},     {"Phil", "Philippians", 1},     {"Col", "Colossians", 1},
+    {"1Thess", "1Thessalonians", 1}, {"2Thess", "2Thessalonians", 1}, {"1Tim", "1Timothy", 1},
+    {"2Tim", "2Timothy", 1},     {"Titus", "Titus", 1},          {"Phlm", "Philemon", 1},
+    {"Heb", "Hebrews", 1},       {"Jas", "James", 1},            {"1Pet", "1Peter", 1},
+    {"2Pet", "2Peter", 1},       {"1John", "1John", 1},          {"2John", "2John", 1},
+    {"3John", "3John", 1},       {"Jude", "Jude", 1},            {"Rev", "Revelation", 1},
+}};
+
+}  // namespace
+
+std::span<const CanonicalBook> CanonicalBooks() { return kBooks; }
+
+int BookIndex(std::string_view osis) {
+  for (std::size_t i = 0; i < kBooks.size(); ++i) {
+    if (kBooks[i].osis == osis) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const CanonicalBook* BookByOsis(std::string_view osis) {
+  const int i = BookIndex(osis);
+  return i < 0 ? nullptr : &kBooks[static_cast<std::size_t>(i)];
+}
+
+std::string ShadowedBookNames(std::span<const CanonicalBook> books) {
+  std::string shadowed;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    const std::string later = cp1252::Upper(books[i].name);
+    for (std::size_t j = 0; j < i; ++j) {
+      const std::string earlier = cp1252::Upper(books[j].name);
+      if (earlier.compare(0, later.size(), later) == 0) {
+        if (!shadowed.empty()) shadowed += ", ";
+        shadowed += std::string(books[i].name) + " (by " + std::string(books[j].name) + ")";
+        break;
+      }
+    }
+  }
+  return shadowed;
+}
+
+}  // namespace vl::import

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The 66 books of the Protestant canon in canonical order: their OSIS
+// identifiers and the names the data folder gives them. A name has no blank
+// and at most 15 characters, so that it can be typed whole as a reference.
+namespace vl::import {
+
+struct CanonicalBook {
+  std::string_view osis;  // 'Gen', '1Sam', 'Rev'
+  std::string_view name;  // 'Genesis', '1Samuel', 'Revelation'
+  int testament;          // 0 Old, 1 New
+};
+
+std::span<const CanonicalBook> CanonicalBooks();
+
+// The book with this OSIS identifier, or nullptr.
+const CanonicalBook* BookByOsis(std::string_view osis);
+
+// Position of the book in CanonicalBooks(), or -1.
+int BookIndex(std::string_view osis);
+
+// Names that FindBook could never reach: a name that begins an earlier
+// book's name (Old Testament first, file order) is shadowed by it. Empty
+// when every name can be typed.
+std::string ShadowedBookNames(std::span<const CanonicalBook> books);
+
+}  // namespace vl::import

@@ -1,0 +1,274 @@
+#include "import/importer.h"
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <unordered_map>
+
+#include "import/book_names.h"
+#include "import/code_page_mapping.h"
+#include "import/data_folder.h"
+#include "import/strongs_names.h"
+#include "import/sword_library.h"
+#include "import/units_table.h"
+#include "import/verse_index.h"
+#include "import/verse_text.h"
+#include "store/map_file.h"
+#include "text/code_page.h"
+
+namespace vl::import {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kWordCaption = "Topical Dictionary";
+constexpr std::string_view kNamesCaption = "Bible Names Dictionary";
+
+std::string InstalledList(const SwordLibrary& library, std::string_view type) {
+  std::string list;
+  for (const ModuleInfo& m : library.Modules()) {
+    if (m.type != type) continue;
+    list += "\n  " + m.name;
+    if (!m.abbreviation.empty() && m.abbreviation != m.name) list += " (" + m.abbreviation + ")";
+    list += ": " + m.description;
+  }
+  return list.empty() ? "\n  (none)" : list;
+}
+
+ModuleInfo Require(const SwordLibrary& library, const std::string& name, std::string_view type,
+                   std::string_view what) {
+  if (auto info = library.Find(name, type)) return *info;
+  throw ImportError("the " + std::string(what) + " module '" + name + "' is not installed. Installed " +
+                    std::string(what) + " modules:" + InstalledList(library, type));
+}
+
+bool IsWordByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A ||
+         c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+
+// Every capitalised word of the text, by its upper-cased form; a word
+// joined by hyphens ('Abel-beth-maachah') also as a whole, without them.
+class TextWords {
+ public:
+  void Add(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && !IsWordByte(static_cast<unsigned char>(text[i]))) ++i;
+      std::size_t e = i;
+      bool hyphen = false;
+      while (e < text.size()) {
+        if (IsWordByte(static_cast<unsigned char>(text[e]))) {
+          ++e;
+        } else if (text[e] == '-' && e + 1 < text.size() && e > i && IsWordByte(static_cast<unsigned char>(text[e + 1]))) {
+          hyphen = true;
+          ++e;
+        } else {
+          break;
+        }
+      }
+      if (e > i) {
+        const std::string_view word = text.substr(i, e - i);
+        if (hyphen) {
+          std::string key;
+          for (char c : word) {
+            if (c != '-') key += cp1252::ToUpper(c);
+          }
+          Insert(key, word);
+          std::size_t p = 0;
+          while (p < word.size()) {
+            std::size_t q = word.find('-', p);
+            if (q == std::string_view::npos) q = word.size();
+            Insert(cp1252::Upper(word.substr(p, q - p)), word.substr(p, q - p));
+            p = q + 1;
+          }
+        } else {
+          Insert(cp1252::Upper(word), word);
+        }
+      }
+      i = e;
+    }
+  }
+  std::string Spelling(const std::string& upper) const {
+    const auto it = words_.find(upper);
+    return it == words_.end() ? std::string() : it->second;
+  }
+
+ private:
+  void Insert(const std::string& key, std::string_view word) {
+    const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+    if ((first >= 'A' && first <= 'Z') || first >= 0xC0) words_.try_emplace(key, word);
+  }
+  std::unordered_map<std::string, std::string> words_;
+};
+
+double Elapsed(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
+  const auto start = std::chrono::steady_clock::now();
+  auto say = [&](const std::string& line) {
+    if (!options.quiet) progress << line << std::endl;
+  };
+  ImportReport report;
+  DataFolderWriter writer(options.outDir, options.force);  // checks the target first
+  SwordLibrary library(options.swordPath);
+  const ModuleInfo bible = Require(library, options.module, kBibleType, "Bible");
+  std::optional<ModuleInfo> nave, hebrew, greek;
+  if (!options.dictionary.empty()) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
+  if (options.names) {
+    hebrew = Require(library, options.hebrew, kDictionaryType, "dictionary");
+    greek = Require(library, options.greek, kDictionaryType, "dictionary");
+  }
+
+  // The Bible.
+  say("Reading " + bible.description + " (" + bible.name + ")...");
+  const auto canon = CanonicalBooks();
+  std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
+    if (!options.quiet && (b + 1) % 11 == 0) progress << "  " << (b + 1) << " of " << canon.size() << " books" << std::endl;
+  });
+  if (raw.size() != canon.size()) {
+    std::string missing;
+    std::vector<bool> have(canon.size(), false);
+    for (const RawBook& b : raw) have[static_cast<std::size_t>(b.canonicalIndex)] = true;
+    for (std::size_t i = 0; i < canon.size(); ++i) {
+      if (!have[i]) missing += (missing.empty() ? "" : ", ") + std::string(canon[i].name);
+    }
+    throw ImportError("the module " + bible.name + " lacks books of the 66-book canon (" + missing +
+                      "); the data folder would be incomplete");
+  }
+  const std::string shadowed = ShadowedBookNames(canon);
+  if (!shadowed.empty()) throw ImportError("book names that cannot be typed: " + shadowed);
+
+  CodePageMapper textMapper;
+  TextWords words;
+  VerseTextOptions verseOptions;
+  verseOptions.straightQuotes = options.straightQuotes;
+  std::vector<std::vector<int>> verseCounts(canon.size());
+  std::string maps[2];
+  for (const RawBook& book : raw) {
+    const CanonicalBook& cb = canon[static_cast<std::size_t>(book.canonicalIndex)];
+    if (book.chapters.size() > 255) throw ImportError(std::string(cb.name) + " has more than 255 chapters");
+    std::string file;
+    file.reserve(book.chapters.size() * 4096);
+    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+      file += "CHAPTER " + std::to_string(c + 1);
+      file += kCrLf;
+      const auto& verses = book.chapters[c];
+      for (std::size_t v = 0; v < verses.size(); ++v) {
+        const VerseText vt = StripVerseMarkup(verses[v], verseOptions);
+        if (v == 0 && options.psalmTitles && !vt.title.empty()) {
+          file += textMapper.Map(vt.title);
+          file += kCrLf;
+        }
+        const std::string text = textMapper.Map(vt.text);
+        if (text.empty()) ++report.emptyVerses;
+        words.Add(text);
+        file += std::to_string(v + 1);
+        file += ' ';
+        file += text;
+        file += kCrLf;
+      }
+      verseCounts[static_cast<std::size_t>(book.canonicalIndex)].push_back(static_cast<int>(verses.size()));
+      report.verses += static_cast<int>(verses.size());
+      report.testamentVerses[cb.testament] += static_cast<int>(verses.size());
+    }
+    report.chapters += static_cast<int>(book.chapters.size());
+    ++report.books;
+    ++report.testamentBooks[cb.testament];
+    maps[cb.testament] += EncodeBookRecord(cp1252::FromUtf8(cb.name), static_cast<std::uint8_t>(book.chapters.size()));
+    writer.Add(std::string(cb.testament == 0 ? "ot/" : "nt/") + std::string(cb.name) + ".txt", std::move(file));
+  }
+  raw.clear();
+  writer.Add("ot/map.txt", maps[0]);
+  writer.Add("nt/map.txt", maps[1]);
+  report.textNear = textMapper.MappedToNearest();
+  report.textDropped = textMapper.Dropped();
+  report.textUnknown = textMapper.Unknown();
+  const VerseIndex index(std::move(verseCounts));
+
+  // The word dictionary.
+  CodePageMapper dictMapper;
+  std::string dictionary = std::string(kWordCaption) + std::string(kCrLf);
+  if (nave) {
+    say("Converting " + nave->description + " (" + nave->name + ")...");
+    library.ForEachEntry(nave->name, [&](std::string_view key, std::string_view entryRaw) {
+      if (key.empty()) return;
+      const NaveEntry entry = ConvertNaveEntry(key, entryRaw, &index, report.references);
+      if (entry.headword.empty()) return;
+      std::string line = entry.headword + "|" + entry.definition + "|";
+      for (std::size_t r = 0; r < entry.references.size(); ++r) {
+        if (r) line += ';';
+        line += entry.references[r];
+      }
+      dictionary += dictMapper.Map(line);
+      dictionary += kCrLf;
+      ++report.topics;
+    });
+    if (report.topics == 0) throw ImportError("the dictionary module " + nave->name + " gave no topics");
+  }
+  writer.Add(kWordDictionaryFile, std::move(dictionary));
+
+  // The names dictionary.
+  std::string names = std::string(kNamesCaption) + std::string(kCrLf);
+  if (options.names) {
+    say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
+    NamesBuilder builder;
+    library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddHebrew(key, entryRaw); });
+    library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddGreek(key, entryRaw); });
+    const auto lines = builder.Build([&](const std::string& upper) { return words.Spelling(upper); });
+    for (const NameLine& line : lines) {
+      names += line.name + "," + dictMapper.Map(line.meaning);
+      names += kCrLf;
+    }
+    report.names = lines.size();
+    if (report.names == 0) throw ImportError("no proper names found in the Strong's dictionaries");
+  }
+  writer.Add(kNamesDictionaryFile, std::move(names));
+  report.dictNear = dictMapper.MappedToNearest();
+  report.dictDropped = dictMapper.Dropped();
+  report.dictUnknown = dictMapper.Unknown();
+
+  writer.Add(kUnitsFile, UnitsTableRtf());
+
+  // The catalogue, moved into place last.
+  std::string title = CodePageMapper().Map(bible.description);
+  for (char& c : title) {
+    if (c == '"') c = '\'';
+  }
+  report.title = title;
+  writer.Add(kCatalogue, "\"" + title + "\",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
+                             kUnitsFile + std::string(kCrLf));
+  say("Writing " + std::to_string(writer.FileCount()) + " files to " + options.outDir.string() + "...");
+  writer.Commit();
+  report.seconds = Elapsed(start);
+  return report;
+}
+
+std::string Summary(const ImportReport& r) {
+  std::ostringstream out;
+  out << "Imported '" << r.title << "': " << r.books << " books (" << r.testamentBooks[0] << " + "
+      << r.testamentBooks[1] << "), " << r.chapters << " chapters, " << r.verses << " verses ("
+      << r.testamentVerses[0] << " + " << r.testamentVerses[1] << ")";
+  if (r.emptyVerses) out << ", " << r.emptyVerses << " of them empty in the module";
+  out << ".\n";
+  out << "Characters outside Windows-1252: " << (r.textNear + r.textDropped + r.textUnknown) << " in the text ("
+      << r.textNear << " mapped to the nearest character, " << r.textDropped << " invisible or combining marks dropped, "
+      << r.textUnknown << " written as '?'), " << (r.dictNear + r.dictDropped + r.dictUnknown)
+      << " in the dictionaries (" << r.dictNear << " nearest, " << r.dictDropped << " dropped, " << r.dictUnknown
+      << " as '?').\n";
+  const ReferenceCounts& c = r.references;
+  out << "Word dictionary: " << r.topics << " topics, " << c.written << " references written, " << c.Dropped()
+      << " dropped (" << c.garbled << " garbled by the module's tagging, " << c.crossChapter
+      << " ranges across chapters, " << c.otherCanon << " outside the 66 books, " << c.notInText
+      << " not in this text, " << c.overLimit << " beyond " << kMaxReferences << " a topic, " << c.duplicate
+      << " repeated).\n";
+  out << "Names dictionary: " << r.names << " names.\n";
+  out << "Done in " << static_cast<long>(r.seconds * 1000 + 0.5) / 1000.0 << " s.\n";
+  return out.str();
+}
+
+}  // namespace vl::import

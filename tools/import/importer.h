@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "import/nave.h"
+
+// The whole import: a SWORD Bible module, Nave's Topical Bible and Strong's
+// proper names into a complete data folder for the reader.
+namespace vl::import {
+
+struct ImportOptions {
+  std::filesystem::path outDir;
+  std::string module = "KJV";         // name or abbreviation of a Bible module
+  std::string dictionary = "Nave";    // topical dictionary module
+  bool names = true;                  // names dictionary from Strong's
+  std::string hebrew = "StrongsHebrew";
+  std::string greek = "StrongsGreek";
+  bool psalmTitles = false;           // canonical Psalm titles before verse 1
+  bool straightQuotes = true;
+  bool force = false;                 // replace an existing bible.dat
+  bool quiet = false;                 // no progress lines
+  std::string swordPath;              // SWORD data folder; empty: SWORD's own search
+};
+
+struct ImportReport {
+  std::string title;
+  int books = 0, chapters = 0, verses = 0, emptyVerses = 0;
+  int testamentBooks[2] = {0, 0};
+  int testamentVerses[2] = {0, 0};
+  std::size_t textNear = 0, textDropped = 0, textUnknown = 0;  // characters outside the code page
+  std::size_t dictNear = 0, dictDropped = 0, dictUnknown = 0;
+  std::size_t topics = 0;
+  ReferenceCounts references;
+  std::size_t names = 0;
+  double seconds = 0;
+};
+
+// Throws ImportError with a message for the user.
+ImportReport RunImport(const ImportOptions& options, std::ostream& progress);
+
+std::string Summary(const ImportReport& report);
+
+// The file names the catalogue gives (fixed by the importer).
+inline constexpr const char* kWordDictionaryFile = "dictionary.txt";
+inline constexpr const char* kNamesDictionaryFile = "names.txt";
+inline constexpr const char* kUnitsFile = "units.rtf";
+
+}  // namespace vl::import

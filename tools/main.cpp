@@ -1,0 +1,97 @@
+// versalume-import: builds the reader's data folder from installed SWORD
+// modules. See "versalume-import --help".
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "import/data_folder.h"
+#include "import/importer.h"
+#include "import/sword_library.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: versalume-import [options] OUTDIR\n"
+    "\n"
+    "Writes a complete data folder for Versalume (bible.dat, ot/, nt/, the word\n"
+    "and names dictionaries and the units table) from installed SWORD modules.\n"
+    "\n"
+    "  --module NAME       Bible module, by name or abbreviation (default KJV)\n"
+    "  --dictionary NAME   topical dictionary module (default Nave)\n"
+    "  --names             names dictionary from StrongsHebrew and StrongsGreek (default)\n"
+    "  --no-names          write the names dictionary with its caption only\n"
+    "  --psalm-titles      put the canonical Psalm titles before verse 1\n"
+    "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
+    "  --force             replace an existing bible.dat in OUTDIR\n"
+    "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
+    "  --list              list the installed modules and exit\n"
+    "  --quiet             no progress on standard error\n";
+
+int Fail(const std::string& message) {
+  std::cerr << "versalume-import: error: " << message << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vl::import::ImportOptions options;
+  bool list = false;
+  std::string outDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= argc) return false;
+      target = argv[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--module") {
+      if (!value(options.module)) return Fail("--module needs a module name\n" + std::string(kUsage));
+    } else if (arg == "--dictionary") {
+      if (!value(options.dictionary)) return Fail("--dictionary needs a module name\n" + std::string(kUsage));
+    } else if (arg == "--sword-path") {
+      if (!value(options.swordPath)) return Fail("--sword-path needs a folder\n" + std::string(kUsage));
+    } else if (arg == "--names") {
+      options.names = true;
+    } else if (arg == "--no-names") {
+      options.names = false;
+    } else if (arg == "--psalm-titles") {
+      options.psalmTitles = true;
+    } else if (arg == "--curly-quotes") {
+      options.straightQuotes = false;
+    } else if (arg == "--force") {
+      options.force = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (arg == "--list") {
+      list = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Fail("unknown option " + arg + "\n" + std::string(kUsage));
+    } else if (outDir.empty()) {
+      outDir = arg;
+    } else {
+      return Fail("more than one OUTDIR given\n" + std::string(kUsage));
+    }
+  }
+  try {
+    if (list) {
+      vl::import::SwordLibrary library(options.swordPath);
+      for (const auto& m : library.Modules()) {
+        std::cout << m.name << "\t" << m.abbreviation << "\t" << m.type << "\t" << m.description << "\n";
+      }
+      return 0;
+    }
+    if (outDir.empty()) return Fail("no OUTDIR given\n" + std::string(kUsage));
+    options.outDir = outDir;
+    const vl::import::ImportReport report = vl::import::RunImport(options, std::cerr);
+    if (!options.quiet) std::cerr << vl::import::Summary(report);
+    return 0;
+  } catch (const vl::import::ImportError& e) {
+    return Fail(e.what());
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+}
