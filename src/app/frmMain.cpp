@@ -230,7 +230,8 @@ void frmMain::ConnectHandlers() {
   connect(txtQuery, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
   connect(RTFPassage, &PassageView::DoubleClicked, this, [this] { Guarded(&frmMain::RTFPassage_DblClick); });
   connect(Timer1, &QTimer::timeout, this, [this] { Guarded(&frmMain::Timer1_Timer); });
-  for (QWidget* w : std::initializer_list<QWidget*>{txtQuery, txtReference, lblBook}) w->installEventFilter(this);
+  // The application-wide event filter already sees these controls' events;
+  // a filter of their own as well would run each handler twice.
 }
 
 void frmMain::Guarded(void (frmMain::*handler)()) {
