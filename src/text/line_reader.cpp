@@ -52,7 +52,7 @@ bool LineReader::Next(std::string_view& line) {
   for (;;) {
     const char* begin = data_.data() + pos_;
     const std::size_t left = data_.size() - pos_;
-    const void* cr = std::memchr(begin, '\r', left);
+    const void* cr = left == 0 ? nullptr : std::memchr(begin, '\r', left);  // begin may be null when empty
     if (cr) {
       std::size_t end = static_cast<const char*>(cr) - data_.data();
       // A CR at the very end of the buffer may still be followed by a LF.
