@@ -7,8 +7,10 @@
 namespace vl {
 
 void clsSeparation::Phrase(std::string phrase) {
+  // Counted first, so that an overflow leaves the instance as it was.
+  const std::int16_t count = ToInteger16(CountOccurrences(phrase, separator_) + 1);
   phrase_ = std::move(phrase);
-  fieldCount_ = ToInteger16(CountOccurrences(phrase_, separator_) + 1);
+  fieldCount_ = count;
 }
 
 std::string clsSeparation::Item(int index) const {

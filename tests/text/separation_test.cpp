@@ -99,5 +99,22 @@ TEST(Separation, EachPhraseReplacesTheLast) {
   EXPECT_THROW(s.Item(3), AppError);
 }
 
+TEST(Separation, TooManyFieldsOverflowAndKeepThePreviousPhrase) {
+  clsSeparation s;
+  s.Separator("|");
+  s.Phrase(std::string(32766, '|'));
+  EXPECT_EQ(s.MaxItems(), 32767);
+  s.Phrase("a|b");
+  try {
+    s.Phrase(std::string(32767, '|'));
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::Overflow);
+  }
+  EXPECT_EQ(s.Phrase(), "a|b");
+  EXPECT_EQ(s.MaxItems(), 2);
+  EXPECT_EQ(s.Item(2), "b");
+}
+
 }  // namespace
 }  // namespace vl
