@@ -248,16 +248,23 @@ bool frmMain::Form_Load() {
     startupExitStatus_ = 0;
     return false;
   }
-  const bool loaded = guard_.Run([this] {
+  // Without a catalogue there is nothing to read: the program ends, having
+  // written nothing.
+  const bool catalogueRead = guard_.Run([this] {
     const QString folder = services_.ApplicationFolder();
     services_.SetCurrentDirectory(folder);
     catalogue_ = LoadCatalogue(PathFromQString(folder));
-    setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
-    store_.emplace(catalogue_.prefixes, this);
-    InitiateSession();
   });
-  startupExitStatus_ = loaded ? 0 : 1;
-  return loaded;
+  if (!catalogueRead) {
+    startupExitStatus_ = 1;
+    return false;
+  }
+  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
+  store_.emplace(catalogue_.prefixes, this);
+  // A damaged book or session file is reported, and the window still opens
+  // so that the user can choose another passage.
+  Guarded(&frmMain::InitiateSession);
+  return true;
 }
 
 void frmMain::InitiateSession() {

@@ -40,8 +40,7 @@ class frmMain : public QMainWindow, public ListSelector {
   ~frmMain() override;
 
   // Start-up. False when the program must end: another copy runs (status 0)
-  // or the catalogue or the session cannot be read (the message was shown;
-  // status 1). The exit status is in StartupExitStatus().
+  // or the catalogue cannot be read (the message was shown; status 1).
   bool Form_Load();
   int StartupExitStatus() const { return startupExitStatus_; }
 

@@ -48,9 +48,21 @@ PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent) {
 
 void PassageView::IndexBreaks() {
   crlfOffsets_.clear();
-  for (std::size_t at = text_.find("\r\n"); at != std::string::npos; at = text_.find("\r\n", at + 2)) {
-    crlfOffsets_.push_back(static_cast<std::int64_t>(at));
+  std::size_t longestLine = 0, lineStart = 0;
+  for (std::size_t at = text_.find_first_of("\r\n"); at != std::string::npos; at = text_.find_first_of("\r\n", at + 1)) {
+    longestLine = std::max(longestLine, at - lineStart);
+    if (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') {
+      crlfOffsets_.push_back(static_cast<std::int64_t>(at));
+      ++at;
+    }
+    lineStart = at + 1;
   }
+  longestLine = std::max(longestLine, text_.size() - std::min(lineStart, text_.size()));
+  // Wrapping a line of many thousand characters costs the widget time that
+  // grows with the square of its length (a damaged file can hold one); such
+  // a text is shown unwrapped.
+  constexpr std::size_t kLongestWrappedLine = 20000;
+  setLineWrapMode(longestLine > kLongestWrappedLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   upperValid_ = false;
 }
 
