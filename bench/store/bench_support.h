@@ -1,0 +1,73 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vl::bench {
+
+// The data folder the benchmarks read: $VERSALUME_BENCH_DATA, else the folder
+// configured at build time, else the small test folder (figures then say
+// little about the full text, and the report says so).
+inline std::string BenchDataFolder(bool* isFixture = nullptr) {
+  std::vector<std::string> candidates;
+  if (const char* env = std::getenv("VERSALUME_BENCH_DATA"); env && *env) candidates.emplace_back(env);
+  if (std::string configured = VERSALUME_BENCH_DATA_DEFAULT; !configured.empty()) candidates.push_back(configured);
+  for (const std::string& folder : candidates) {
+    if (std::filesystem::exists(std::filesystem::path(folder) / "bible.dat")) {
+      if (isFixture) *isFixture = false;
+      return folder;
+    }
+  }
+  if (isFixture) *isFixture = true;
+  return VERSALUME_FIXTURES "/data";
+}
+
+// Prints, after the table, each figure as a ratio to its baseline's time in
+// this same run, and its target.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  struct Figure {
+    std::string benchmark, baseline;
+    double targetMs;
+  };
+
+  RatioReporter(std::vector<Figure> figures, std::string note) : figures_(std::move(figures)), note_(std::move(note)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        milliseconds_[run.run_name.function_name] =
+            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+            benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << "\n" << note_ << "\n";
+    for (const Figure& f : figures_) {
+      const auto it = milliseconds_.find(f.benchmark);
+      const auto base = milliseconds_.find(f.baseline);
+      if (it == milliseconds_.end() || base == milliseconds_.end() || base->second <= 0) continue;
+      out << f.benchmark << ": " << it->second << " ms (target " << f.targetMs << " ms, "
+          << (it->second <= f.targetMs ? "met" : "MISSED") << ") = " << it->second / base->second << " x "
+          << f.baseline << " (" << base->second << " ms)\n";
+    }
+  }
+
+ private:
+  std::vector<Figure> figures_;
+  std::string note_;
+  std::map<std::string, double> milliseconds_;
+};
+
+}  // namespace vl::bench

@@ -1,0 +1,84 @@
+// Passage extraction through the scripture store, against reading the book
+// file once.
+
+#include <optional>
+
+#include "app/catalogue.h"
+#include "bench_support.h"
+#include "desktop/data_files.h"
+#include "store/map_file.h"
+#include "store/scripture_store.h"
+
+namespace vl {
+namespace {
+
+// Psalms 119 on the full text; the test folder has no Psalms, so its
+// longest chapter stands in.
+struct Target {
+  std::string book;
+  std::int16_t chapter;
+  double lastVerse;
+};
+
+bool g_fixture = false;
+
+const ScriptureStore& Store() {
+  static const ScriptureStore store(LoadCatalogue(bench::BenchDataFolder(&g_fixture)).prefixes);
+  return store;
+}
+
+const Target& Wanted() {
+  static const Target target = [] {
+    std::string book = "PS";
+    if (Store().FindBook(book) != kBookNotFound) return Target{book, 119, 176};
+    book = "GEN";
+    Store().FindBook(book);
+    return Target{book, 2, 31};
+  }();
+  return target;
+}
+
+void BM_ReadPsalmsFileOnce(benchmark::State& state) {
+  std::string book = Wanted().book;
+  const int testament = Store().FindBook(book);
+  const std::string path = BookFilePath(Store().Prefixes().at(static_cast<std::size_t>(testament)), book);
+  for (auto _ : state) {
+    std::string content = ReadDataFile(path);
+    benchmark::DoNotOptimize(content.data());
+  }
+}
+BENCHMARK(BM_ReadPsalmsFileOnce)->Unit(benchmark::kMillisecond);
+
+void GetPassage(benchmark::State& state, std::optional<double> verse) {
+  std::size_t size = 0;
+  for (auto _ : state) {
+    std::string book = Wanted().book;
+    const std::string text = Store().GetPassage(book, Wanted().chapter, verse);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  if (size == 0) state.SkipWithError("the passage was not found");
+  state.counters["bytes"] = static_cast<double>(size);
+}
+
+void BM_GetPassagePsalm119(benchmark::State& state) { GetPassage(state, std::nullopt); }
+BENCHMARK(BM_GetPassagePsalm119)->Unit(benchmark::kMillisecond);
+
+void BM_GetPassagePsalm119v176(benchmark::State& state) { GetPassage(state, Wanted().lastVerse); }
+BENCHMARK(BM_GetPassagePsalm119v176)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::string folder = vl::bench::BenchDataFolder(&vl::g_fixture);
+  vl::bench::RatioReporter reporter(
+      {{"BM_GetPassagePsalm119", "BM_ReadPsalmsFileOnce", 1.0}, {"BM_GetPassagePsalm119v176", "BM_ReadPsalmsFileOnce", 1.0}},
+      "data: " + folder +
+          (vl::g_fixture ? " (the small test folder: no full text was found, Genesis 2 stands in for Psalms 119)" : ""));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

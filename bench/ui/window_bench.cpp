@@ -1,0 +1,261 @@
+// The main window's commands timed from the handler to the painted view,
+// each against a plain file read or scan of the same data in the same run.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/catalogue.h"
+#include "app/frmMain.h"
+#include "app/passage_view.h"
+#include "app/qt_text.h"
+#include "bench_support.h"
+#include "desktop/data_files.h"
+#include "desktop/qt_app_services.h"
+#include "search/frmSearchResults.h"
+#include "store/map_file.h"
+#include "store/scripture_store.h"
+
+namespace vl {
+namespace {
+
+bool g_fixture = false;
+
+const std::string& DataFolder() {
+  static const std::string folder = bench::BenchDataFolder(&g_fixture);
+  return folder;
+}
+
+// The real desktop, pointed at the data folder; one window per run may start,
+// and a message is counted instead of waiting for a click.
+class BenchServices : public QtAppServices {
+ public:
+  QString ApplicationFolder() const override { return PathToQString(DataFolder()); }
+  bool AnotherInstanceRunning() override { return false; }
+  void ShowMessage(QWidget*, const QString& text) override {
+    ++messages;
+    lastMessage = text;
+  }
+  int messages = 0;
+  QString lastMessage;
+};
+
+// Counts the paints of a widget.
+class PaintWatcher : public QObject {
+ public:
+  explicit PaintWatcher(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  ~PaintWatcher() override {
+    if (widget_) widget_->removeEventFilter(this);
+  }
+
+  // Runs the event loop until the widget has painted again; false after 5 s.
+  bool WaitForPaint() {
+    painted_ = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!painted_ && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return painted_;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ = true;
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> widget_;
+  bool painted_ = false;
+};
+
+// One window for the command benchmarks, shown with Genesis 1.
+struct Reader {
+  Reader() : window(services) {
+    loaded = window.Form_Load();
+    window.show();
+    watcher = std::make_unique<PaintWatcher>(window.Passage()->viewport());
+    watcher->WaitForPaint();
+  }
+  template <class T>
+  T* Child(const char* name) {
+    return window.findChild<T*>(QLatin1String(name));
+  }
+  BenchServices services;
+  frmMain window;
+  std::unique_ptr<PaintWatcher> watcher;
+  bool loaded = false;
+};
+
+Reader& TheReader() {
+  static Reader reader;
+  return reader;
+}
+
+std::string BookPath(std::string book) {
+  const ScriptureStore store(LoadCatalogue(DataFolder()).prefixes);
+  const int testament = store.FindBook(book);
+  if (testament == kBookNotFound) return {};
+  return BookFilePath(store.Prefixes().at(static_cast<std::size_t>(testament)), book);
+}
+
+void ReadOnce(benchmark::State& state, const std::string& path) {
+  if (path.empty()) {
+    state.SkipWithError("the book is not in this data folder");
+    return;
+  }
+  for (auto _ : state) {
+    std::string content = ReadDataFile(path);
+    benchmark::DoNotOptimize(content.data());
+  }
+}
+
+// ---- Start-up ---------------------------------------------------------------
+
+void BM_ReadGenesisFileOnce(benchmark::State& state) { ReadOnce(state, BookPath("GEN")); }
+BENCHMARK(BM_ReadGenesisFileOnce)->Unit(benchmark::kMillisecond);
+
+void BM_StartupToFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchServices services;
+    std::optional<frmMain> window;
+    window.emplace(services);
+    if (!window->Form_Load()) {
+      state.SkipWithError("start-up failed");
+      break;
+    }
+    PaintWatcher watcher(window->Passage()->viewport());
+    window->show();
+    if (!watcher.WaitForPaint()) {
+      state.SkipWithError("the passage view never painted");
+      break;
+    }
+    state.PauseTiming();
+    if (window->Passage()->Text().empty()) state.SkipWithError("no chapter shown");
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Keyword search -----------------------------------------------------------
+
+void BM_ReadEveryBookFileOnce(benchmark::State& state) {
+  const Catalogue catalogue = LoadCatalogue(DataFolder());
+  std::vector<std::string> paths;
+  for (const std::string& prefix : catalogue.prefixes) {
+    for (const BookRecord& record : ReadMapFile(prefix)) paths.push_back(BookFilePath(prefix, ListedName(record)));
+  }
+  for (auto _ : state) {
+    for (const std::string& path : paths) {
+      std::string content = ReadDataFile(path);
+      benchmark::DoNotOptimize(content.data());
+    }
+  }
+  state.counters["files"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_ReadEveryBookFileOnce)->Unit(benchmark::kMillisecond);
+
+void Search(benchmark::State& state, const char* query, bool wordSearch) {
+  Reader& r = TheReader();
+  r.Child<QLineEdit>("txtQuery")->setText(QString::fromLatin1(query));
+  r.Child<QCheckBox>("chkWordSearch")->setChecked(wordSearch);
+  for (auto _ : state) {
+    r.window.cmdSearch_Click();
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+  state.counters["hits"] = r.Child<QLabel>("lblBook")->text().section(QLatin1Char(' '), 0, 0).toDouble();
+  state.counters["MB_listed"] = static_cast<double>(r.window.Passage()->Text().size()) / 1e6;
+  if (r.services.messages > 0) state.SkipWithError(qPrintable(r.services.lastMessage));
+}
+
+void BM_SearchLoveWordToPaint(benchmark::State& state) { Search(state, "love", true); }
+BENCHMARK(BM_SearchLoveWordToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double PeakMemoryMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // kB
+  }
+  return 0;
+}
+
+// Every line matches: the largest result the view is ever given.
+void BM_SearchWorstCaseToPaint(benchmark::State& state) {
+  Search(state, "e", false);
+  state.counters["VmHWM_MB"] = PeakMemoryMegabytes();
+}
+BENCHMARK(BM_SearchWorstCaseToPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// ---- Find within results --------------------------------------------------------
+
+// One pass over the worst-case result, the least any Find must do.
+void BM_ScanWorstCaseResultOnce(benchmark::State& state) {
+  Reader& r = TheReader();
+  const std::string& text = r.window.Passage()->Text();
+  for (auto _ : state) benchmark::DoNotOptimize(text.find('\x01'));
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_ScanWorstCaseResultOnce)->Unit(benchmark::kMillisecond);
+
+// A text that is not there: the Find reads to the end and gives the message.
+void BM_FindOnWorstCaseResult(benchmark::State& state) {
+  Reader& r = TheReader();
+  r.window.mnuEditSearchResults_Click();
+  auto* dialog = r.window.findChild<frmSearchResults*>(QStringLiteral("frmSearchResults"));
+  if (!dialog) {
+    state.SkipWithError("no dialog");
+    return;
+  }
+  dialog->findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("zebra"));
+  const int before = r.services.messages;
+  for (auto _ : state) dialog->cmdFind_Click();
+  if (r.services.messages - before != static_cast<int>(state.iterations())) state.SkipWithError("found a zebra");
+  r.services.messages = 0;
+  dialog->cmdCancel_Click();
+}
+BENCHMARK(BM_FindOnWorstCaseResult)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Reference lookup ---------------------------------------------------------------
+
+void BM_ReadPsalmsFileOnce(benchmark::State& state) { ReadOnce(state, BookPath("PS")); }
+BENCHMARK(BM_ReadPsalmsFileOnce)->Unit(benchmark::kMillisecond);
+
+void BM_LookupPsalm119AllVersesToPaint(benchmark::State& state) {
+  Reader& r = TheReader();
+  r.Child<QLineEdit>("txtReference")->setText(QStringLiteral("ps 119:1-176"));
+  for (auto _ : state) {
+    r.window.cmdGet_Click();
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+  state.counters["bytes"] = static_cast<double>(r.window.Passage()->Text().size());
+  if (r.window.Passage()->Text().empty()) state.SkipWithError("Psalms 119 is not in this data folder");
+}
+BENCHMARK(BM_LookupPsalm119AllVersesToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::string& folder = vl::DataFolder();
+  vl::bench::RatioReporter reporter(
+      {{"BM_StartupToFirstPaint", "BM_ReadGenesisFileOnce", 60},
+       {"BM_SearchLoveWordToPaint", "BM_ReadEveryBookFileOnce", 30},
+       {"BM_SearchWorstCaseToPaint", "BM_ReadEveryBookFileOnce", 400},
+       {"BM_FindOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 20},
+       {"BM_LookupPsalm119AllVersesToPaint", "BM_ReadPsalmsFileOnce", 20}},
+      "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
+          "; peak memory target for the worst case: 150 MB (VmHWM_MB)");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
