@@ -75,7 +75,7 @@ std::optional<std::vector<int>> ShownNumbers(std::string_view shown) {
   }
   std::vector<int> numbers;
   char expect = 0;  // separator seen before the next number
-  bool sawColon = false, sawDash = false;
+  bool sawColon = false, sawDash = false, sawEndColon = false;
   while (i < s.size()) {
     std::size_t k = i;
     while (k < s.size() && IsDigit(s[k])) ++k;
@@ -87,11 +87,12 @@ std::optional<std::vector<int>> ShownNumbers(std::string_view shown) {
     expect = s[i];
     if (expect == ':' && !sawColon && !sawDash) sawColon = true;
     else if (expect == '-' && !sawDash) sawDash = true;
+    else if (expect == ':' && sawColon && sawDash && !sawEndColon) sawEndColon = true;
     else return std::nullopt;
     ++i;
     if (i == s.size()) return std::nullopt;
   }
-  if (numbers.empty() || numbers.size() > 3) return std::nullopt;
+  if (numbers.empty() || numbers.size() > 4) return std::nullopt;
   return numbers;
 }
 
@@ -168,9 +169,48 @@ bool IsSeparatorOnly(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == ',' || c == ';' || c == ':' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
+bool LooksLikeReference(std::string_view word) {
+  const std::size_t colon = word.find(':');
+  return colon != std::string_view::npos && colon > 0 && IsDigit(word[colon - 1]) && colon + 1 < word.size() &&
+         IsDigit(word[colon + 1]);
+}
+
+bool IsShortAbbreviation(std::string_view word) {
+  if (word.empty() || word.size() > 5) return false;
+  std::size_t i = IsDigit(word[0]) ? 1 : 0;
+  if (i >= word.size() || !(word[i] >= 'A' && word[i] <= 'Z')) return false;
+  for (++i; i < word.size(); ++i) {
+    if (!(word[i] >= 'a' && word[i] <= 'z') && word[i] != '.') return false;
+  }
+  return true;
+}
+
+// Untagged references left in the text ('Ch 34:20') go with their book.
+std::string WithoutLooseReferences(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t p = 0;
+  while (p < text.size()) {
+    std::size_t q = text.find(' ', p);
+    if (q == std::string_view::npos) q = text.size();
+    const std::string_view word = text.substr(p, q - p);
+    if (LooksLikeReference(word)) {
+      if (!words.empty() && IsShortAbbreviation(words.back())) words.pop_back();
+    } else if (!word.empty()) {
+      words.push_back(word);
+    }
+    p = q + 1;
+  }
+  std::string out;
+  for (std::string_view w : words) {
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
+
 // One outline item: its words without the references, tidied.
 std::string TidyItem(std::string_view text) {
-  std::string s = CollapseSpaces(text);
+  std::string s = WithoutLooseReferences(CollapseSpaces(text));
   // The outline's arrow bullet (U+2192).
   for (std::size_t at; (at = s.find("\xE2\x86\x92")) != std::string::npos;) s.erase(at, 3);
   s = CollapseSpaces(s);

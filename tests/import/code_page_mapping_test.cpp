@@ -1,0 +1,75 @@
+#include "import/code_page_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace vl::import {
+namespace {
+
+struct NearestCase {
+  const char* name;
+  char32_t ch;
+  Nearest::Kind kind;
+  char byte;
+};
+
+class NearestTest : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestTest, MapsToTheCodePage) {
+  const NearestCase& c = GetParam();
+  const Nearest n = NearestCharacter(c.ch);
+  EXPECT_EQ(n.kind, c.kind);
+  if (c.kind != Nearest::Kind::Dropped) {
+    EXPECT_EQ(n.byte, c.byte);
+  }
+}
+
+using K = Nearest::Kind;
+const NearestCase kCases[] = {
+    {"AsciiLetter", U'A', K::Exact, 'A'},
+    {"LatinOneAcute", U'\u00E9', K::Exact, '\xE9'},
+    {"EuroSignInTheHighControls", U'\u20AC', K::Exact, '\x80'},
+    {"EmDashExact", U'\u2014', K::Exact, '\x97'},
+    {"RightSingleQuoteExact", U'\u2019', K::Exact, '\x92'},
+    {"SCaronExact", U'\u0160', K::Exact, '\x8A'},
+    {"AMacronToA", U'\u0101', K::Near, 'a'},
+    {"LStrokeToL", U'\u0141', K::Near, 'L'},
+    {"HDotBelowToH", U'\u1E25', K::Near, 'h'},
+    {"HyphenToMinus", U'\u2010', K::Near, '-'},
+    {"ThinSpaceToBlank", U'\u2009', K::Near, ' '},
+    {"ModifierApostrophe", U'\u02BC', K::Near, '\''},
+    {"HorizontalBarToEmDash", U'\u2015', K::Near, '\x97'},
+    {"CombiningAcuteDropped", U'\u0301', K::Dropped, 0},
+    {"ZeroWidthSpaceDropped", U'\u200B', K::Dropped, 0},
+    {"HebrewPointDropped", U'\u05B8', K::Dropped, 0},
+    {"HebrewLetterUnknown", U'\u05D0', K::Unknown, '?'},
+    {"GreekLetterUnknown", U'\u03BB', K::Unknown, '?'},
+    {"CjkUnknown", U'\u4E2D', K::Unknown, '?'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Characters, NearestTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodePageMapper, MapsAndCounts) {
+  CodePageMapper mapper;
+  // "Caf\u00E9 \u0100b e\u0301 \u05D0 \u2014"
+  EXPECT_EQ(mapper.Map("Caf\xC3\xA9 \xC4\x80" "b e\xCC\x81 \xD7\x90 \xE2\x80\x94"), "Caf\xE9 Ab e ? \x97");
+  EXPECT_EQ(mapper.MappedToNearest(), 1u);
+  EXPECT_EQ(mapper.Dropped(), 1u);
+  EXPECT_EQ(mapper.Unknown(), 1u);
+  EXPECT_EQ(mapper.NotInCodePage(), 3u);
+}
+
+TEST(CodePageMapper, BrokenUtf8BecomesQuestionMarks) {
+  CodePageMapper mapper;
+  EXPECT_EQ(mapper.Map("a\xC3"), "a?");
+  EXPECT_EQ(mapper.Map("\xFF" "b"), "?b");
+  EXPECT_EQ(mapper.Unknown(), 2u);
+}
+
+TEST(CodePageMapper, FourByteCharacterIsUnknown) {
+  CodePageMapper mapper;
+  EXPECT_EQ(mapper.Map("\xF0\x9F\x98\x80!"), "?!");
+}
+
+}  // namespace
+}  // namespace vl::import

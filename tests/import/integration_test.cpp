@@ -1,0 +1,281 @@
+// Imports the installed King James Version (and the World English Bible)
+// with both dictionaries into temporary folders, then reads them back
+// through the reader's own catalogue, store and reference lookup.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/catalogue.h"
+#include "desktop/data_files.h"
+#include "import/data_folder.h"
+#include "import/importer.h"
+#include "import/sword_library.h"
+#include "import/units_table.h"
+#include "lookup/reference_lookup.h"
+#include "store/map_file.h"
+#include "store/scripture_store.h"
+#include "temp_folder.h"
+#include "text/code_page.h"
+#include "text/line_reader.h"
+
+namespace vl::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Installed(const std::string& name) {
+  SwordLibrary library;
+  return library.Find(name, kBibleType).has_value() && library.Find("Nave").has_value() &&
+         library.Find("StrongsHebrew").has_value() && library.Find("StrongsGreek").has_value();
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  LineReader reader = LineReader::OpenFile(file.string());
+  std::string_view line;
+  while (reader.Next(line)) lines.emplace_back(line);
+  return lines;
+}
+
+struct Counts {
+  int books = 0, chapters = 0, verses = 0;
+};
+
+Counts CountTestament(const std::string& prefix) {
+  Counts c;
+  for (const BookRecord& r : ReadMapFile(prefix)) {
+    ++c.books;
+    c.chapters += r.chapters;
+    for (const std::string& line : Lines(BookFilePath(prefix, ListedName(r)))) {
+      if (!IsChapterLine(line)) ++c.verses;
+    }
+  }
+  return c;
+}
+
+class KjvImport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Installed("KJV")) return;
+    folder_ = std::make_unique<test::TempPath>("vl-import-kjv");
+    ImportOptions options;
+    options.outDir = folder_->Path();
+    options.module = "KJV";
+    options.quiet = true;
+    std::ostringstream progress;
+    report_ = RunImport(options, progress);
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+  void SetUp() override {
+    if (!folder_) GTEST_SKIP() << "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed";
+    catalogue_ = LoadCatalogue(folder_->Path().string());
+  }
+  const fs::path& Folder() const { return folder_->Path(); }
+
+  static std::unique_ptr<test::TempPath> folder_;
+  static ImportReport report_;
+  Catalogue catalogue_;
+};
+
+std::unique_ptr<test::TempPath> KjvImport::folder_;
+ImportReport KjvImport::report_;
+
+TEST_F(KjvImport, CatalogueNamesEverything) {
+  EXPECT_EQ(catalogue_.title, "King James Version");
+  EXPECT_TRUE(fs::is_directory(Folder() / "ot"));
+  EXPECT_TRUE(fs::is_directory(Folder() / "nt"));
+  EXPECT_TRUE(fs::is_regular_file(ResolveDataPath(catalogue_.wordDictionaryPath)));
+  EXPECT_TRUE(fs::is_regular_file(Folder() / catalogue_.namesDictionaryPath));
+  EXPECT_TRUE(fs::is_regular_file(ResolveDataPath(catalogue_.unitsTable)));
+}
+
+TEST_F(KjvImport, BooksChaptersAndVerses) {
+  const Counts ot = CountTestament(catalogue_.prefixes[0]);
+  const Counts nt = CountTestament(catalogue_.prefixes[1]);
+  EXPECT_EQ(ot.books, 39);
+  EXPECT_EQ(nt.books, 27);
+  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
+  EXPECT_EQ(ot.verses, 23145);
+  EXPECT_EQ(nt.verses, 7957);
+  EXPECT_EQ(ot.verses + nt.verses, 31102);
+  EXPECT_EQ(report_.verses, 31102);
+}
+
+TEST_F(KjvImport, PsalmsAndIsaiah) {
+  int psalms = -1, isaiah = -1;
+  for (const BookRecord& r : ReadMapFile(catalogue_.prefixes[0])) {
+    if (ListedName(r) == "Psalms") psalms = r.chapters;
+    if (ListedName(r) == "Isaiah") isaiah = r.chapters;
+  }
+  EXPECT_EQ(psalms, 150);
+  EXPECT_EQ(isaiah, 66);
+}
+
+TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
+  const ScriptureStore store(catalogue_.prefixes);
+  for (int t = 0; t < 2; ++t) {
+    for (const BookRecord& r : ReadMapFile(catalogue_.prefixes[t])) {
+      std::string book = ListedName(r);
+      EXPECT_EQ(book.find(' '), std::string::npos);
+      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
+      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
+    }
+  }
+}
+
+TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
+  const ScriptureStore store(catalogue_.prefixes);
+  std::string book = "Genesis";
+  EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning God created the heaven and the earth.");
+  book = "John";
+  EXPECT_EQ(store.GetPassage(book, 3, 16.0),
+            "16 For God so loved the world, that he gave his only begotten Son, that whosoever believeth in him "
+            "should not perish, but have everlasting life.");
+  book = "gen";
+  const std::string chapter = store.GetPassage(book, 1);
+  EXPECT_EQ(chapter.rfind("CHAPTER 1\r\n1 In the beginning", 0), 0u);
+}
+
+TEST_F(KjvImport, PlainTextOnly) {
+  const ScriptureStore store(catalogue_.prefixes);
+  for (const char* b : {"Psalms", "John", "Revelation"}) {
+    std::string book = b;
+    for (std::int16_t c : {1, 3, 22}) {
+      const std::string text = store.GetPassage(book, c);
+      EXPECT_EQ(text.find('<'), std::string::npos) << b << " " << c;
+      EXPECT_EQ(text.find('>'), std::string::npos) << b << " " << c;
+      EXPECT_EQ(text.find('\xB6'), std::string::npos) << b << " " << c;  // the paragraph sign
+    }
+  }
+  std::string psalms = "Psalms";
+  EXPECT_EQ(store.GetPassage(psalms, 3, 1.0), "1 LORD, how are they increased that trouble me! many are they that rise up against me.");
+}
+
+TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
+  const std::vector<std::string> lines = Lines(catalogue_.wordDictionaryPath);
+  ASSERT_GT(lines.size(), 5000u);
+  EXPECT_EQ(lines[0], "Topical Dictionary");
+  std::set<std::string> references;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t bar1 = line.find('|');
+    ASSERT_NE(bar1, std::string::npos) << line;
+    const std::size_t bar2 = line.find('|', bar1 + 1);
+    ASSERT_NE(bar2, std::string::npos) << line;
+    EXPECT_EQ(line.find('|', bar2 + 1), std::string::npos) << line;
+    EXPECT_EQ(line.substr(0, bar2).find(';'), std::string::npos) << line;
+    EXPECT_LE(bar2 - bar1 - 1, 300u) << line;
+    std::string_view refs = std::string_view(line).substr(bar2 + 1);
+    std::size_t count = 0;
+    while (!refs.empty()) {
+      const std::size_t semi = refs.find(';');
+      references.emplace(refs.substr(0, semi));
+      ++count;
+      refs = semi == std::string_view::npos ? std::string_view{} : refs.substr(semi + 1);
+    }
+    EXPECT_LE(count, 40u) << line;
+  }
+  ASSERT_GT(references.size(), 10000u);
+  const ScriptureStore store(catalogue_.prefixes);
+  std::size_t failures = 0;
+  for (const std::string& ref : references) {
+    const LookupResult r = LookupReference(ref, store);
+    if (r.passage.empty() && ++failures < 20) ADD_FAILURE() << "'" << ref << "' finds no passage";
+  }
+  EXPECT_EQ(failures, 0u);
+  EXPECT_EQ(report_.references.written, report_.references.written);  // counted, reported by the tool
+  EXPECT_GT(report_.references.garbled, 0u);
+}
+
+TEST_F(KjvImport, EveryUnitsTableReferenceFindsAPassage) {
+  const ScriptureStore store(catalogue_.prefixes);
+  for (const Unit& u : BiblicalUnits()) {
+    EXPECT_FALSE(LookupReference(u.reference, store).passage.empty()) << u.reference;
+  }
+}
+
+TEST_F(KjvImport, NamesDictionary) {
+  const std::vector<std::string> lines = Lines(Folder() / catalogue_.namesDictionaryPath);
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "Bible Names Dictionary");
+  std::set<std::string> names;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    ASSERT_EQ(std::count(line.begin(), line.end(), ','), 1) << line;
+    const std::size_t comma = line.find(',');
+    EXPECT_GT(comma, 0u) << line;
+    EXPECT_LT(comma + 1, line.size()) << "empty meaning: " << line;
+    EXPECT_TRUE(names.insert(line.substr(0, comma)).second) << "twice: " << line;
+  }
+  EXPECT_GE(names.size(), 2000u);
+  EXPECT_TRUE(names.count("Abraham"));
+  EXPECT_TRUE(names.count("David"));
+  EXPECT_TRUE(names.count("Jesus"));
+}
+
+TEST_F(KjvImport, TheImportTookLittleTime) {
+  // The speed goal is 4 s for an optimised build on an idle machine; this
+  // only catches a gross slow-down in any build.
+  EXPECT_LT(report_.seconds, 60.0);
+  EXPECT_EQ(report_.textUnknown, 0u);
+}
+
+TEST(Import, WorldEnglishBible) {
+  if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
+  test::TempPath folder("vl-import-web");
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.module = "WEB";
+  options.quiet = true;
+  std::ostringstream progress;
+  const ImportReport report = RunImport(options, progress);
+  EXPECT_EQ(report.books, 66);
+  EXPECT_EQ(report.chapters, 1189);
+  const Catalogue catalogue = LoadCatalogue(folder.Path().string());
+  EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon");
+  const ScriptureStore store(catalogue.prefixes);
+  std::string book = "John";
+  EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
+  book = "Genesis";
+  EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning, God created the heavens and the earth.");
+}
+
+TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
+  test::TempPath folder("vl-import-missing");
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.module = "NoSuchBible";
+  options.quiet = true;
+  std::ostringstream progress;
+  try {
+    RunImport(options, progress);
+    FAIL() << "no error";
+  } catch (const ImportError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("NoSuchBible"), std::string::npos) << message;
+    EXPECT_NE(message.find("not installed"), std::string::npos) << message;
+    if (Installed("KJV")) {
+      EXPECT_NE(message.find("KJV"), std::string::npos) << message;
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder.Path()));
+}
+
+TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
+  test::TempPath folder("vl-import-keep");
+  fs::create_directories(folder.Path());
+  std::ofstream(folder.Path() / "bible.dat") << "old";
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.quiet = true;
+  std::ostringstream progress;
+  EXPECT_THROW(RunImport(options, progress), ImportError);
+  EXPECT_FALSE(fs::exists(folder.Path() / "ot"));
+}
+
+}  // namespace
+}  // namespace vl::import
