@@ -14,8 +14,8 @@
 namespace vl {
 namespace {
 
-// The widget's form of a text: each CR LF, lone CR or lone LF becomes one
-// paragraph break, so only CR LF changes length.
+// The widget's form of a piece of text: each CR LF, lone CR or lone LF
+// becomes one paragraph break.
 QString ToWidgetText(std::string_view text) {
   QString out = ToQString(text);
   qsizetype write = 0;
@@ -46,48 +46,61 @@ PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void PassageView::IndexBreaks() {
-  crlfOffsets_.clear();
-  std::size_t longestLine = 0, lineStart = 0;
-  for (std::size_t at = text_.find_first_of("\r\n"); at != std::string::npos; at = text_.find_first_of("\r\n", at + 1)) {
-    longestLine = std::max(longestLine, at - lineStart);
-    if (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n') {
-      crlfOffsets_.push_back(static_cast<std::int64_t>(at));
-      ++at;
+// The widget shows each CR LF, lone CR or lone LF as one paragraph break.
+// A line longer than kDisplayLineLength (only a damaged file has one) is
+// shown in pieces, since the widget's layout time grows with the square of a
+// paragraph's length; the pieces' breaks are in the widget only.
+QString PassageView::IndexText() {
+  constexpr std::int64_t kDisplayLineLength = 4096;
+  breaks_.clear();
+  softBreaks_ = false;
+  QString widget;
+  widget.reserve(static_cast<qsizetype>(text_.size()));
+  std::int64_t shift = 0, lineLength = 0;
+  const auto size = static_cast<std::int64_t>(text_.size());
+  for (std::int64_t at = 0; at < size; ++at) {
+    const char c = text_[static_cast<std::size_t>(at)];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && at + 1 < size && text_[static_cast<std::size_t>(at) + 1] == '\n') {
+        breaks_.push_back({at, at + shift, --shift, true});
+        ++at;
+      }
+      widget += u'\n';
+      lineLength = 0;
+      continue;
     }
-    lineStart = at + 1;
+    if (lineLength == kDisplayLineLength) {
+      breaks_.push_back({at, at + shift, ++shift, false});
+      widget += u'\n';
+      softBreaks_ = true;
+      lineLength = 0;
+    }
+    widget += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c))));
+    ++lineLength;
   }
-  longestLine = std::max(longestLine, text_.size() - std::min(lineStart, text_.size()));
-  // Wrapping a line of many thousand characters costs the widget time that
-  // grows with the square of its length (a damaged file can hold one); such
-  // a text is shown unwrapped.
-  constexpr std::size_t kLongestWrappedLine = 20000;
-  setLineWrapMode(longestLine > kLongestWrappedLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   upperValid_ = false;
+  return widget;
 }
 
 std::int64_t PassageView::ToWidget(std::int64_t offset) const {
   offset = std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(text_.size()));
-  // Every CR LF wholly before the offset, or split by it, counts once less.
-  const auto before = std::lower_bound(crlfOffsets_.begin(), crlfOffsets_.end(), offset - 1);
-  return offset - (before - crlfOffsets_.begin());
+  // A CR LF counts once it lies wholly before the offset or is split by it;
+  // a piece break counts from its own offset on.
+  const auto after = std::partition_point(breaks_.begin(), breaks_.end(), [offset](const WidgetBreak& b) {
+    return b.crlf ? b.offset + 1 < offset : b.offset <= offset;
+  });
+  return offset + (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
 }
 
 std::int64_t PassageView::FromWidget(std::int64_t position) const {
-  // Break i stands at widget position crlfOffsets_[i] - i.
-  std::int64_t lo = 0, hi = static_cast<std::int64_t>(crlfOffsets_.size());
-  while (lo < hi) {
-    const std::int64_t mid = (lo + hi) / 2;
-    if (crlfOffsets_[mid] - mid < position) lo = mid + 1;
-    else hi = mid;
-  }
-  return position + lo;
+  const auto after = std::partition_point(breaks_.begin(), breaks_.end(),
+                                          [position](const WidgetBreak& b) { return b.widgetPosition < position; });
+  return position - (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
 }
 
 void PassageView::SetText(std::string text) {
   text_ = std::move(text);
-  IndexBreaks();
-  setPlainText(ToWidgetText(text_));
+  setPlainText(IndexText());
 }
 
 std::int32_t PassageView::SelStart() const {
@@ -128,15 +141,17 @@ void PassageView::SetSelRTF(std::string_view rtf) {
 void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_view text,
                           const std::vector<TextRun>& runs) {
   if (text_.size() - static_cast<std::size_t>(length) + text.size() > capacity_) throw AppError(err::OutOfMemory);
-  const bool rerender = SplitsLineBreak(text_, from) || SplitsLineBreak(text_, from + length);
+  // A selection edge between CR and LF changes how the text breaks into
+  // lines, and pieces of a long line move with any edit before them: such
+  // texts are shown afresh rather than patched.
+  bool rerender = softBreaks_ || SplitsLineBreak(text_, from) || SplitsLineBreak(text_, from + length);
   const std::int64_t widgetFrom = ToWidget(from), widgetTo = ToWidget(from + length);
   text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(length), text);
-  IndexBreaks();
+  const QString widgetText = IndexText();
+  rerender = rerender || softBreaks_;
   const std::int64_t caret = from + static_cast<std::int64_t>(text.size());
   if (rerender) {
-    // A selection edge between CR and LF changes how the text breaks into
-    // lines; show it afresh rather than patch the widget.
-    setPlainText(ToWidgetText(text_));
+    setPlainText(widgetText);
   } else {
     QTextCursor c(document());
     c.setPosition(static_cast<int>(widgetFrom));

@@ -58,10 +58,21 @@ class PassageView : public QPlainTextEdit {
   std::int64_t ToWidget(std::int64_t offset) const;
   std::int64_t FromWidget(std::int64_t position) const;
   void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
-  void IndexBreaks();
+  // Rebuilds the breaks from text_ and returns the widget's form of it.
+  QString IndexText();
+
+  // A place where the widget's text and text_ differ in length: a CR LF
+  // (two characters, one in the widget) or a break the widget alone has.
+  struct WidgetBreak {
+    std::int64_t offset;          // in text_
+    std::int64_t widgetPosition;  // of the widget's break character
+    std::int64_t shiftAfter;      // widget position minus offset after it
+    bool crlf;
+  };
 
   std::string text_;
-  std::vector<std::int64_t> crlfOffsets_;  // offset of each CR of a CR LF in text_
+  std::vector<WidgetBreak> breaks_;
+  bool softBreaks_ = false;
   std::size_t capacity_ = kDefaultCapacity;
   mutable std::string upper_;
   mutable bool upperValid_ = false;
