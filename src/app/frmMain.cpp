@@ -89,20 +89,16 @@ void frmMain::BuildControls() {
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
 
-  auto place = [](QWidget* w, const char* name, QRect rect) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(rect);
-  };
 
   cmbTestaments = new QComboBox(client);
   cmbTestaments->addItems({QStringLiteral("Old Testament"), QStringLiteral("New Testament")});
   cmbTestaments->setCurrentIndex(-1);
-  place(cmbTestaments, "cmbTestaments", TwipsRect(30, 0, 2595, 315));
+  PlaceControl(cmbTestaments, "cmbTestaments", TwipsRect(30, 0, 2595, 315));
 
   lstBooks = new QListWidget(client);
-  place(lstBooks, "lstBooks", TwipsRect(30, 330, 1635, 4935));
+  PlaceControl(lstBooks, "lstBooks", TwipsRect(30, 330, 1635, 4935));
   lstChapters = new QListWidget(client);
-  place(lstChapters, "lstChapters", TwipsRect(1680, 330, 945, 4935));
+  PlaceControl(lstChapters, "lstChapters", TwipsRect(1680, 330, 945, 4935));
   for (QListWidget* list : {lstBooks, lstChapters}) list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   lblBook = new QLabel(client);
@@ -114,38 +110,38 @@ void frmMain::BuildControls() {
   headingColours.setColor(QPalette::WindowText, Qt::white);
   lblBook->setPalette(headingColours);
   lblBook->setFont(Font(QStringLiteral("Verdana"), 9.75, true));
-  place(lblBook, "lblBook", TwipsRect(2640, 30, 6405, 255));
+  PlaceControl(lblBook, "lblBook", TwipsRect(2640, 30, 6405, 255));
 
   RTFPassage = new PassageView(client);
   RTFPassage->setFont(Font(QStringLiteral("Arial"), 9.75));
-  place(RTFPassage, "RTFPassage", TwipsRect(2655, 315, 6405, 4965));
+  PlaceControl(RTFPassage, "RTFPassage", TwipsRect(2655, 315, 6405, 4965));
 
   Frame1 = new QFrame(client);
   Frame1->setFrameShape(QFrame::StyledPanel);
-  place(Frame1, "Frame1", TwipsRect(30, 5310, 9015, 765));
+  PlaceControl(Frame1, "Frame1", TwipsRect(30, 5310, 9015, 765));
 
   txtQuery = new QLineEdit(Frame1);
-  place(txtQuery, "txtQuery", TwipsRect(840, 180, 1995, 285));
+  PlaceControl(txtQuery, "txtQuery", TwipsRect(840, 180, 1995, 285));
   Label1 = new QLabel(QStringLiteral("&KeyWord:"), Frame1);
   Label1->setBuddy(txtQuery);
-  place(Label1, "Label1", TwipsRect(90, 210, 705, 195));
+  PlaceControl(Label1, "Label1", TwipsRect(90, 210, 705, 195));
   cmdSearch = new QPushButton(QStringLiteral("&Search"), Frame1);
-  place(cmdSearch, "cmdSearch", TwipsRect(2880, 180, 1065, 285));
+  PlaceControl(cmdSearch, "cmdSearch", TwipsRect(2880, 180, 1065, 285));
   chkWordSearch = new QCheckBox(QStringLiteral("&Word Search"), Frame1);
   chkWordSearch->setChecked(true);
-  place(chkWordSearch, "chkWordSearch", TwipsRect(840, 510, 1485, 195));
+  PlaceControl(chkWordSearch, "chkWordSearch", TwipsRect(840, 510, 1485, 195));
 
   txtReference = new QLineEdit(Frame1);
-  place(txtReference, "txtReference", TwipsRect(5040, 180, 1905, 285));
+  PlaceControl(txtReference, "txtReference", TwipsRect(5040, 180, 1905, 285));
   Label2 = new QLabel(QStringLiteral("&Reference:"), Frame1);
   Label2->setBuddy(txtReference);
-  place(Label2, "Label2", TwipsRect(4200, 210, 795, 195));
+  PlaceControl(Label2, "Label2", TwipsRect(4200, 210, 795, 195));
   cmdGet = new QPushButton(QStringLiteral("Get it"), Frame1);
-  place(cmdGet, "cmdGet", TwipsRect(6990, 180, 945, 285));
+  PlaceControl(cmdGet, "cmdGet", TwipsRect(6990, 180, 945, 285));
   cmdCopy = new QPushButton(QStringLiteral("&Copy"), Frame1);
-  place(cmdCopy, "cmdCopy", TwipsRect(7950, 180, 1005, 285));
+  PlaceControl(cmdCopy, "cmdCopy", TwipsRect(7950, 180, 1005, 285));
   chkUpdateList = new QCheckBox(QStringLiteral("&Update Books List"), Frame1);
-  place(chkUpdateList, "chkUpdateList", TwipsRect(5040, 510, 2235, 195));
+  PlaceControl(chkUpdateList, "chkUpdateList", TwipsRect(5040, 510, 2235, 195));
 
   setTabOrder(cmbTestaments, lstBooks);
   setTabOrder(lstBooks, lstChapters);

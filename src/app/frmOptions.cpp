@@ -19,18 +19,14 @@ frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
   setAttribute(Qt::WA_DeleteOnClose);
 
   Frame1 = new QGroupBox(QStringLiteral("Settings:"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(TwipsRect(30, 0, 2355, 2715));
+  PlaceControl(Frame1, "Frame1", TwipsRect(30, 0, 2355, 2715));
   chkSavePosition = new QCheckBox(QStringLiteral("&Save Position on Exit"), Frame1);
-  chkSavePosition->setObjectName(QStringLiteral("chkSavePosition"));
-  chkSavePosition->setGeometry(TwipsRect(150, 270, 1875, 195 + 60));
+  PlaceControl(chkSavePosition, "chkSavePosition", TwipsRect(150, 270, 1875, 195 + 60));
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(TwipsRect(180, 2850, 945, 345));
+  PlaceControl(cmdOK, "cmdOK", TwipsRect(180, 2850, 945, 345));
   cmdOK->setDefault(true);
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setGeometry(TwipsRect(1290, 2850, 945, 345));
+  PlaceControl(cmdCancel, "cmdCancel", TwipsRect(1290, 2850, 945, 345));
 
   connect(chkSavePosition, &QCheckBox::toggled, this, &frmOptions::chkSavePosition_Click);
   connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
 
 // Sizes are given in twips: 15 to the pixel at 96 dpi. Qt scales logical
 // pixels on high-density screens, so converting to logical pixels suffices.
@@ -13,6 +14,13 @@ constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// Names a control (tests and accessibility tools find it by that name) and
+// puts it where the layout says.
+inline void PlaceControl(QWidget* control, const char* name, QRect rect) {
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(rect);
 }
 
 }  // namespace vl

@@ -23,22 +23,18 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
   // Closing from the caption unloads it; the next Display starts afresh.
   setAttribute(Qt::WA_DeleteOnClose);
 
-  auto place = [](QWidget* w, const char* name, QRect rect) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(rect);
-  };
   txtSearch = new QLineEdit(this);
-  place(txtSearch, "txtSearch", TwipsRect(930, 30, 2745, 285));
+  PlaceControl(txtSearch, "txtSearch", TwipsRect(930, 30, 2745, 285));
   Label1 = new QLabel(QStringLiteral("&Search for:"), this);
   Label1->setBuddy(txtSearch);
-  place(Label1, "Label1", TwipsRect(30, 60, 825, 255));
+  PlaceControl(Label1, "Label1", TwipsRect(30, 60, 825, 255));
   chkWordSearch = new QCheckBox(QStringLiteral("&Word Search"), this);
-  place(chkWordSearch, "chkWordSearch", TwipsRect(930, 390, 1335, 195 + 30));
+  PlaceControl(chkWordSearch, "chkWordSearch", TwipsRect(930, 390, 1335, 195 + 30));
   cmdFind = new QPushButton(QStringLiteral("&Find"), this);
   cmdFind->setDefault(true);
-  place(cmdFind, "cmdFind", TwipsRect(3700, 30, 890, 315));
+  PlaceControl(cmdFind, "cmdFind", TwipsRect(3700, 30, 890, 315));
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  place(cmdCancel, "cmdCancel", TwipsRect(3700, 360, 890, 285));
+  PlaceControl(cmdCancel, "cmdCancel", TwipsRect(3700, 360, 890, 285));
   setTabOrder(txtSearch, chkWordSearch);
   setTabOrder(chkWordSearch, cmdFind);
   setTabOrder(cmdFind, cmdCancel);
