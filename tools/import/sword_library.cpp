@@ -104,7 +104,7 @@ void SwordLibrary::ForEachEntry(const std::string& moduleName,
   if (!module) return;
   // A compressed lexicon is read straight through its index: stepping the
   // module's key looks every entry up again by a binary search on disk.
-  const std::string_view encoding = Entry(*module, "Encoding");
+  const std::string encoding = Entry(*module, "Encoding");
   if (auto* ld = dynamic_cast<sword::zLD*>(module); ld && (encoding.empty() || encoding == "UTF-8") &&
                                                       Entry(*module, "CipherKey").empty()) {
     constexpr long kIndexEntrySize = 8;  // zStr's .idx records: offset and size, 4 bytes each
