@@ -82,9 +82,7 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
 frmMain::~frmMain() { qApp->removeEventFilter(this); }
 
 void frmMain::BuildControls() {
-  // The window's own controls use a compact dialog font, so that captions
-  // fit the sizes the layout gives them.
-  setFont(Font(QStringLiteral("Arial"), 8));
+  setFont(ControlFont());
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);

@@ -14,6 +14,7 @@ frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
       programRecord_(programRecord) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Bible Options"));
+  setFont(ControlFont());
   setFixedSize(TwipsToPixels(2415), TwipsToPixels(3195));
   // Closing from the caption unloads it; the next opening starts afresh.
   setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -14,6 +15,14 @@ constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// The compact dialog font of the windows' own controls, so that captions
+// fit the sizes the layout gives them.
+inline QFont ControlFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(8);
+  return font;
 }
 
 // Names a control (tests and accessibility tools find it by that name) and

@@ -19,6 +19,7 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
       view_(view) {
   setObjectName(QStringLiteral("frmSearchResults"));
   setWindowTitle(QStringLiteral("Find within results"));
+  setFont(ControlFont());
   setFixedSize(TwipsToPixels(4650), TwipsToPixels(645));
   // Closing from the caption unloads it; the next Display starts afresh.
   setAttribute(Qt::WA_DeleteOnClose);
