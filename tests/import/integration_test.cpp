@@ -85,7 +85,7 @@ std::unique_ptr<test::TempPath> KjvImport::folder_;
 ImportReport KjvImport::report_;
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
-  EXPECT_EQ(catalogue_.title, "King James Version");
+  EXPECT_EQ(catalogue_.title, "King James Version ");
   EXPECT_TRUE(fs::is_directory(Folder() / "ot"));
   EXPECT_TRUE(fs::is_directory(Folder() / "nt"));
   EXPECT_TRUE(fs::is_regular_file(ResolveDataPath(catalogue_.wordDictionaryPath)));

@@ -240,7 +240,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     if (c == '"') c = '\'';
   }
   report.title = title;
-  writer.Add(kCatalogue, "\"" + title + "\",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
+  // The blank inside the quotes parts the title from "V:" in the caption.
+  writer.Add(kCatalogue, "\"" + title + " \",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
                              kUnitsFile + std::string(kCrLf));
   say("Writing " + std::to_string(writer.FileCount()) + " files to " + options.outDir.string() + "...");
   writer.Commit();

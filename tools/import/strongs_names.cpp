@@ -188,7 +188,7 @@ StrongsEntry ParseHebrewEntry(std::string_view raw) {
   const Plain tail = PlainOf(after);
   if (tail.italics.empty()) return entry;
   const std::string first = WithoutBraces(Trim(tail.italics.front()));
-  // A name entry: the part after the last line break opens with the name.
+  // A name entry: what follows the last line break opens with the name.
   if (first.empty() || !IsUpper(first[0]) || Trim(tail.text).find(Trim(tail.italics.front())) != 0) return entry;
   for (const std::string& word : [&] {
          std::vector<std::string> w;
