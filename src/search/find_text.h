@@ -9,7 +9,7 @@ namespace vl {
 
 // The first occurrence of needle in haystack that begins at or after from,
 // comparing bytes exactly; npos when there is none or needle is empty.
-// Screens 16 positions at a time on the needle's first and last byte, so it
+// Screens 16 positions at a time on the needle's two rarest bytes, so it
 // stays fast on the common letters and blanks of scripture text.
 std::size_t FindSubstring(std::string_view haystack, std::string_view needle, std::size_t from = 0);
 

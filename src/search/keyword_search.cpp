@@ -1,6 +1,9 @@
 #include "search/keyword_search.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "desktop/data_files.h"
@@ -32,10 +35,12 @@ class BufferUpperCaser {
     for (int c = 0; c < 256; ++c) table_[c] = cp1252::ToUpper(static_cast<char>(c));
   }
 
-  void Into(std::string_view in, std::string& out) const {
-    out.resize(in.size());
+  // Writes the upper case of in at the start of buffer, which only grows:
+  // resizing down and up again would clear the bytes for nothing.
+  std::string_view Into(std::string_view in, std::string& buffer) const {
+    if (buffer.size() < in.size()) buffer.resize(in.size());
     const char* src = in.data();
-    char* dst = out.data();
+    char* dst = buffer.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i beforeA = _mm_set1_epi8('a' - 1);
@@ -52,6 +57,7 @@ class BufferUpperCaser {
     }
 #endif
     for (; i < in.size(); ++i) dst[i] = Upper(src[i]);
+    return std::string_view(dst, in.size());
   }
 
  private:
@@ -83,16 +89,17 @@ bool StartsLine(std::string_view text, std::size_t pos) {
 // One search: the running count, the current chapter and the entries.
 class SearchRun {
  public:
-  SearchRun(std::string searchText, std::size_t capacity, KeywordSearchResult& result)
+  SearchRun(std::string searchText, std::size_t capacity, KeywordSearchResult& result, std::string& upperBuffer)
       : needle_(std::move(searchText)),
         // No line holds a CR, so such a search text matches nothing.
         needleCanMatch_(needle_.find('\r') == std::string::npos),
         capacity_(capacity),
-        result_(result) {}
+        result_(result),
+        upperBuffer_(upperBuffer) {}
 
   void ScanBook(std::string_view name, std::string_view content) {
     content_ = content;
-    UpperCaser().Into(content, upper_);
+    upper_ = UpperCaser().Into(content, upperBuffer_);
     nextChapterWord_ = FindSubstring(upper_, kChapterWord);
     std::size_t pos = 0;
     std::size_t lineFloor = 0;  // no line start before it is still wanted
@@ -154,28 +161,57 @@ class SearchRun {
   KeywordSearchResult& result_;
   std::string chapter_;  // empty until the first heading of the search
   std::string_view content_;
-  std::string upper_;
+  std::string& upperBuffer_;
+  std::string_view upper_;
   std::size_t nextChapterWord_ = npos;
 };
+
+// Memory that the searches of one thread reuse: fresh buffers for every
+// book would cost more in page faults than reading and scanning it.
+struct ScratchBuffers {
+  std::string book;
+  std::string upper;
+};
+
+ScratchBuffers& Scratch() {
+  thread_local ScratchBuffers buffers;
+  return buffers;
+}
+
+// The whole book file, read into buffer with as few calls as possible.
+std::string_view ReadBookInto(const std::string& path, std::string& buffer) {
+  constexpr std::size_t kReadAhead = 256 * 1024;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFileForReading(path), &std::fclose);
+  std::size_t size = 0;
+  for (std::size_t got = 1; got > 0; size += got) {
+    if (buffer.size() < size + kReadAhead) buffer.resize(std::max(buffer.size() * 2, size + kReadAhead));
+    got = std::fread(buffer.data() + size, 1, buffer.size() - size, file.get());
+  }
+  if (std::ferror(file.get())) throw AppError(err::PathFileAccessError);
+  return std::string_view(buffer.data(), size);
+}
 
 }  // namespace
 
 std::string KeywordSearchText(std::string_view query, bool wordSearch) {
   std::string upper = cp1252::Upper(query);
   if (!wordSearch) return upper;
-  return " " + std::string(TrimBlanks(upper));
+  std::string text = " ";
+  text += TrimBlanks(upper);
+  return text;
 }
 
 KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query, bool wordSearch,
                                   std::size_t capacity) {
   KeywordSearchResult result;
   if (TrimBlanks(query).empty()) return result;
-  SearchRun run(KeywordSearchText(query, wordSearch), capacity, result);
+  ScratchBuffers& scratch = Scratch();
+  SearchRun run(KeywordSearchText(query, wordSearch), capacity, result, scratch.upper);
   try {
     for (const std::string& prefix : prefixes) {
       for (const BookRecord& record : ReadMapFile(prefix)) {
         const std::string name = ListedName(record);
-        run.ScanBook(name, ReadDataFile(BookFilePath(prefix, name)));
+        run.ScanBook(name, ReadBookInto(BookFilePath(prefix, name), scratch.book));
       }
     }
   } catch (const AppError& error) {
