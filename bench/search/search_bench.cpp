@@ -1,0 +1,176 @@
+// Keyword search and Find on a full-size data folder, measured against
+// grep over the same book files in the same run.
+//
+// The data folder: VERSALUME_BENCH_DATA in the environment (or the CMake
+// cache value of the same name), a folder holding bible.dat and the books;
+// without one, a synthetic Bible of the same size is written to a temporary
+// folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "desktop/data_files.h"
+#include "search/find_text.h"
+#include "search/keyword_search.h"
+#include "store/map_file.h"
+#include "synthetic_bible.h"
+#include "text/code_page.h"
+
+namespace fs = std::filesystem;
+
+namespace vl {
+namespace {
+
+constexpr std::size_t kViewCapacity = 16 * 1024 * 1024;
+
+struct BenchData {
+  std::array<std::string, 2> prefixes;
+  std::vector<std::string> bookFiles;
+  std::optional<fs::path> temporary;
+
+  ~BenchData() {
+    std::error_code ignored;
+    if (temporary) fs::remove_all(*temporary, ignored);
+  }
+};
+
+std::string ConfiguredFolder() {
+  if (const char* env = std::getenv("VERSALUME_BENCH_DATA"); env && *env) return env;
+  return VERSALUME_BENCH_DATA_DEFAULT;
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+const BenchData& Data() {
+  static const BenchData data = [] {
+    BenchData d;
+    const std::string folder = ConfiguredFolder();
+    if (!folder.empty()) {
+      d.prefixes = LoadCatalogue(folder).prefixes;
+      std::fprintf(stderr, "data folder: %s\n", folder.c_str());
+    } else {
+      d.temporary = fs::temp_directory_path() / ("versalume-search-bench-" + std::to_string(::getpid()));
+      d.prefixes = bench::WriteSyntheticBible(*d.temporary);
+      std::fprintf(stderr, "data folder: synthetic Bible in %s\n", d.temporary->c_str());
+    }
+    for (const std::string& prefix : d.prefixes) {
+      for (const BookRecord& record : ReadMapFile(prefix)) {
+        d.bookFiles.push_back(ResolveDataPath(BookFilePath(prefix, ListedName(record))).string());
+      }
+    }
+    return d;
+  }();
+  return data;
+}
+
+void Search(benchmark::State& state, const char* query, bool wordSearch) {
+  const BenchData& data = Data();
+  KeywordSearchResult result;
+  for (auto _ : state) {
+    result = KeywordSearch(data.prefixes, query, wordSearch, kViewCapacity);
+    benchmark::DoNotOptimize(result.text.data());
+  }
+  if (result.outcome != KeywordSearchResult::Outcome::Completed) state.SkipWithError("the search did not complete");
+  state.counters["hits"] = result.hitCount;
+  state.counters["MB_listed"] = static_cast<double>(result.text.size()) / 1e6;
+}
+
+void BM_KeywordSearchLoveWord(benchmark::State& state) { Search(state, "love", true); }
+BENCHMARK(BM_KeywordSearchLoveWord)->Unit(benchmark::kMillisecond);
+
+// The baseline: grep as a whole process over the same book files.
+void BM_GrepLoveBaseline(benchmark::State& state) {
+  std::string command = "grep -ci ' love'";
+  for (const std::string& file : Data().bookFiles) (command += ' ') += ShellQuoted(file);
+  command += " > /dev/null";
+  for (auto _ : state) {
+    const int status = std::system(command.c_str());
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+      state.SkipWithError("grep failed");
+      break;
+    }
+  }
+  state.counters["files"] = static_cast<double>(Data().bookFiles.size());
+}
+BENCHMARK(BM_GrepLoveBaseline)->Unit(benchmark::kMillisecond);
+
+// Every line matches: the largest result a search can list.
+void BM_KeywordSearchWorstCase(benchmark::State& state) { Search(state, "e", false); }
+BENCHMARK(BM_KeywordSearchWorstCase)->Unit(benchmark::kMillisecond);
+
+const std::string& WorstCaseResult() {
+  static const std::string text = KeywordSearch(Data().prefixes, "e", false, kViewCapacity).text;
+  return text;
+}
+
+// One Find that reads the whole worst-case result and finds nothing.
+void BM_FindOnWorstCaseResult(benchmark::State& state) {
+  const std::string upper = cp1252::Upper(WorstCaseResult());
+  for (auto _ : state) {
+    const auto at = FindFrom(upper, " zebra", 0);
+    benchmark::DoNotOptimize(at);
+  }
+  state.counters["MB_searched"] = static_cast<double>(upper.size()) / 1e6;
+}
+BENCHMARK(BM_FindOnWorstCaseResult)->Unit(benchmark::kMillisecond);
+
+// What the view pays once per content before its first Find.
+void BM_UpperCaseWorstCaseResult(benchmark::State& state) {
+  const std::string& text = WorstCaseResult();
+  for (auto _ : state) {
+    std::string upper = cp1252::Upper(text);
+    benchmark::DoNotOptimize(upper.data());
+  }
+}
+BENCHMARK(BM_UpperCaseWorstCaseResult)->Unit(benchmark::kMillisecond);
+
+// Prints the search time as a ratio to grep's after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // The median when the runs are repeated, otherwise the single run.
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
+        milliseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto search = milliseconds_.find("BM_KeywordSearchLoveWord");
+    const auto grep = milliseconds_.find("BM_GrepLoveBaseline");
+    if (search != milliseconds_.end() && grep != milliseconds_.end() && grep->second > 0) {
+      GetOutputStream() << "\nkeyword search 'love' (word search): " << search->second << " ms = "
+                        << search->second / grep->second << " x grep -ci ' love' over the same files ("
+                        << grep->second << " ms)\n";
+    }
+  }
+
+ private:
+  std::map<std::string, double> milliseconds_;
+};
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  vl::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
