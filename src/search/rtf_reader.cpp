@@ -15,37 +15,46 @@ constexpr std::size_t kLongestWord = 32;
 constexpr long kLargestParameter = 1'000'000'000;
 
 // Groups whose content is never shown.
-constexpr std::array<std::string_view, 30> kHiddenDestinations = {
-    "fonttbl",  "colortbl",  "stylesheet", "info",      "pict",         "header",    "headerl",
-    "headerr",  "headerf",   "footer",     "footerl",   "footerr",      "footerf",   "object",
-    "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
-    "colorschememapping", "latentstyles", "datastore", "fldinst", "filetbl", "revtbl",
-    "footnote", "annotation", "nonshppict", "shpinst"};
+constexpr auto kHiddenDestinations = std::to_array<std::string_view>(
+    {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+     "footerl", "footerr", "footerf", "object", "listtable", "listoverridetable", "rsidtbl", "generator",
+     "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "fldinst", "filetbl", "revtbl",
+     "footnote", "annotation", "nonshppict", "shpinst"});
+
+// Control words that end a line of the text.
+constexpr auto kLineBreakWords = std::to_array<std::string_view>({"par", "line", "sect", "page"});
 
 // Control words that stand for one code-page character.
 struct NamedCharacter {
   std::string_view word;
   char byte;
 };
-constexpr std::array<NamedCharacter, 11> kNamedCharacters = {{
-    {"emdash", '\x97'}, {"endash", '\x96'}, {"bullet", '\x95'}, {"lquote", '\x91'},
-    {"rquote", '\x92'}, {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"emspace", ' '},
-    {"enspace", ' '}, {"qmspace", ' '}, {"sect", '\x0C'},
-}};
+constexpr auto kNamedCharacters = std::to_array<NamedCharacter>({
+    {"emdash", '\x97'}, {"endash", '\x96'}, {"bullet", '\x95'}, {"lquote", '\x91'}, {"rquote", '\x92'},
+    {"ldblquote", '\x93'}, {"rdblquote", '\x94'}, {"emspace", ' '}, {"enspace", ' '}, {"qmspace", ' '},
+});
 
 struct Format {
   bool bold = false;
   bool italic = false;
   bool underline = false;
   double pointSize = 0;
-  bool operator==(const Format&) const = default;
 };
+
+bool HasFormat(const TextRun& run, const Format& f) {
+  return run.bold == f.bold && run.italic == f.italic && run.underline == f.underline && run.pointSize == f.pointSize;
+}
 
 struct GroupState {
   Format format;
   long unicodeFallback = 1;  // characters after \uN that stand in for it
   bool hidden = false;
 };
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& words, std::string_view word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -168,7 +177,7 @@ class RtfParser {
 
   void ControlWord(std::string_view word, std::optional<long> parameter) {
     const bool on = parameter.value_or(1) != 0;
-    if (word == "par" || word == "line") {
+    if (Contains(kLineBreakWords, word)) {
       Emit(kLineBreak);
     } else if (word == "tab") {
       Emit("\t");
@@ -191,9 +200,9 @@ class RtfParser {
       state_.format.pointSize = parameter.value_or(0) > 0 ? static_cast<double>(*parameter) / 2 : 0;
     } else if (word == "uc") {
       state_.unicodeFallback = std::max(parameter.value_or(1), 0L);
-    } else if (word == "u") {
-      UnicodeCharacter(parameter.value_or(0));
-    } else if (IsHiddenDestination(word)) {
+    } else if (word == "u" && parameter) {
+      UnicodeCharacter(*parameter);
+    } else if (Contains(kHiddenDestinations, word)) {
       state_.hidden = true;
     } else {
       for (const NamedCharacter& named : kNamedCharacters) {
@@ -212,10 +221,6 @@ class RtfParser {
     fallbackLeft_ = state_.unicodeFallback;
   }
 
-  static bool IsHiddenDestination(std::string_view word) {
-    return std::find(kHiddenDestinations.begin(), kHiddenDestinations.end(), word) != kHiddenDestinations.end();
-  }
-
   void Emit(std::string_view bytes) {
     if (state_.hidden) return;
     if (pendingCellTabs_ > 0) {
@@ -229,9 +234,7 @@ class RtfParser {
   void Append(std::string_view bytes) {
     const Format& f = state_.format;
     std::vector<TextRun>& runs = out_.runs;
-    const bool sameAsLast = !runs.empty() && runs.back().bold == f.bold && runs.back().italic == f.italic &&
-                            runs.back().underline == f.underline && runs.back().pointSize == f.pointSize;
-    if (sameAsLast) {
+    if (!runs.empty() && HasFormat(runs.back(), f)) {
       runs.back().length += bytes.size();
     } else {
       runs.push_back({out_.text.size(), bytes.size(), f.bold, f.italic, f.underline, f.pointSize});

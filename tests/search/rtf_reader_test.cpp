@@ -28,6 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RtfCase{"Paragraphs", R"({\rtf1\ansi Hello\par World\par})", "Hello\r\nWorld\r\n"},
         RtfCase{"LineAndTab", R"({\rtf1 a\line b\tab c})", "a\r\nb\tc"},
+        RtfCase{"SectionAndPageBreaksEndLines", R"({\rtf1 a\sect b\page c})", "a\r\nb\r\nc"},
+        RtfCase{"UnicodeWithoutNumberShowsNothing", R"({\rtf1 a\u b})", "ab"},
         RtfCase{"RawLineEndsShowNothing", "{\\rtf1 a\r\nb\nc}", "abc"},
         RtfCase{"BackslashBeforeLineEndIsAParagraph", "{\\rtf1 a\\\r\nb}", "a\r\nb"},
         RtfCase{"HexCharacter", R"({\rtf1 caf\'e9 \'C9})", "caf\xE9 \xC9"},
