@@ -55,8 +55,7 @@ DictionaryWindow::DictionaryWindow(AppServices& services, std::string path, Dict
   txtDefinition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtDefinition->setTabChangesFocus(true);
   PlaceControl(txtDefinition, "txtDefinition", Pixels(layout.definition));
-  headwordList_ = new QListWidget(this);
-  PlaceControl(headwordList_, layout.listName, Pixels(layout.list));
+  headwordList_ = NewList(layout.listName, layout.list);
   lblStatus = new QLabel(this);
   lblStatus->setTextFormat(Qt::PlainText);
   lblStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -75,8 +74,24 @@ void DictionaryWindow::LoadHeadwords() {
   // A file without even a caption line keeps the design caption.
   if (contents.caption) setWindowTitle(ToQString(*contents.caption));
   headwords_ = std::move(contents.headwords);
-  headwordList_->clear();
-  for (const std::string& headword : headwords_) headwordList_->addItem(ToQString(headword));
+  ShowEntries(headwordList_, headwords_);
+}
+
+// Lists as narrow as these lose more to a horizontal scroll bar than they
+// gain: an entry too long for them is elided, and shows whole as a tooltip.
+QListWidget* DictionaryWindow::NewList(const char* name, const QRect& twips) {
+  auto* list = new QListWidget(this);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PlaceControl(list, name, Pixels(twips));
+  return list;
+}
+
+void DictionaryWindow::ShowEntries(QListWidget* list, const std::vector<std::string>& entries) {
+  list->clear();
+  for (const std::string& entry : entries) {
+    auto* item = new QListWidgetItem(ToQString(entry), list);
+    item->setToolTip(item->text());
+  }
 }
 
 void DictionaryWindow::SetWord(const QString& word) { txtWord->setText(word); }

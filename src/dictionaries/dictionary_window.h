@@ -52,6 +52,8 @@ class DictionaryWindow : public QDialog {
   void LoadHeadwords();
   // The headword list's double-click: its selected entry is looked up.
   void LookUpSelectedHeadword();
+  QListWidget* NewList(const char* name, const QRect& twips);
+  static void ShowEntries(QListWidget* list, const std::vector<std::string>& entries);
   // Runs a handler; a failure is shown as "Error n: description".
   void Guarded(const std::function<void()>& handler);
 

@@ -6,8 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/qt_text.h"
-#include "app/twips.h"
 #include "dictionaries/reference_opener.h"
 
 namespace vl {
@@ -47,8 +45,9 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
     : DictionaryWindow(services, std::move(wordDictionaryPath), kWordDictionaryFormat, kLayout, owner),
       opener_(opener) {
   setObjectName(QStringLiteral("frmDictionary"));
-  lstReferences = new QListWidget(this);
-  PlaceControl(lstReferences, "lstReferences", TwipsRect(2940, 540, 1215, 1620));
+  lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
+  // A cut reference keeps its book's beginning and its chapter and verse.
+  lstReferences->setTextElideMode(Qt::ElideMiddle);
   setTabOrder(txtWord, cmdFind);
   setTabOrder(cmdFind, txtDefinition);
   setTabOrder(txtDefinition, lstReferences);
@@ -78,8 +77,7 @@ void frmDictionary::lstReferences_DblClick() {
 }
 
 void frmDictionary::ShowReferences(const std::vector<std::string>& references) {
-  lstReferences->clear();
-  for (const std::string& reference : references) lstReferences->addItem(ToQString(reference));
+  ShowEntries(lstReferences, references);
 }
 
 // The word box's focus and arrow keys; the keys go on to the box as well.
