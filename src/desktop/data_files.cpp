@@ -1,5 +1,6 @@
 #include "desktop/data_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,20 @@ bool HasControlCharacter(std::string_view path) {
 
 std::string FoldCase(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
 
+// Names compared without regard to letter case; plain ASCII names, the
+// usual case, are compared in place.
+bool SameNameIgnoringCase(std::string_view a, const std::string& foldedB) {
+  if (a.size() == foldedB.size()) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < a.size() && ascii; ++i) {
+      ascii = static_cast<unsigned char>(a[i]) < 0x80;
+      if (ascii && cp1252::ToUpper(a[i]) != foldedB[i]) return false;
+    }
+    if (ascii) return true;
+  }
+  return FoldCase(a) == foldedB;
+}
+
 fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   fs::path exact = folder / name;
@@ -29,8 +44,9 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   const std::string wanted = FoldCase(name);
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
-    const std::string candidate = it->path().filename().string();
-    if (FoldCase(candidate) == wanted) return folder / candidate;
+    const std::string& entry = it->path().native();
+    const std::string_view candidate = std::string_view(entry).substr(entry.rfind('/') + 1);
+    if (SameNameIgnoringCase(candidate, wanted)) return folder / candidate;
   }
   return exact;
 }
@@ -83,6 +99,18 @@ std::string ReadAll(std::FILE* f) {
 }  // namespace
 
 fs::path ResolveDataPath(std::string_view path) {
+  // Most paths exist as written; one look settles those.
+  std::string asWritten(path);
+  std::replace(asWritten.begin(), asWritten.end(), '\\', '/');
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(asWritten, ec))) return fs::path(std::move(asWritten));
+  // Usually only the file name differs in letter case.
+  const std::size_t lastSeparator = asWritten.rfind('/');
+  if (lastSeparator != std::string::npos && lastSeparator > 0 &&
+      fs::is_directory(std::string_view(asWritten).substr(0, lastSeparator), ec)) {
+    return MatchComponent(asWritten.substr(0, lastSeparator), asWritten.substr(lastSeparator + 1));
+  }
+
   fs::path current;
   std::size_t i = 0;
   if (!path.empty() && (path[0] == '\\' || path[0] == '/')) current = "/";

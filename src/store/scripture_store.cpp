@@ -17,7 +17,8 @@ constexpr std::string_view kLineBreak = "\r\n";
 }  // namespace
 
 bool IsChapterLine(std::string_view line) {
-  if (line.size() < kChapterWord.size()) return false;
+  // Most lines are verses: their first character settles it.
+  if (line.size() < kChapterWord.size() || (line[0] != 'C' && line[0] != 'c')) return false;
   for (std::size_t i = 0; i < kChapterWord.size(); ++i) {
     if (cp1252::ToUpper(line[i]) != kChapterWord[i]) return false;
   }

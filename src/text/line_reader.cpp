@@ -1,5 +1,6 @@
 #include "text/line_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,20 +32,27 @@ LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
 }
 
 // Moves the unread rest to the front and appends one chunk; false at the end.
+// The buffer grows without being cleared first: it is written before it is read.
 bool LineReader::Refill() {
   if (!file_ || !file_->handle) return false;
-  buffer_.erase(0, pos_);
+  const std::size_t rest = data_.size() - pos_;
+  if (rest + chunkSize_ > capacity_) {
+    const std::size_t grown = std::max(capacity_ * 2, rest + chunkSize_);
+    auto fresh = std::make_unique_for_overwrite<char[]>(grown);
+    if (rest > 0) std::memcpy(fresh.get(), data_.data() + pos_, rest);
+    buffer_ = std::move(fresh);
+    capacity_ = grown;
+  } else if (rest > 0) {
+    std::memmove(buffer_.get(), data_.data() + pos_, rest);
+  }
   pos_ = 0;
-  const std::size_t old = buffer_.size();
-  buffer_.resize(old + chunkSize_);
-  const std::size_t got = std::fread(buffer_.data() + old, 1, chunkSize_, file_->handle);
-  buffer_.resize(old + got);
+  const std::size_t got = std::fread(buffer_.get() + rest, 1, chunkSize_, file_->handle);
   if (got == 0) {
     if (std::ferror(file_->handle)) throw AppError(err::PathFileAccessError);
     std::fclose(file_->handle);
     file_->handle = nullptr;
   }
-  data_ = buffer_;
+  data_ = std::string_view(buffer_.get(), rest + got);
   return got > 0;
 }
 

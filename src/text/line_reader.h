@@ -31,7 +31,8 @@ class LineReader {
 
   std::unique_ptr<File> file_;
   std::size_t chunkSize_ = 0;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   std::string_view data_;
   std::size_t pos_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "text/app_error.h"
 
@@ -44,9 +45,31 @@ double RadixNumber(std::string_view digits, int radix) {
   return value > 0x7FFFFFFF ? double(value) - 4294967296.0 : double(value);
 }
 
+// The common plain whole number (' 119', '-3') read without copying the
+// text; nullopt for anything that needs the full rule.
+std::optional<double> PlainWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto skipWhitespace = [&] {
+    while (i < text.size() && IsIgnoredWhitespace(text[i])) ++i;
+  };
+  skipWhitespace();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long value = 0;
+  int digits = 0;
+  for (skipWhitespace(); i < text.size() && IsDigit(text[i]); skipWhitespace()) {
+    if (++digits > 15) return std::nullopt;  // beyond what a long long holds exactly as a double
+    value = value * 10 + (text[i++] - '0');
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && std::string_view(".EeDd").find(text[i]) != std::string_view::npos) return std::nullopt;
+  return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+  if (const std::optional<double> plain = PlainWholeNumber(text)) return *plain;
   const std::string s = WithoutWhitespace(text);
   if (s.size() >= 2 && s[0] == '&') {
     const char kind = s[1];
