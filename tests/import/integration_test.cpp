@@ -217,12 +217,8 @@ TEST_F(KjvImport, NamesDictionary) {
   EXPECT_TRUE(names.count("Jesus"));
 }
 
-TEST_F(KjvImport, TheImportTookLittleTime) {
-  // The speed goal is 4 s for an optimised build on an idle machine; this
-  // only catches a gross slow-down in any build.
-  EXPECT_LT(report_.seconds, 60.0);
-  EXPECT_EQ(report_.textUnknown, 0u);
-}
+// The import's speed is measured by bench/import, not here.
+TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown, 0u); }
 
 TEST(Import, WorldEnglishBible) {
   if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
