@@ -1,7 +1,11 @@
 // The launcher: what it hands the desktop, and its first-call directory rule.
 #include <QtTest>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "desktop/CShell.h"
+#include "desktop/qt_app_services.h"
 #include "fake_app_services.h"
 #include "text/app_error.h"
 
@@ -77,6 +81,36 @@ class ShellLauncherTest : public QObject {
       QCOMPARE(error.Number(), 6);
     }
     QCOMPARE(shell.WindowState(), 32767);
+  }
+
+  // The real desktop is handed only web and mail addresses and existing
+  // documents that are not programs; these are refused before it is asked.
+  void refusedDocuments_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("result");
+    QTest::newRow("missing file") << QStringLiteral("missing.txt") << 2;
+    QTest::newRow("folder") << QStringLiteral(".") << 2;
+    QTest::newRow("empty") << QString() << 2;
+    QTest::newRow("program") << QStringLiteral("tool.sh") << 5;
+    QTest::newRow("other scheme") << QStringLiteral("javascript:alert(1)") << 2;
+    QTest::newRow("web address without host") << QStringLiteral("https://") << 2;
+    QTest::newRow("shell text") << QStringLiteral("notes.txt; rm -rf ~") << 2;
+  }
+
+  void refusedDocuments() {
+    QFETCH(QString, file);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    QFile tool(dir.filePath(QStringLiteral("tool.sh")));
+    QVERIFY(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n");
+    tool.close();
+    QVERIFY(tool.setPermissions(tool.permissions() | QFile::ExeOwner));
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    QtAppServices services;
+    QCOMPARE(services.OpenDocument(QStringLiteral("Open"), file, QString(), dir.path(), 0), result);
   }
 };
 
