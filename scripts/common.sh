@@ -6,7 +6,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
+  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web sword-dict-naves
   sword-dict-strongs-hebrew sword-dict-strongs-greek

@@ -19,7 +19,12 @@
 #include "app/qt_text.h"
 #include "app/twips.h"
 #include "desktop/app_services.h"
+#include "desktop/CShell.h"
 #include "desktop/data_files.h"
+#include "desktop/frmAbout.h"
+#include "desktop/help_file.h"
+#include "dictionaries/frmBibleNames.h"
+#include "dictionaries/frmDictionary.h"
 #include "lookup/reference_lookup.h"
 #include "search/frmSearchResults.h"
 #include "search/keyword_search.h"
@@ -79,7 +84,11 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
   qApp->installEventFilter(this);
 }
 
-frmMain::~frmMain() { qApp->removeEventFilter(this); }
+frmMain::~frmMain() {
+  qApp->removeEventFilter(this);
+  // A dictionary opened from the passage view has no owner to delete it.
+  if (dictionary_ && !dictionary_->parent()) delete dictionary_;
+}
 
 void frmMain::BuildControls() {
   setFont(ControlFont());
@@ -169,8 +178,7 @@ void frmMain::BuildMenus() {
       action->setShortcut(shortcut);
       action->setShortcutContext(Qt::WindowShortcut);
     }
-    if (handler) connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
-    else action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
     return action;
   };
   auto addMenu = [this](const char* name, const QString& caption) {
@@ -193,14 +201,15 @@ void frmMain::BuildMenus() {
   addItem(edit, "mnuEditSearchResults", QStringLiteral("&Seach within Results"), &frmMain::mnuEditSearchResults_Click);
 
   QMenu* references = addMenu("mnuReferences", QStringLiteral("Refere&nces"));
-  addItem(references, "mnuReferencesDictionary", QStringLiteral("&Dictionary"), nullptr);
-  addItem(references, "mnuReferencesNamesDictionary", QStringLiteral("&Names Dictionary"), nullptr);
+  addItem(references, "mnuReferencesDictionary", QStringLiteral("&Dictionary"), &frmMain::mnuReferencesDictionary_Click);
+  addItem(references, "mnuReferencesNamesDictionary", QStringLiteral("&Names Dictionary"),
+          &frmMain::mnuReferencesNamesDictionary_Click);
   addItem(references, "mnuReferencesUnits", QStringLiteral("&Units Table"), &frmMain::mnuReferencesUnits_Click);
 
   QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
-  addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), nullptr);
-  addItem(help, "mnuHelpWebSite", QStringLiteral("Author's &Web Site"), nullptr);
-  addItem(help, "mnuHelpAbout", QStringLiteral("&About"), nullptr);
+  addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::mnuHelpContents_Click);
+  addItem(help, "mnuHelpWebSite", QStringLiteral("Author's &Web Site"), &frmMain::mnuHelpWebSite_Click);
+  addItem(help, "mnuHelpAbout", QStringLiteral("&About"), &frmMain::mnuHelpAbout_Click);
 }
 
 void frmMain::ConnectHandlers() {
@@ -292,7 +301,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
   // The window closes even when the session cannot be written; the message
   // says why.
   if (store_) Guarded(&frmMain::SaveSession);
+  // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
+  for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
+    if (window) window->hide();
+  }
   event->accept();
 }
 
@@ -422,12 +435,62 @@ void frmMain::mnuReferencesUnits_Click() { RTFPassage->SetSelRTF(ReadDataFile(ca
 
 void frmMain::lblBook_Click() { ShowMessage(QString::number(RTFPassage->Text().size())); }
 
+// ---- Dictionaries ------------------------------------------------------------
+
+void frmMain::OpenReference(const QString& reference) {
+  txtReference->setText(reference);
+  cmdGet_Click();
+}
+
+// The word dictionary, loaded on first use; its owner is the window that
+// first asks for it (none when a double-click in the passage view does).
+frmDictionary& frmMain::Dictionary(QWidget* owner) {
+  if (!dictionary_) dictionary_ = new frmDictionary(services_, catalogue_.wordDictionaryPath, *this, owner);
+  return *dictionary_;
+}
+
+void frmMain::ShowModeless(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void frmMain::mnuReferencesDictionary_Click() { ShowModeless(&Dictionary(this)); }
+
+void frmMain::mnuReferencesNamesDictionary_Click() {
+  if (!namesDictionary_) namesDictionary_ = new frmBibleNames(services_, catalogue_.namesDictionaryPath, this);
+  ShowModeless(namesDictionary_);
+}
+
+// A double-click only starts the timer, so that the word is read once the
+// double-click has made its selection.
 void frmMain::RTFPassage_DblClick() {
   Timer1->setInterval(1);
   Timer1->start();
 }
 
-void frmMain::Timer1_Timer() { Timer1->stop(); }
+void frmMain::Timer1_Timer() {
+  Timer1->stop();
+  const QString selected = ToQString(RTFPassage->SelText());
+  frmDictionary& dictionary = Dictionary(nullptr);
+  dictionary.SetWord(selected);
+  ShowModeless(&dictionary);
+  dictionary.cmdFind_Click();
+}
+
+// ---- Help --------------------------------------------------------------------
+
+void frmMain::mnuHelpContents_Click() { services_.ShowHelpContents(this, HelpFilePath(services_)); }
+
+void frmMain::mnuHelpWebSite_Click() {
+  CShell launcher(services_);
+  launcher.Execute(QString::fromLatin1(author::kWebAddress));
+}
+
+void frmMain::mnuHelpAbout_Click() {
+  frmAbout box(services_, aboutLauncher_, this);
+  box.exec();
+}
 
 // ---- Layout and keys -------------------------------------------------------
 

@@ -4,12 +4,14 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/catalogue.h"
 #include "app/event_guard.h"
 #include "app/session_record.h"
+#include "dictionaries/reference_opener.h"
 #include "store/scripture_store.h"
 
 class QAction;
@@ -25,14 +27,17 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class CShell;
 class PassageView;
+class frmBibleNames;
+class frmDictionary;
 class frmOptions;
 class frmSearchResults;
 
 // The reader's main window: the testament box, book and chapter lists down
 // the left, the heading and the passage view to their right, the keyword
 // search and reference lookup along the bottom.
-class frmMain : public QMainWindow, public ListSelector {
+class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener {
   Q_OBJECT
 
  public:
@@ -67,9 +72,15 @@ class frmMain : public QMainWindow, public ListSelector {
   void mnuEditCopyPassage_Click();
   void mnuEditCopyBookName_Click();
   void mnuEditSearchResults_Click();
+  void mnuReferencesDictionary_Click();
+  void mnuReferencesNamesDictionary_Click();
   void mnuReferencesUnits_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpWebSite_Click();
+  void mnuHelpAbout_Click();
 
   void SelectInLists(int testament, const std::string& book, std::int16_t chapter) override;
+  void OpenReference(const QString& reference) override;
 
   PassageView* Passage() const { return RTFPassage; }
   SessionRecord& Session() { return session_; }
@@ -97,6 +108,8 @@ class frmMain : public QMainWindow, public ListSelector {
   int OuterHeightTwips() const;
   void SetOuterWidthTwips(int twips);
   void ShowMessage(const QString& text);
+  frmDictionary& Dictionary(QWidget* owner);
+  static void ShowModeless(QWidget* window);
 
   AppServices& services_;
   EventGuard guard_;
@@ -126,6 +139,9 @@ class frmMain : public QMainWindow, public ListSelector {
 
   QPointer<frmOptions> options_;
   QPointer<frmSearchResults> searchResults_;
+  QPointer<frmDictionary> dictionary_;
+  QPointer<frmBibleNames> namesDictionary_;
+  std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
 };
 
 }  // namespace vl

@@ -6,9 +6,12 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "desktop/help_viewer.h"
 
 namespace vl {
 
@@ -52,16 +55,57 @@ void QtAppServices::SetClipboardText(const QString& text) {
   clipboard->setText(text);
 }
 
-int QtAppServices::OpenDocument(const QString& /*operation*/, const QString& file, const QString& /*parameters*/,
-                                const QString& /*directory*/, int /*showCommand*/) {
-  // The desktop opens the document or address with its registered program;
-  // 33 and 2 are the classic shell's success and "file not found" results.
-  const QUrl url = QUrl::fromUserInput(file, QDir::currentPath(), QUrl::AssumeLocalFile);
-  return QDesktopServices::openUrl(url) ? 33 : 2;
+namespace {
+
+// The classic shell's results: success, file not found, access denied, and
+// no program registered for this kind of address.
+constexpr int kOpened = 33;
+constexpr int kFileNotFound = 2;
+constexpr int kAccessDenied = 5;
+constexpr int kNoAssociation = 31;
+
+// Web and mail addresses are handed on as addresses; anything else must be an
+// existing local file that is not a program, so no name can make the desktop
+// run something. Nothing here goes through a shell.
+int OpenSafely(const QString& file, const QString& directory) {
+  const QString trimmed = file.trimmed();
+  const int colon = trimmed.indexOf(u':');
+  const QString scheme = colon > 1 ? trimmed.left(colon).toLower() : QString();
+  if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != scheme) return kFileNotFound;
+    if (scheme != u"mailto" && url.host().isEmpty()) return kFileNotFound;
+    return QDesktopServices::openUrl(url) ? kOpened : kNoAssociation;
+  }
+  if (trimmed.isEmpty()) return kFileNotFound;
+  QFileInfo info(QDir::fromNativeSeparators(trimmed));
+  if (info.isRelative()) {
+    const QFileInfo folder(QDir::fromNativeSeparators(directory));
+    info.setFile(QDir(folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath()), info.filePath());
+  }
+  if (!info.isFile()) return kFileNotFound;
+  if (info.isExecutable()) return kAccessDenied;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kOpened : kNoAssociation;
 }
 
-void QtAppServices::ShowHelpContents(QWidget* /*owner*/, const QString& helpFile) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+}  // namespace
+
+int QtAppServices::OpenDocument(const QString& /*operation*/, const QString& file, const QString& /*parameters*/,
+                                const QString& directory, int /*showCommand*/) {
+  // The desktop opens with its registered program; parameters and a show
+  // command have no meaning for it.
+  return OpenSafely(file, directory);
+}
+
+void QtAppServices::ShowHelpContents(QWidget* owner, const QString& helpFile) {
+  if (!helpViewer_) {
+    helpViewer_ = new HelpViewer(owner);
+    helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  helpViewer_->OpenContents(helpFile);
+  helpViewer_->show();
+  helpViewer_->raise();
+  helpViewer_->activateWindow();
 }
 
 }  // namespace vl

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QLockFile>
+#include <QPointer>
 #include <memory>
 
 #include "desktop/app_services.h"
 
 namespace vl {
+
+class HelpViewer;
 
 // The real desktop: Qt message boxes, the system clipboard, the desktop's
 // handler for documents and addresses, and a lock file per application folder.
@@ -27,6 +30,8 @@ class QtAppServices : public AppServices {
 
  private:
   std::unique_ptr<QLockFile> instanceLock_;
+  // One help window, reused while it is open.
+  QPointer<HelpViewer> helpViewer_;
 };
 
 }  // namespace vl

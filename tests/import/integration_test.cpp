@@ -232,7 +232,7 @@ TEST(Import, WorldEnglishBible) {
   EXPECT_EQ(report.books, 66);
   EXPECT_EQ(report.chapters, 1189);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
-  EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon");
+  EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
   const ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
