@@ -83,16 +83,27 @@ FileHandle OpenRecordAccess(std::string_view path, const char* mode) {
   return FileHandle(f);
 }
 
-std::string ReadAll(std::FILE* f) {
-  std::string content;
+// Reads the rest of f into buffer, which grows as needed but never shrinks,
+// so a caller reading many files reuses one allocation.
+std::string_view ReadAllInto(std::FILE* f, std::string& buffer) {
+  std::size_t expected = 0;
   if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0) content.reserve(static_cast<std::size_t>(size));
+    expected = static_cast<std::size_t>(std::max(0L, std::ftell(f)));
     std::rewind(f);
   }
-  char chunk[64 * 1024];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) content.append(chunk, got);
+  std::size_t size = 0;
+  for (std::size_t got = 1; got > 0; size += got) {
+    // One byte more than the file's length lets the first read reach the end.
+    if (buffer.size() < size + 1) buffer.resize(std::max({buffer.size() * 2, expected + 1, std::size_t{4096}}));
+    got = std::fread(buffer.data() + size, 1, buffer.size() - size, f);
+  }
   if (std::ferror(f)) throw AppError(err::PathFileAccessError);
+  return std::string_view(buffer.data(), size);
+}
+
+std::string ReadAll(std::FILE* f) {
+  std::string content;
+  content.resize(ReadAllInto(f, content).size());
   return content;
 }
 
@@ -137,6 +148,11 @@ std::FILE* OpenDataFileForReading(std::string_view path) {
   std::FILE* f = std::fopen(resolved.c_str(), "rb");
   if (!f) ThrowOpenError(resolved, errno);
   return f;
+}
+
+std::string_view ReadDataFileInto(std::string_view path, std::string& buffer) {
+  const FileHandle f(OpenDataFileForReading(path));
+  return ReadAllInto(f.get(), buffer);
 }
 
 std::string ReadDataFile(std::string_view path) {

@@ -19,6 +19,8 @@ std::FILE* OpenDataFileForReading(std::string_view path);
 
 // The whole content of a file opened for reading text.
 std::string ReadDataFile(std::string_view path);
+// The same, read into a buffer that the caller reuses from file to file.
+std::string_view ReadDataFileInto(std::string_view path, std::string& buffer);
 
 // Record access: a missing file is created, empty, by the opening.
 std::string ReadRecordFile(std::string_view path);

@@ -1,9 +1,6 @@
 #include "search/keyword_search.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 
 #include "desktop/data_files.h"
@@ -15,10 +12,6 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vl {
 namespace {
 
@@ -27,47 +20,12 @@ constexpr std::string_view kChapterWord = "CHAPTER";
 constexpr std::string_view kEntryEnd = "\r\n\r\n";
 constexpr std::size_t npos = std::string_view::npos;
 
-// Upper case by the code page for whole files: the per-character helper
-// would cost more than the search itself, so runs of ASCII go 16 at a time.
-class BufferUpperCaser {
- public:
-  BufferUpperCaser() {
-    for (int c = 0; c < 256; ++c) table_[c] = cp1252::ToUpper(static_cast<char>(c));
-  }
-
-  // Writes the upper case of in at the start of buffer, which only grows:
-  // resizing down and up again would clear the bytes for nothing.
-  std::string_view Into(std::string_view in, std::string& buffer) const {
-    if (buffer.size() < in.size()) buffer.resize(in.size());
-    const char* src = in.data();
-    char* dst = buffer.data();
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i beforeA = _mm_set1_epi8('a' - 1);
-    const __m128i afterZ = _mm_set1_epi8('z' + 1);
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    for (; i + 16 <= in.size(); i += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-      if (_mm_movemask_epi8(v) != 0) {  // a byte above 0x7F: use the table
-        for (std::size_t k = i; k < i + 16; ++k) dst[k] = Upper(src[k]);
-        continue;
-      }
-      const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmplt_epi8(v, afterZ));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_sub_epi8(v, _mm_and_si128(lower, caseBit)));
-    }
-#endif
-    for (; i < in.size(); ++i) dst[i] = Upper(src[i]);
-    return std::string_view(dst, in.size());
-  }
-
- private:
-  char Upper(char c) const { return table_[static_cast<unsigned char>(c)]; }
-  std::array<char, 256> table_{};
-};
-
-const BufferUpperCaser& UpperCaser() {
-  static const BufferUpperCaser caser;
-  return caser;
+// The upper case of in, written at the start of buffer, which only grows:
+// resizing down and up again would clear the bytes for nothing.
+std::string_view UpperIntoBuffer(std::string_view in, std::string& buffer) {
+  if (buffer.size() < in.size()) buffer.resize(in.size());
+  cp1252::UpperInto(in, buffer.data());
+  return std::string_view(buffer.data(), in.size());
 }
 
 // A CR LF ends a line; a CR alone ends a line; a LF alone stays in it.
@@ -99,7 +57,7 @@ class SearchRun {
 
   void ScanBook(std::string_view name, std::string_view content) {
     content_ = content;
-    upper_ = UpperCaser().Into(content, upperBuffer_);
+    upper_ = UpperIntoBuffer(content, upperBuffer_);
     nextChapterWord_ = FindSubstring(upper_, kChapterWord);
     std::size_t pos = 0;
     std::size_t lineFloor = 0;  // no line start before it is still wanted
@@ -178,19 +136,6 @@ ScratchBuffers& Scratch() {
   return buffers;
 }
 
-// The whole book file, read into buffer with as few calls as possible.
-std::string_view ReadBookInto(const std::string& path, std::string& buffer) {
-  constexpr std::size_t kReadAhead = 256 * 1024;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenDataFileForReading(path), &std::fclose);
-  std::size_t size = 0;
-  for (std::size_t got = 1; got > 0; size += got) {
-    if (buffer.size() < size + kReadAhead) buffer.resize(std::max(buffer.size() * 2, size + kReadAhead));
-    got = std::fread(buffer.data() + size, 1, buffer.size() - size, file.get());
-  }
-  if (std::ferror(file.get())) throw AppError(err::PathFileAccessError);
-  return std::string_view(buffer.data(), size);
-}
-
 }  // namespace
 
 std::string KeywordSearchText(std::string_view query, bool wordSearch) {
@@ -211,7 +156,7 @@ KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, st
     for (const std::string& prefix : prefixes) {
       for (const BookRecord& record : ReadMapFile(prefix)) {
         const std::string name = ListedName(record);
-        run.ScanBook(name, ReadBookInto(BookFilePath(prefix, name), scratch.book));
+        run.ScanBook(name, ReadDataFileInto(BookFilePath(prefix, name), scratch.book));
       }
     }
   } catch (const AppError& error) {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vl::cp1252 {
 namespace {
 
@@ -72,8 +76,26 @@ std::string Upper(std::string_view text) {
   return out;
 }
 
-void UpperInPlace(std::string& text) {
-  for (char& c : text) c = ToUpper(c);
+void UpperInPlace(std::string& text) { UpperInto(text, text.data()); }
+
+void UpperInto(std::string_view text, char* out) {
+  const char* in = text.data();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i beforeA = _mm_set1_epi8('a' - 1);
+  const __m128i afterZ = _mm_set1_epi8('z' + 1);
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(v) != 0) {  // a byte above 0x7F: the table decides
+      for (std::size_t k = i; k < i + 16; ++k) out[k] = ToUpper(in[k]);
+      continue;
+    }
+    const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(v, beforeA), _mm_cmplt_epi8(v, afterZ));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi8(v, _mm_and_si128(lower, caseBit)));
+  }
+#endif
+  for (; i < text.size(); ++i) out[i] = ToUpper(in[i]);
 }
 
 char32_t ToUnicode(unsigned char byte) {

@@ -11,6 +11,9 @@ namespace vl::cp1252 {
 char ToUpper(char c);
 std::string Upper(std::string_view text);
 void UpperInPlace(std::string& text);
+// Writes the upper case of text to out (text.size() bytes; it may be text
+// itself). Runs of ASCII go sixteen at a time, so whole books are cheap.
+void UpperInto(std::string_view text, char* out);
 
 // The Unicode character a byte stands for. The five bytes the code page
 // leaves undefined map to the control character of the same number.
