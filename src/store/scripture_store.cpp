@@ -30,7 +30,10 @@ double ChapterNumberOf(std::string_view chapterLine) { return LeadingNumber(chap
 std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter) {
   std::string text;
   bool inChapter = false;
-  for (std::string_view line; lines.Next(line);) {
+  for (std::string_view line;;) {
+    // Until the chapter begins only heading lines matter, and they are rare.
+    if (!inChapter && !lines.SkipToLineStartingWith('C', 'c')) break;
+    if (!lines.Next(line)) break;
     if (IsChapterLine(line)) {
       if (inChapter) break;
       inChapter = ChapterNumberOf(line) == chapter;

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "desktop/data_files.h"
 #include "text/app_error.h"
 
@@ -79,6 +83,78 @@ bool LineReader::Next(std::string_view& line) {
     line = data_.substr(pos_);
     pos_ = data_.size();
     return true;
+  }
+}
+
+}  // namespace vl
+
+namespace vl {
+
+// The first line start at or after from (pos_ being one) whose character is
+// first or alternative; npos when the buffer holds none.
+std::size_t LineReader::FindLineStartingWith(std::size_t from, char first, char alternative) const {
+  const char* data = data_.data();
+  const std::size_t size = data_.size();
+  const auto startsLine = [&](std::size_t k) {
+    if (k == pos_) return true;
+    if (data[k - 1] == '\r') return true;
+    // A LF ends a line only after a CR; a lone one belongs to the line.
+    return data[k - 1] == '\n' && k - 1 > pos_ && data[k - 2] == '\r';
+  };
+  const auto wanted = [&](std::size_t k) { return (data[k] == first || data[k] == alternative) && startsLine(k); };
+  std::size_t k = from;
+  if (k < size && k == pos_) {
+    if (wanted(k)) return k;
+    ++k;
+  }
+#if defined(__SSE2__)
+  // Sixteen places at a time: a wanted character right after a CR or LF.
+  const __m128i firstV = _mm_set1_epi8(first), alternativeV = _mm_set1_epi8(alternative);
+  const __m128i crV = _mm_set1_epi8('\r'), lfV = _mm_set1_epi8('\n');
+  for (; k > 0 && k + 16 <= size; k += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k - 1));
+    const __m128i character = _mm_or_si128(_mm_cmpeq_epi8(here, firstV), _mm_cmpeq_epi8(here, alternativeV));
+    const __m128i afterBreak = _mm_or_si128(_mm_cmpeq_epi8(before, crV), _mm_cmpeq_epi8(before, lfV));
+    for (int mask = _mm_movemask_epi8(_mm_and_si128(character, afterBreak)); mask != 0; mask &= mask - 1) {
+      const std::size_t candidate = k + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+      if (startsLine(candidate)) return candidate;
+    }
+  }
+#endif
+  for (; k < size; ++k) {
+    if (wanted(k)) return k;
+  }
+  return std::string_view::npos;
+}
+
+bool LineReader::SkipToLineStartingWith(char first, char alternative) {
+  std::size_t from = pos_;
+  for (;;) {
+    const std::size_t found = FindLineStartingWith(from, first, alternative);
+    if (found != std::string_view::npos) {
+      pos_ = found;
+      return true;
+    }
+    // Keep the last line of the buffer, which may go on in the next chunk,
+    // and the line before it when the buffer ends between a CR and its LF.
+    const std::size_t scanned = data_.size();
+    const char* data = data_.data();
+    const auto lastCr = [&](std::size_t end) -> std::size_t {
+      for (std::size_t i = end; i > pos_; --i) {
+        if (data[i - 1] == '\r') return i - 1;
+      }
+      return std::string_view::npos;
+    };
+    std::size_t cr = lastCr(scanned);
+    if (cr != std::string_view::npos && cr + 1 == scanned) cr = lastCr(cr);
+    if (cr != std::string_view::npos) pos_ = cr + 1 + (data[cr + 1] == '\n' ? 1 : 0);
+    const std::size_t kept = pos_;
+    if (!Refill()) {
+      pos_ = data_.size();
+      return false;
+    }
+    from = scanned - kept;
   }
 }
 

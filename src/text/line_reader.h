@@ -24,10 +24,16 @@ class LineReader {
   // The next line, valid until the following call; false at the end.
   bool Next(std::string_view& line);
 
+  // Passes over lines until one that begins with either character, so that
+  // the next Next returns it; false (at the end) when there is none. Much
+  // faster than reading every line when such lines are rare.
+  bool SkipToLineStartingWith(char first, char alternative);
+
  private:
   struct File;
   LineReader(std::unique_ptr<File> file, std::size_t chunkSize);
   bool Refill();
+  std::size_t FindLineStartingWith(std::size_t from, char first, char alternative) const;
 
   std::unique_ptr<File> file_;
   std::size_t chunkSize_ = 0;
