@@ -61,26 +61,31 @@ std::string CutVerse(std::string_view chapterText, double verse) {
 ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector)
     : prefixes_(std::move(prefixes)), selector_(selector) {}
 
-int ScriptureStore::FindBook(std::string& book) const {
+int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(book).testament; }
+
+ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
   book = cp1252::Upper(TrimBlanks(book));
   for (int testament = 0; testament < 2; ++testament) {
     for (const BookRecord& record : ReadMapFile(prefixes_[testament])) {
-      std::string name = cp1252::Upper(ListedName(record));
+      std::string listed = ListedName(record);
+      std::string name = cp1252::Upper(listed);
       if (name.compare(0, book.size(), book) == 0 && book.size() <= name.size()) {
         book = std::move(name);
-        return testament;
+        return {testament, std::move(listed)};
       }
     }
   }
-  return kBookNotFound;
+  return {kBookNotFound, {}};
 }
 
 std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
   cp1252::UpperInPlace(book);
-  const int testament = FindBook(book);
-  if (testament == kBookNotFound) return {};
-  if (selector_) selector_->SelectInLists(testament, book, chapter);
-  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[testament], book));
+  const FoundBook found = FindBookRecord(book);
+  if (found.testament == kBookNotFound) return {};
+  if (selector_) selector_->SelectInLists(found.testament, book, chapter);
+  // The file name is matched without regard to letter case; asking first in
+  // the map's own letter case usually finds it without searching the folder.
+  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName));
   const std::optional<std::string> chapterText = ReadChapter(lines, chapter);
   if (!chapterText) return {};
   if (!verse) return *chapterText;

@@ -49,6 +49,12 @@ class ScriptureStore {
   std::string GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
 
  private:
+  struct FoundBook {
+    int testament;
+    std::string listedName;  // as the map file writes it
+  };
+  FoundBook FindBookRecord(std::string& book) const;
+
   std::array<std::string, 2> prefixes_;
   ListSelector* selector_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,9 +26,33 @@ LineReader::LineReader(std::string_view text) : data_(text) {}
 LineReader::LineReader(std::unique_ptr<File> file, std::size_t chunkSize)
     : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize) {}
 
+namespace {
+
+// Buffers of finished readers, kept for the next one: every passage reads a
+// book afresh, and asking the system for memory each time costs more than
+// the reading.
+struct SpareBuffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t capacity = 0;
+};
+
+std::vector<SpareBuffer>& SpareBuffers() {
+  thread_local std::vector<SpareBuffer> spares;
+  return spares;
+}
+
+}  // namespace
+
 LineReader::LineReader(LineReader&&) noexcept = default;
 LineReader& LineReader::operator=(LineReader&&) noexcept = default;
-LineReader::~LineReader() = default;
+
+LineReader::~LineReader() {
+  constexpr std::size_t kMostSpares = 4, kLargestSpare = 4 * 1024 * 1024;
+  std::vector<SpareBuffer>& spares = SpareBuffers();
+  if (buffer_ && capacity_ <= kLargestSpare && spares.size() < kMostSpares) {
+    spares.push_back({std::move(buffer_), capacity_});
+  }
+}
 
 LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
   auto file = std::make_unique<File>();
@@ -40,6 +65,11 @@ LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
 bool LineReader::Refill() {
   if (!file_ || !file_->handle) return false;
   const std::size_t rest = data_.size() - pos_;
+  if (!buffer_ && !SpareBuffers().empty()) {
+    buffer_ = std::move(SpareBuffers().back().bytes);
+    capacity_ = SpareBuffers().back().capacity;
+    SpareBuffers().pop_back();
+  }
   if (rest + chunkSize_ > capacity_) {
     const std::size_t grown = std::max(capacity_ * 2, rest + chunkSize_);
     auto fresh = std::make_unique_for_overwrite<char[]>(grown);
