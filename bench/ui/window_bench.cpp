@@ -92,9 +92,12 @@ struct Reader {
   bool loaded = false;
 };
 
+// The window must go before the QApplication does, so main ends it.
+std::unique_ptr<Reader> g_reader;
+
 Reader& TheReader() {
-  static Reader reader;
-  return reader;
+  if (!g_reader) g_reader = std::make_unique<Reader>();
+  return *g_reader;
 }
 
 std::string BookPath(std::string book) {
@@ -257,5 +260,6 @@ int main(int argc, char** argv) {
           "; peak memory target for the worst case: 150 MB (VmHWM_MB)");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  vl::g_reader.reset();
   return 0;
 }
