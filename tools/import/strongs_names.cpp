@@ -190,13 +190,7 @@ StrongsEntry ParseHebrewEntry(std::string_view raw) {
   const std::string first = WithoutBraces(Trim(tail.italics.front()));
   // A name entry: what follows the last line break opens with the name.
   if (first.empty() || !IsUpper(first[0]) || Trim(tail.text).find(Trim(tail.italics.front())) != 0) return entry;
-  for (const std::string& word : [&] {
-         std::vector<std::string> w;
-         AddRenderedNames(first, w);
-         return w;
-       }()) {
-    entry.names.push_back(word);
-  }
+  AddRenderedNames(first, entry.names);
   const std::size_t dash = tail.text.rfind(" - ");
   if (dash != std::string::npos) AddRenderedNames(std::string_view(tail.text).substr(dash + 3), entry.names);
   // The meaning: the last clause before the name, when it is written in italics.
