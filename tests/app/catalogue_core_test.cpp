@@ -19,6 +19,7 @@ struct ItemsCase {
   std::string content;
   Items expected;
 };
+void PrintTo(const ItemsCase& c, std::ostream* os) { *os << c.name; }
 
 class CatalogueItemsTest : public testing::TestWithParam<ItemsCase> {};
 
@@ -57,6 +58,7 @@ struct BadCase {
   std::string content;
   int error;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadCatalogueTest : public testing::TestWithParam<BadCase> {};
 
@@ -115,6 +117,7 @@ struct JoinCase {
   const char* name;
   std::string folder, fileName, separator, expected;
 };
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
 
 class JoinPathTest : public testing::TestWithParam<JoinCase> {};
 

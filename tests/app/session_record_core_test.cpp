@@ -33,6 +33,7 @@ struct EncodeCase {
   SessionRecord record;
   std::string bytes;
 };
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 
 class SessionEncodingTest : public testing::TestWithParam<EncodeCase> {};
 

@@ -19,6 +19,7 @@ struct ResolveCase {
   const char* separator;
   const char* expected;
 };
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
 
 class ResolvePathTest : public testing::TestWithParam<ResolveCase> {};
 
@@ -46,6 +47,7 @@ struct RelativeCase {
   const char* outSeparator;
   const char* expected;
 };
+void PrintTo(const RelativeCase& c, std::ostream* os) { *os << c.name; }
 
 class RelativePathTest : public testing::TestWithParam<RelativeCase> {};
 

@@ -37,6 +37,7 @@ struct LookupCase {
   std::optional<std::string> definition;  // nullopt: not found
   std::vector<std::string> references;
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class LookupTest : public testing::TestWithParam<LookupCase> {
  protected:
@@ -117,6 +118,7 @@ struct PrefixCase {
   std::string typed;
   int index;
 };
+void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.name; }
 
 class PrefixTest : public testing::TestWithParam<PrefixCase> {};
 

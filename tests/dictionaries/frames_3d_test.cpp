@@ -28,6 +28,7 @@ struct FrameCase {
   ControlBox box;
   std::vector<FrameLine> lines;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 class FrameTest : public testing::TestWithParam<FrameCase> {};
 

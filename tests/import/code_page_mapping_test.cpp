@@ -11,6 +11,7 @@ struct NearestCase {
   Nearest::Kind kind;
   char byte;
 };
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
 
 class NearestTest : public ::testing::TestWithParam<NearestCase> {};
 

@@ -26,6 +26,7 @@ struct RefCase {
   Status status;
   const char* text;
 };
+void PrintTo(const RefCase& c, std::ostream* os) { *os << c.name; }
 
 class ReferenceTest : public ::testing::TestWithParam<RefCase> {};
 

@@ -11,6 +11,7 @@ struct StripCase {
   const char* text;
   const char* title;
 };
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
 class VerseTextTest : public ::testing::TestWithParam<StripCase> {};
 

@@ -33,6 +33,7 @@ struct LookupCase {
   std::string passage;
   int fetches;  // GetPassage calls that found the book, so moved the lists
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class LookupTest : public testing::TestWithParam<LookupCase> {};
 

@@ -35,6 +35,7 @@ struct MapCase {
   std::string bytes;
   std::vector<Listed> books;
 };
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class MapFileTest : public testing::TestWithParam<MapCase> {};
 
@@ -91,6 +92,7 @@ struct BadMapCase {
   std::string prefix;
   int error;
 };
+void PrintTo(const BadMapCase& c, std::ostream* os) { *os << c.name; }
 
 class BadMapFileTest : public testing::TestWithParam<BadMapCase> {};
 

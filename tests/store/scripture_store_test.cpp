@@ -39,6 +39,7 @@ struct PassageCase {
   std::string completedBook;
   std::string passage;
 };
+void PrintTo(const PassageCase& c, std::ostream* os) { *os << c.name; }
 
 class GetPassageTest : public testing::TestWithParam<PassageCase> {};
 
@@ -112,6 +113,7 @@ struct FindCase {
   int testament;
   std::string completed;
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class FindBookTest : public testing::TestWithParam<FindCase> {};
 

@@ -42,6 +42,7 @@ struct UpperCase {
   const char* name;
   char in, out;
 };
+void PrintTo(const UpperCase& c, std::ostream* os) { *os << c.name; }
 
 class UpperTest : public testing::TestWithParam<UpperCase> {};
 
@@ -71,6 +72,7 @@ struct OutsideCase {
   const char* name;
   std::string utf8, expected;
 };
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
 
 class OutsideTest : public testing::TestWithParam<OutsideCase> {};
 

@@ -18,6 +18,7 @@ struct OpenCase {
   std::string content;   // what reading gives, when error is 0
   int error;
 };
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenForReadingTest : public testing::TestWithParam<OpenCase> {
  protected:

@@ -21,6 +21,7 @@ struct LinesCase {
   std::string input;
   std::vector<std::string> lines;
 };
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 
 class LineReaderTest : public testing::TestWithParam<LinesCase> {};
 

@@ -15,6 +15,7 @@ struct LeadingCase {
   std::string text;
   double expected;
 };
+void PrintTo(const LeadingCase& c, std::ostream* os) { *os << c.name; }
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingCase> {};
 
@@ -66,6 +67,7 @@ struct RoundCase {
   double value;
   int expected;
 };
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
 
 class ToInteger16Test : public testing::TestWithParam<RoundCase> {};
 
@@ -102,6 +104,7 @@ struct FormatCase {
   double value;
   std::string expected;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 

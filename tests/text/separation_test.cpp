@@ -17,6 +17,7 @@ struct FieldCase {
   int index;
   std::string expected;  // kError9: subscript out of range
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class SeparationTest : public testing::TestWithParam<FieldCase> {};
 

@@ -15,6 +15,7 @@ struct CountCase {
   bool ignoreCase;
   double expected;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class CountOccurrencesTest : public testing::TestWithParam<CountCase> {};
 
@@ -43,6 +44,7 @@ struct FindCase {
   bool ignoreCase;
   int expected;
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class FindOccurrenceTest : public testing::TestWithParam<FindCase> {};
 
@@ -88,6 +90,7 @@ struct ReplaceCase {
   const char* name;
   std::string text, find, replacement, expected;
 };
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> {};
 
@@ -116,6 +119,7 @@ struct EditCase {
   std::string (*edit)(std::string&);
   std::string text, expected;
 };
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class InPlaceEditTest : public testing::TestWithParam<EditCase> {};
 
