@@ -12,13 +12,6 @@ constexpr std::size_t kItemCount = 6;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-bool HasControlCharacter(std::string_view item) {
-  for (char c : item) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<std::string> ReadCatalogueItems(std::string_view content) {
@@ -48,6 +41,7 @@ std::vector<std::string> ReadCatalogueItems(std::string_view content) {
     items.push_back(std::move(item));
   }
   for (std::size_t k = 1; k < kItemCount; ++k) {
+    // A binary file is no catalogue: its "file names" hold control characters.
     if (HasControlCharacter(items[k])) throw AppError(err::BadFileNameOrNumber);
   }
   return items;

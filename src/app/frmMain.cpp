@@ -17,7 +17,7 @@
 #include "app/passage_view.h"
 #include "app/paths.h"
 #include "app/qt_text.h"
-#include "app/twips.h"
+#include "app/controls.h"
 #include "desktop/app_services.h"
 #include "desktop/CShell.h"
 #include "desktop/data_files.h"
@@ -44,13 +44,6 @@ constexpr int kKeyP = 80;
 constexpr std::string_view kLineBreak = "\r\n";
 
 const char* const kTooManyResults = "There were too many results to List!!!  Try to modify your search query";
-
-QFont Font(const QString& family, double points, bool bold = false) {
-  QFont font(family);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 int ShiftBits(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -116,11 +109,11 @@ void frmMain::BuildControls() {
   headingColours.setColor(QPalette::Window, Qt::black);
   headingColours.setColor(QPalette::WindowText, Qt::white);
   lblBook->setPalette(headingColours);
-  lblBook->setFont(Font(QStringLiteral("Verdana"), 9.75, true));
+  lblBook->setFont(MakeFont(QStringLiteral("Verdana"), 9.75, true));
   PlaceControl(lblBook, "lblBook", TwipsRect(2640, 30, 6405, 255));
 
   RTFPassage = new PassageView(client);
-  RTFPassage->setFont(Font(QStringLiteral("Arial"), 9.75));
+  RTFPassage->setFont(MakeFont(QStringLiteral("Arial"), 9.75));
   PlaceControl(RTFPassage, "RTFPassage", TwipsRect(2655, 315, 6405, 4965));
 
   Frame1 = new QFrame(client);
@@ -150,16 +143,8 @@ void frmMain::BuildControls() {
   chkUpdateList = new QCheckBox(QStringLiteral("&Update Books List"), Frame1);
   PlaceControl(chkUpdateList, "chkUpdateList", TwipsRect(5040, 510, 2235, 195));
 
-  setTabOrder(cmbTestaments, lstBooks);
-  setTabOrder(lstBooks, lstChapters);
-  setTabOrder(lstChapters, RTFPassage);
-  setTabOrder(RTFPassage, txtQuery);
-  setTabOrder(txtQuery, cmdSearch);
-  setTabOrder(cmdSearch, chkWordSearch);
-  setTabOrder(chkWordSearch, txtReference);
-  setTabOrder(txtReference, cmdGet);
-  setTabOrder(cmdGet, cmdCopy);
-  setTabOrder(cmdCopy, chkUpdateList);
+  SetTabChain({cmbTestaments, lstBooks, lstChapters, RTFPassage, txtQuery, cmdSearch, chkWordSearch, txtReference,
+               cmdGet, cmdCopy, chkUpdateList});
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -447,12 +432,6 @@ void frmMain::OpenReference(const QString& reference) {
 frmDictionary& frmMain::Dictionary(QWidget* owner) {
   if (!dictionary_) dictionary_ = new frmDictionary(services_, catalogue_.wordDictionaryPath, *this, owner);
   return *dictionary_;
-}
-
-void frmMain::ShowModeless(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 void frmMain::mnuReferencesDictionary_Click() { ShowModeless(&Dictionary(this)); }

@@ -109,7 +109,6 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void SetOuterWidthTwips(int twips);
   void ShowMessage(const QString& text);
   frmDictionary& Dictionary(QWidget* owner);
-  static void ShowModeless(QWidget* window);
 
   AppServices& services_;
   EventGuard guard_;

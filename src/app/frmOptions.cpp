@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "app/twips.h"
+#include "app/controls.h"
 
 namespace vl {
 
@@ -40,9 +40,7 @@ void frmOptions::Display(int Modal, QWidget* Frm) {
   if (Frm && parentWidget() != Frm) setParent(Frm, windowFlags());
   setWindowModality(Modal == 1 ? Qt::ApplicationModal : Qt::NonModal);
   if (Frm && !isVisible()) move(Frm->geometry().center() - rect().center());
-  show();
-  raise();
-  activateWindow();
+  ShowModeless(this);
 }
 
 void frmOptions::chkSavePosition_Click() { record_.savePosition = chkSavePosition->isChecked() ? 1 : 0; }

@@ -26,8 +26,6 @@ class frmOptions : public QDialog {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  const SessionRecord& Record() const { return record_; }
-
  protected:
   void reject() override;
 

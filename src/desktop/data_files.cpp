@@ -12,14 +12,15 @@
 namespace fs = std::filesystem;
 
 namespace vl {
-namespace {
 
-bool HasControlCharacter(std::string_view path) {
-  for (char c : path) {
+bool HasControlCharacter(std::string_view name) {
+  for (char c : name) {
     if (static_cast<unsigned char>(c) < 0x20) return true;
   }
   return false;
 }
+
+namespace {
 
 std::string FoldCase(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
 

@@ -13,6 +13,9 @@ namespace vl {
 
 std::filesystem::path ResolveDataPath(std::string_view path);
 
+// A name with a control character can name no data file (error 52).
+bool HasControlCharacter(std::string_view name);
+
 // Opens a file for reading text. Errors: 52 bad name, 53 missing file,
 // 76 missing folder, 75 a folder or unreadable, 70 permission denied.
 std::FILE* OpenDataFileForReading(std::string_view path);

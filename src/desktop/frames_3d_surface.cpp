@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "app/twips.h"
+#include "app/controls.h"
 
 namespace vl {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/paths.h"
 #include "app/qt_text.h"
-#include "app/twips.h"
+#include "app/controls.h"
 #include "desktop/CShell.h"
 #include "desktop/app_services.h"
 

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/controls.h"
 #include "desktop/help_viewer.h"
 
 namespace vl {
@@ -103,9 +104,7 @@ void QtAppServices::ShowHelpContents(QWidget* owner, const QString& helpFile) {
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
   }
   helpViewer_->OpenContents(helpFile);
-  helpViewer_->show();
-  helpViewer_->raise();
-  helpViewer_->activateWindow();
+  ShowModeless(helpViewer_);
 }
 
 }  // namespace vl

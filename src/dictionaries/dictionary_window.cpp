@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "app/qt_text.h"
-#include "app/twips.h"
+#include "app/controls.h"
 #include "desktop/app_services.h"
 
 namespace vl {
@@ -20,11 +20,7 @@ const QString kFound = QStringLiteral("Found!!!");
 
 QRect Pixels(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
-QFont TextFont() {
-  QFont font(QStringLiteral("Verdana"));
-  font.setPointSizeF(8.25);
-  return font;
-}
+QFont TextFont() { return MakeFont(QStringLiteral("Verdana"), 8.25); }
 
 }  // namespace
 

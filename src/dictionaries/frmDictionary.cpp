@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/controls.h"
 #include "dictionaries/reference_opener.h"
 
 namespace vl {
@@ -48,10 +49,7 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
   lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
   // A cut reference keeps its book's beginning and its chapter and verse.
   lstReferences->setTextElideMode(Qt::ElideMiddle);
-  setTabOrder(txtWord, cmdFind);
-  setTabOrder(cmdFind, txtDefinition);
-  setTabOrder(txtDefinition, lstReferences);
-  setTabOrder(lstReferences, headwordList_);
+  SetTabChain({txtWord, cmdFind, txtDefinition, lstReferences, headwordList_});
 
   txtWord->installEventFilter(this);
   connect(lstReferences, &QListWidget::itemDoubleClicked, this,

@@ -7,7 +7,7 @@
 
 #include "app/passage_view.h"
 #include "app/qt_text.h"
-#include "app/twips.h"
+#include "app/controls.h"
 #include "desktop/app_services.h"
 #include "search/find_text.h"
 
@@ -36,9 +36,7 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
   PlaceControl(cmdFind, "cmdFind", TwipsRect(3700, 30, 890, 315));
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   PlaceControl(cmdCancel, "cmdCancel", TwipsRect(3700, 360, 890, 285));
-  setTabOrder(txtSearch, chkWordSearch);
-  setTabOrder(chkWordSearch, cmdFind);
-  setTabOrder(cmdFind, cmdCancel);
+  SetTabChain({txtSearch, chkWordSearch, cmdFind, cmdCancel});
 
   connect(cmdFind, &QPushButton::clicked, this, &frmSearchResults::cmdFind_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmSearchResults::cmdCancel_Click);
@@ -46,9 +44,7 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
 
 void frmSearchResults::Display(QWidget* owner) {
   move(owner->frameGeometry().topLeft());
-  show();
-  raise();
-  activateWindow();
+  ShowModeless(this);
 }
 
 void frmSearchResults::cmdFind_Click() {

@@ -1,6 +1,5 @@
 #include "search/keyword_search.h"
 
-#include <cstring>
 #include <new>
 
 #include "desktop/data_files.h"
@@ -9,6 +8,7 @@
 #include "store/scripture_store.h"
 #include "text/app_error.h"
 #include "text/code_page.h"
+#include "text/line_reader.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -28,20 +28,9 @@ std::string_view UpperIntoBuffer(std::string_view in, std::string& buffer) {
   return std::string_view(buffer.data(), in.size());
 }
 
-// A CR LF ends a line; a CR alone ends a line; a LF alone stays in it.
-std::size_t LineEnd(std::string_view text, std::size_t from) {
-  const void* cr = std::memchr(text.data() + from, '\r', text.size() - from);
-  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
-}
-
 // pos just follows a line end: step over the LF of a CR LF.
 std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
   return pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n' ? pos + 1 : pos;
-}
-
-bool StartsLine(std::string_view text, std::size_t pos) {
-  if (pos == 0 || text[pos - 1] == '\r') return true;
-  return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
 }
 
 // One search: the running count, the current chapter and the entries.

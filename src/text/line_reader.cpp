@@ -14,6 +14,16 @@
 
 namespace vl {
 
+bool StartsLine(std::string_view text, std::size_t pos) {
+  if (pos == 0 || text[pos - 1] == '\r') return true;
+  return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
+}
+
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  const void* cr = from < text.size() ? std::memchr(text.data() + from, '\r', text.size() - from) : nullptr;
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+}
+
 struct LineReader::File {
   std::FILE* handle = nullptr;
   ~File() {
@@ -125,12 +135,8 @@ namespace vl {
 std::size_t LineReader::FindLineStartingWith(std::size_t from, char first, char alternative) const {
   const char* data = data_.data();
   const std::size_t size = data_.size();
-  const auto startsLine = [&](std::size_t k) {
-    if (k == pos_) return true;
-    if (data[k - 1] == '\r') return true;
-    // A LF ends a line only after a CR; a lone one belongs to the line.
-    return data[k - 1] == '\n' && k - 1 > pos_ && data[k - 2] == '\r';
-  };
+  // Only the unread text counts: pos_ begins a line.
+  const auto startsLine = [&](std::size_t k) { return StartsLine(data_.substr(pos_), k - pos_); };
   const auto wanted = [&](std::size_t k) { return (data[k] == first || data[k] == alternative) && startsLine(k); };
   std::size_t k = from;
   if (k < size && k == pos_) {

@@ -7,6 +7,12 @@
 
 namespace vl {
 
+// The line rule on a text in memory: pos begins a line at the start, after a
+// CR, or after the LF of a CR LF (a lone LF belongs to its line).
+bool StartsLine(std::string_view text, std::size_t pos);
+// Where the line holding from ends: at its CR, or at the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t from);
+
 // Reads lines: CR LF ends a line, a CR alone ends a line, a LF alone does not
 // (it stays inside the line). A last line without an end is still a line.
 // Reads a file in chunks, so a caller that stops early reads no further.

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "app/twips.h"
+#include "app/controls.h"
 #include "desktop/qt_app_services.h"
 #include "reader_window.h"
 

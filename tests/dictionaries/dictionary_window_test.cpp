@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/twips.h"
+#include "app/controls.h"
 #include "data_folder.h"
 #include "desktop/frames_3d_surface.h"
 #include "dictionaries/frmBibleNames.h"
