@@ -364,7 +364,8 @@ void frmMain::cmdSearch_Click() {
   if (TrimBlanks(query).empty()) return;
   lblBook->clear();
   txtQuery->setFocus(Qt::OtherFocusReason);
-  RTFPassage->SetText({});
+  // The entries replace the view's text at once, so the view's whole
+  // capacity is theirs; nothing repaints in between.
   KeywordSearchResult result =
       KeywordSearch(catalogue_.prefixes, query, chkWordSearch->isChecked(), RTFPassage->Capacity());
   RTFPassage->SetText(std::move(result.text));
