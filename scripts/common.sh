@@ -3,9 +3,11 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
+# Build trees in different clones share cached objects.
+export CCACHE_BASEDIR="$ROOT"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libbenchmark-dev
   libsword-dev sword-text-kjv sword-text-web sword-dict-naves

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "desktop/data_files.h"
-#include "search/find_text.h"
-#include "search/keyword_search.h"
-#include "store/map_file.h"
+#include "core/session/catalogue.h"
+#include "core/files/data_files.h"
+#include "core/search/find_text.h"
+#include "core/search/keyword_search.h"
+#include "core/store/map_file.h"
 #include "synthetic_bible.h"
-#include "text/code_page.h"
+#include "core/text/code_page.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/map_file.h"
+#include "core/store/map_file.h"
 
 namespace vl::bench {
 namespace {

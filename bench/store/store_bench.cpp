@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "app/catalogue.h"
+#include "core/session/catalogue.h"
 #include "bench_support.h"
-#include "desktop/data_files.h"
-#include "store/map_file.h"
-#include "store/scripture_store.h"
+#include "core/files/data_files.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
 
 namespace vl {
 namespace {

@@ -11,16 +11,16 @@
 #include <memory>
 #include <optional>
 
-#include "app/catalogue.h"
-#include "app/frmMain.h"
-#include "app/passage_view.h"
-#include "app/qt_text.h"
+#include "core/session/catalogue.h"
+#include "ui/windows/frmMain.h"
+#include "ui/kit/passage_view.h"
+#include "ui/kit/qt_text.h"
 #include "bench_support.h"
-#include "desktop/data_files.h"
-#include "desktop/qt_app_services.h"
-#include "search/frmSearchResults.h"
-#include "store/map_file.h"
-#include "store/scripture_store.h"
+#include "core/files/data_files.h"
+#include "ui/platform/qt_app_services.h"
+#include "ui/windows/frmSearchResults.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
 
 namespace vl {
 namespace {

@@ -9,18 +9,18 @@
 #include <set>
 #include <sstream>
 
-#include "app/catalogue.h"
-#include "desktop/data_files.h"
+#include "core/session/catalogue.h"
+#include "core/files/data_files.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/sword_library.h"
 #include "import/units_table.h"
-#include "lookup/reference_lookup.h"
-#include "store/map_file.h"
-#include "store/scripture_store.h"
+#include "core/lookup/reference_lookup.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
 #include "temp_folder.h"
-#include "text/code_page.h"
-#include "text/line_reader.h"
+#include "core/text/code_page.h"
+#include "core/files/line_reader.h"
 
 namespace vl::import {
 namespace {

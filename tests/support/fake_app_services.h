@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "desktop/app_services.h"
+#include "ui/kit/app_services.h"
 
 namespace vl::test {
 

@@ -4,8 +4,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/frmMain.h"
-#include "app/passage_view.h"
+#include "ui/windows/frmMain.h"
+#include "ui/kit/passage_view.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "text/code_page.h"
+#include "core/text/code_page.h"
 
 namespace vl::import {
 namespace {

@@ -1,6 +1,6 @@
 #include "import/code_page_mapping.h"
 
-#include "text/code_page.h"
+#include "core/text/code_page.h"
 
 namespace vl::import {
 namespace {

@@ -14,8 +14,8 @@
 #include "import/units_table.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
-#include "store/map_file.h"
-#include "text/code_page.h"
+#include "core/store/map_file.h"
+#include "core/text/code_page.h"
 
 namespace vl::import {
 namespace {

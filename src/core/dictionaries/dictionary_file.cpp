@@ -1,0 +1,75 @@
+#include "core/dictionaries/dictionary_file.h"
+
+#include "core/text/code_page.h"
+#include "core/files/line_reader.h"
+#include "core/text/separation.h"
+#include "core/text/strings.h"
+
+namespace vl {
+namespace {
+
+clsSeparation Splitter(char separator) {
+  clsSeparation splitter;
+  splitter.Separator(std::string(1, separator));
+  return splitter;
+}
+
+// Field index, or the empty text when the line has fewer fields.
+std::string FieldOrEmpty(const clsSeparation& splitter, int index) {
+  return index <= splitter.MaxItems() ? splitter.Item(index) : std::string();
+}
+
+DictionaryEntry EntryOf(const clsSeparation& line, DictionaryFormat format) {
+  DictionaryEntry entry;
+  entry.definition = cp1252::Upper(line.Item(1)) + ": " + FieldOrEmpty(line, 2);
+  if (format.hasReferences) {
+    clsSeparation references = Splitter(';');
+    references.Phrase(FieldOrEmpty(line, 3));
+    for (int i = 1; i <= references.MaxItems(); ++i) entry.references.push_back(references.Item(i));
+  }
+  return entry;
+}
+
+}  // namespace
+
+DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat format) {
+  LineReader reader = LineReader::OpenFile(path);
+  DictionaryContents contents;
+  std::string_view line;
+  if (!reader.Next(line)) return contents;
+  contents.caption = std::string(line);
+  clsSeparation splitter = Splitter(format.separator);
+  while (reader.Next(line)) {
+    splitter.Phrase(std::string(line));
+    contents.headwords.push_back(splitter.Item(1));
+  }
+  return contents;
+}
+
+std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, DictionaryFormat format,
+                                                     std::string_view typedWord,
+                                                     const std::function<void()>& afterOpening) {
+  const std::string searchWord = cp1252::Upper(TrimBlanks(typedWord));
+  LineReader reader = LineReader::OpenFile(path);
+  if (afterOpening) afterOpening();
+  std::string_view line;
+  if (!reader.Next(line)) return std::nullopt;  // the caption is never matched
+  clsSeparation splitter = Splitter(format.separator);
+  while (reader.Next(line)) {
+    splitter.Phrase(std::string(line));
+    if (cp1252::Upper(splitter.Item(1)) == searchWord) return EntryOf(splitter, format);
+  }
+  return std::nullopt;
+}
+
+int FirstEntryStartingWith(const std::vector<std::string>& entries, std::string_view typed) {
+  const std::string wanted = cp1252::Upper(typed);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& entry = entries[i];
+    if (entry.size() >= wanted.size() && cp1252::Upper(std::string_view(entry).substr(0, wanted.size())) == wanted)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace vl

@@ -1,0 +1,197 @@
+#include "core/files/line_reader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/files/data_files.h"
+#include "core/text/app_error.h"
+
+namespace vl {
+
+bool StartsLine(std::string_view text, std::size_t pos) {
+  if (pos == 0 || text[pos - 1] == '\r') return true;
+  return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
+}
+
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  const void* cr = from < text.size() ? std::memchr(text.data() + from, '\r', text.size() - from) : nullptr;
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+}
+
+struct LineReader::File {
+  std::FILE* handle = nullptr;
+  ~File() {
+    if (handle) std::fclose(handle);
+  }
+};
+
+LineReader::LineReader(std::string_view text) : data_(text) {}
+
+LineReader::LineReader(std::unique_ptr<File> file, std::size_t chunkSize)
+    : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize) {}
+
+namespace {
+
+// Buffers of finished readers, kept for the next one: every passage reads a
+// book afresh, and asking the system for memory each time costs more than
+// the reading.
+struct SpareBuffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t capacity = 0;
+};
+
+std::vector<SpareBuffer>& SpareBuffers() {
+  thread_local std::vector<SpareBuffer> spares;
+  return spares;
+}
+
+}  // namespace
+
+LineReader::LineReader(LineReader&&) noexcept = default;
+LineReader& LineReader::operator=(LineReader&&) noexcept = default;
+
+LineReader::~LineReader() {
+  constexpr std::size_t kMostSpares = 4, kLargestSpare = 4 * 1024 * 1024;
+  std::vector<SpareBuffer>& spares = SpareBuffers();
+  if (buffer_ && capacity_ <= kLargestSpare && spares.size() < kMostSpares) {
+    spares.push_back({std::move(buffer_), capacity_});
+  }
+}
+
+LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
+  auto file = std::make_unique<File>();
+  file->handle = OpenDataFileForReading(path);
+  return LineReader(std::move(file), chunkSize);
+}
+
+// Moves the unread rest to the front and appends one chunk; false at the end.
+// The buffer grows without being cleared first: it is written before it is read.
+bool LineReader::Refill() {
+  if (!file_ || !file_->handle) return false;
+  const std::size_t rest = data_.size() - pos_;
+  if (!buffer_ && !SpareBuffers().empty()) {
+    buffer_ = std::move(SpareBuffers().back().bytes);
+    capacity_ = SpareBuffers().back().capacity;
+    SpareBuffers().pop_back();
+  }
+  if (rest + chunkSize_ > capacity_) {
+    const std::size_t grown = std::max(capacity_ * 2, rest + chunkSize_);
+    auto fresh = std::make_unique_for_overwrite<char[]>(grown);
+    if (rest > 0) std::memcpy(fresh.get(), data_.data() + pos_, rest);
+    buffer_ = std::move(fresh);
+    capacity_ = grown;
+  } else if (rest > 0) {
+    std::memmove(buffer_.get(), data_.data() + pos_, rest);
+  }
+  pos_ = 0;
+  const std::size_t got = std::fread(buffer_.get() + rest, 1, chunkSize_, file_->handle);
+  if (got == 0) {
+    if (std::ferror(file_->handle)) throw AppError(err::PathFileAccessError);
+    std::fclose(file_->handle);
+    file_->handle = nullptr;
+  }
+  data_ = std::string_view(buffer_.get(), rest + got);
+  return got > 0;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  for (;;) {
+    const char* begin = data_.data() + pos_;
+    const std::size_t left = data_.size() - pos_;
+    const void* cr = left == 0 ? nullptr : std::memchr(begin, '\r', left);  // begin may be null when empty
+    if (cr) {
+      std::size_t end = static_cast<const char*>(cr) - data_.data();
+      // A CR at the very end of the buffer may still be followed by a LF.
+      if (end + 1 == data_.size()) {
+        const std::size_t lineLength = end - pos_;
+        if (Refill()) continue;
+        end = pos_ + lineLength;  // Refill moved the unread rest to the front
+      }
+      line = data_.substr(pos_, end - pos_);
+      pos_ = end + 1;
+      if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+      return true;
+    }
+    if (Refill()) continue;
+    if (pos_ >= data_.size()) return false;
+    line = data_.substr(pos_);
+    pos_ = data_.size();
+    return true;
+  }
+}
+
+}  // namespace vl
+
+namespace vl {
+
+// The first line start at or after from (pos_ being one) whose character is
+// first or alternative; npos when the buffer holds none.
+std::size_t LineReader::FindLineStartingWith(std::size_t from, char first, char alternative) const {
+  const char* data = data_.data();
+  const std::size_t size = data_.size();
+  // Only the unread text counts: pos_ begins a line.
+  const auto startsLine = [&](std::size_t k) { return StartsLine(data_.substr(pos_), k - pos_); };
+  const auto wanted = [&](std::size_t k) { return (data[k] == first || data[k] == alternative) && startsLine(k); };
+  std::size_t k = from;
+  if (k < size && k == pos_) {
+    if (wanted(k)) return k;
+    ++k;
+  }
+#if defined(__SSE2__)
+  // Sixteen places at a time: a wanted character right after a CR or LF.
+  const __m128i firstV = _mm_set1_epi8(first), alternativeV = _mm_set1_epi8(alternative);
+  const __m128i crV = _mm_set1_epi8('\r'), lfV = _mm_set1_epi8('\n');
+  for (; k > 0 && k + 16 <= size; k += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k - 1));
+    const __m128i character = _mm_or_si128(_mm_cmpeq_epi8(here, firstV), _mm_cmpeq_epi8(here, alternativeV));
+    const __m128i afterBreak = _mm_or_si128(_mm_cmpeq_epi8(before, crV), _mm_cmpeq_epi8(before, lfV));
+    for (int mask = _mm_movemask_epi8(_mm_and_si128(character, afterBreak)); mask != 0; mask &= mask - 1) {
+      const std::size_t candidate = k + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+      if (startsLine(candidate)) return candidate;
+    }
+  }
+#endif
+  for (; k < size; ++k) {
+    if (wanted(k)) return k;
+  }
+  return std::string_view::npos;
+}
+
+bool LineReader::SkipToLineStartingWith(char first, char alternative) {
+  std::size_t from = pos_;
+  for (;;) {
+    const std::size_t found = FindLineStartingWith(from, first, alternative);
+    if (found != std::string_view::npos) {
+      pos_ = found;
+      return true;
+    }
+    // Keep the last line of the buffer, which may go on in the next chunk,
+    // and the line before it when the buffer ends between a CR and its LF.
+    const std::size_t scanned = data_.size();
+    const char* data = data_.data();
+    const auto lastCr = [&](std::size_t end) -> std::size_t {
+      for (std::size_t i = end; i > pos_; --i) {
+        if (data[i - 1] == '\r') return i - 1;
+      }
+      return std::string_view::npos;
+    };
+    std::size_t cr = lastCr(scanned);
+    if (cr != std::string_view::npos && cr + 1 == scanned) cr = lastCr(cr);
+    if (cr != std::string_view::npos) pos_ = cr + 1 + (data[cr + 1] == '\n' ? 1 : 0);
+    const std::size_t kept = pos_;
+    if (!Refill()) {
+      pos_ = data_.size();
+      return false;
+    }
+    from = scanned - kept;
+  }
+}
+
+}  // namespace vl

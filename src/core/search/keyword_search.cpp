@@ -1,0 +1,165 @@
+#include "core/search/keyword_search.h"
+
+#include <new>
+
+#include "core/files/data_files.h"
+#include "core/search/find_text.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
+#include "core/text/app_error.h"
+#include "core/text/code_page.h"
+#include "core/files/line_reader.h"
+#include "core/text/numbers.h"
+#include "core/text/strings.h"
+
+namespace vl {
+namespace {
+
+constexpr std::int32_t kMostHits = 32767;  // the count is a 16-bit number
+constexpr std::string_view kChapterWord = "CHAPTER";
+constexpr std::string_view kEntryEnd = "\r\n\r\n";
+constexpr std::size_t npos = std::string_view::npos;
+
+// The upper case of in, written at the start of buffer, which only grows:
+// resizing down and up again would clear the bytes for nothing.
+std::string_view UpperIntoBuffer(std::string_view in, std::string& buffer) {
+  if (buffer.size() < in.size()) buffer.resize(in.size());
+  cp1252::UpperInto(in, buffer.data());
+  return std::string_view(buffer.data(), in.size());
+}
+
+// pos just follows a line end: step over the LF of a CR LF.
+std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
+  return pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n' ? pos + 1 : pos;
+}
+
+// One search: the running count, the current chapter and the entries.
+class SearchRun {
+ public:
+  SearchRun(std::string searchText, std::size_t capacity, KeywordSearchResult& result, std::string& upperBuffer)
+      : needle_(std::move(searchText)),
+        // No line holds a CR, so such a search text matches nothing.
+        needleCanMatch_(needle_.find('\r') == std::string::npos),
+        capacity_(capacity),
+        result_(result),
+        upperBuffer_(upperBuffer) {}
+
+  void ScanBook(std::string_view name, std::string_view content) {
+    content_ = content;
+    upper_ = UpperIntoBuffer(content, upperBuffer_);
+    nextChapterWord_ = FindSubstring(upper_, kChapterWord);
+    std::size_t pos = 0;
+    std::size_t lineFloor = 0;  // no line start before it is still wanted
+    while (needleCanMatch_) {
+      const std::size_t at = FindSubstring(upper_, needle_, pos);
+      if (at == npos) break;
+      if (at > 0 && upper_[at - 1] == '\r' && upper_[at] == '\n') {  // the LF of a line end
+        pos = at + 1;
+        continue;
+      }
+      const std::size_t lineStart = LineStartBefore(at, lineFloor);
+      const std::size_t lineEnd = LineEnd(upper_, at);
+      ApplyChapterLines(lineStart);
+      AddEntry(name, content.substr(lineStart, lineEnd - lineStart));
+      pos = lineFloor = lineEnd + 1;
+      if (pos >= upper_.size()) break;
+    }
+    ApplyChapterLines(npos);
+  }
+
+ private:
+  std::size_t LineStartBefore(std::size_t at, std::size_t floor) const {
+    for (std::size_t i = at; i > floor; --i) {
+      if (upper_[i - 1] == '\r') return AfterLineEnd(upper_, i);
+    }
+    return AfterLineEnd(upper_, floor);
+  }
+
+  // Reads every chapter line that begins at or before limit, in order, so
+  // the current chapter is the one of the last heading above the hit.
+  void ApplyChapterLines(std::size_t limit) {
+    while (nextChapterWord_ != npos && nextChapterWord_ <= limit) {
+      const std::size_t at = nextChapterWord_;
+      if (StartsLine(upper_, at)) {
+        const std::string_view line = content_.substr(at, LineEnd(upper_, at) - at);
+        if (IsChapterLine(line)) chapter_ = FormatNumber(ChapterNumberOf(line));
+      }
+      nextChapterWord_ = FindSubstring(upper_, kChapterWord, at + 1);
+    }
+  }
+
+  void AddEntry(std::string_view name, std::string_view line) {
+    if (result_.hitCount == kMostHits) throw AppError(err::Overflow);
+    ++result_.hitCount;
+    std::string& text = result_.text;
+    const std::size_t size = name.size() + 1 + chapter_.size() + 1 + line.size() + kEntryEnd.size();
+    if (size > capacity_ || text.size() > capacity_ - size) throw AppError(err::OutOfMemory);
+    text += name;
+    text += ' ';
+    text += chapter_;
+    text += ':';
+    text += line;
+    text += kEntryEnd;
+  }
+
+  const std::string needle_;
+  const bool needleCanMatch_;
+  const std::size_t capacity_;
+  KeywordSearchResult& result_;
+  std::string chapter_;  // empty until the first heading of the search
+  std::string_view content_;
+  std::string& upperBuffer_;
+  std::string_view upper_;
+  std::size_t nextChapterWord_ = npos;
+};
+
+// Memory that the searches of one thread reuse: fresh buffers for every
+// book would cost more in page faults than reading and scanning it.
+struct ScratchBuffers {
+  std::string book;
+  std::string upper;
+};
+
+ScratchBuffers& Scratch() {
+  thread_local ScratchBuffers buffers;
+  return buffers;
+}
+
+}  // namespace
+
+std::string KeywordSearchText(std::string_view query, bool wordSearch) {
+  std::string upper = cp1252::Upper(query);
+  if (!wordSearch) return upper;
+  std::string text = " ";
+  text += TrimBlanks(upper);
+  return text;
+}
+
+KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query, bool wordSearch,
+                                  std::size_t capacity) {
+  KeywordSearchResult result;
+  if (TrimBlanks(query).empty()) return result;
+  ScratchBuffers& scratch = Scratch();
+  SearchRun run(KeywordSearchText(query, wordSearch), capacity, result, scratch.upper);
+  try {
+    for (const std::string& prefix : prefixes) {
+      for (const BookRecord& record : ReadMapFile(prefix)) {
+        const std::string name = ListedName(record);
+        run.ScanBook(name, ReadDataFileInto(BookFilePath(prefix, name), scratch.book));
+      }
+    }
+  } catch (const AppError& error) {
+    if (error.Number() == err::OutOfMemory) {
+      result.outcome = KeywordSearchResult::Outcome::TooManyResults;
+    } else {
+      result.outcome = KeywordSearchResult::Outcome::Failed;
+      result.errorNumber = error.Number();
+      result.errorDescription = error.Description();
+    }
+  } catch (const std::bad_alloc&) {
+    result.outcome = KeywordSearchResult::Outcome::TooManyResults;
+  }
+  return result;
+}
+
+}  // namespace vl

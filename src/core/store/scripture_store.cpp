@@ -1,0 +1,95 @@
+#include "core/store/scripture_store.h"
+
+#include <cstring>
+
+#include "core/store/map_file.h"
+#include "core/text/code_page.h"
+#include "core/files/line_reader.h"
+#include "core/text/numbers.h"
+#include "core/text/strings.h"
+
+namespace vl {
+namespace {
+
+constexpr std::string_view kChapterWord = "CHAPTER";
+constexpr std::string_view kLineBreak = "\r\n";
+
+}  // namespace
+
+bool IsChapterLine(std::string_view line) {
+  // Most lines are verses: their first character settles it.
+  if (line.size() < kChapterWord.size() || (line[0] != 'C' && line[0] != 'c')) return false;
+  for (std::size_t i = 0; i < kChapterWord.size(); ++i) {
+    if (cp1252::ToUpper(line[i]) != kChapterWord[i]) return false;
+  }
+  return true;
+}
+
+double ChapterNumberOf(std::string_view chapterLine) { return LeadingNumber(chapterLine.substr(kChapterWord.size())); }
+
+std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter) {
+  std::string text;
+  bool inChapter = false;
+  for (std::string_view line;;) {
+    // Until the chapter begins only heading lines matter, and they are rare.
+    if (!inChapter && !lines.SkipToLineStartingWith('C', 'c')) break;
+    if (!lines.Next(line)) break;
+    if (IsChapterLine(line)) {
+      if (inChapter) break;
+      inChapter = ChapterNumberOf(line) == chapter;
+    }
+    if (inChapter) {
+      text += line;
+      text += kLineBreak;
+    }
+  }
+  if (!inChapter) return std::nullopt;
+  return text;
+}
+
+std::string CutVerse(std::string_view chapterText, double verse) {
+  const std::string start = std::string(kLineBreak) + FormatNumber(verse);
+  const std::size_t at = chapterText.find(start);
+  if (at == std::string_view::npos) return {};
+  std::string_view rest = chapterText.substr(at + kLineBreak.size());
+  const std::string next = std::string(kLineBreak) + FormatNumber(verse + 1);
+  const std::size_t end = rest.find(next);
+  if (end != std::string_view::npos) rest = rest.substr(0, end);
+  return std::string(rest);
+}
+
+ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector)
+    : prefixes_(std::move(prefixes)), selector_(selector) {}
+
+int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(book).testament; }
+
+ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
+  book = cp1252::Upper(TrimBlanks(book));
+  for (int testament = 0; testament < 2; ++testament) {
+    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) {
+      std::string listed = ListedName(record);
+      std::string name = cp1252::Upper(listed);
+      if (name.compare(0, book.size(), book) == 0 && book.size() <= name.size()) {
+        book = std::move(name);
+        return {testament, std::move(listed)};
+      }
+    }
+  }
+  return {kBookNotFound, {}};
+}
+
+std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+  cp1252::UpperInPlace(book);
+  const FoundBook found = FindBookRecord(book);
+  if (found.testament == kBookNotFound) return {};
+  if (selector_) selector_->SelectInLists(found.testament, book, chapter);
+  // The file name is matched without regard to letter case; asking first in
+  // the map's own letter case usually finds it without searching the folder.
+  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName));
+  const std::optional<std::string> chapterText = ReadChapter(lines, chapter);
+  if (!chapterText) return {};
+  if (!verse) return *chapterText;
+  return CutVerse(*chapterText, *verse);
+}
+
+}  // namespace vl

@@ -1,1 +1,0 @@
-#include "desktop/app_services.h"

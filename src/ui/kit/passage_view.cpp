@@ -1,0 +1,190 @@
+#include "ui/kit/passage_view.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "ui/kit/qt_text.h"
+#include "core/text/rtf_reader.h"
+#include "core/text/app_error.h"
+#include "core/text/code_page.h"
+
+namespace vl {
+namespace {
+
+// The widget's form of a piece of text: each CR LF, lone CR or lone LF
+// becomes one paragraph break.
+QString ToWidgetText(std::string_view text) {
+  QString out = ToQString(text);
+  qsizetype write = 0;
+  for (qsizetype read = 0; read < out.size(); ++read) {
+    const QChar c = out[read];
+    if (c == u'\r') {
+      out[write++] = u'\n';
+      if (read + 1 < out.size() && out[read + 1] == u'\n') ++read;
+    } else {
+      out[write++] = c;
+    }
+  }
+  out.truncate(write);
+  return out;
+}
+
+bool SplitsLineBreak(std::string_view text, std::int64_t offset) {
+  return offset > 0 && offset < static_cast<std::int64_t>(text.size()) && text[offset - 1] == '\r' &&
+         text[offset] == '\n';
+}
+
+}  // namespace
+
+PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setUndoRedoEnabled(false);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+// The widget shows each CR LF, lone CR or lone LF as one paragraph break.
+// A line longer than kDisplayLineLength (only a damaged file has one) is
+// shown in pieces, since the widget's layout time grows with the square of a
+// paragraph's length; the pieces' breaks are in the widget only.
+QString PassageView::IndexText() {
+  constexpr std::int64_t kDisplayLineLength = 4096;
+  breaks_.clear();
+  softBreaks_ = false;
+  QString widget;
+  widget.reserve(static_cast<qsizetype>(text_.size()));
+  std::int64_t shift = 0, lineLength = 0;
+  const auto size = static_cast<std::int64_t>(text_.size());
+  for (std::int64_t at = 0; at < size; ++at) {
+    const char c = text_[static_cast<std::size_t>(at)];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && at + 1 < size && text_[static_cast<std::size_t>(at) + 1] == '\n') {
+        breaks_.push_back({at, at + shift, --shift, true});
+        ++at;
+      }
+      widget += u'\n';
+      lineLength = 0;
+      continue;
+    }
+    if (lineLength == kDisplayLineLength) {
+      breaks_.push_back({at, at + shift, ++shift, false});
+      widget += u'\n';
+      softBreaks_ = true;
+      lineLength = 0;
+    }
+    widget += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c))));
+    ++lineLength;
+  }
+  upperValid_ = false;
+  return widget;
+}
+
+std::int64_t PassageView::ToWidget(std::int64_t offset) const {
+  offset = std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(text_.size()));
+  // A CR LF counts once it lies wholly before the offset or is split by it;
+  // a piece break counts from its own offset on.
+  const auto after = std::partition_point(breaks_.begin(), breaks_.end(), [offset](const WidgetBreak& b) {
+    return b.crlf ? b.offset + 1 < offset : b.offset <= offset;
+  });
+  return offset + (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
+}
+
+std::int64_t PassageView::FromWidget(std::int64_t position) const {
+  const auto after = std::partition_point(breaks_.begin(), breaks_.end(),
+                                          [position](const WidgetBreak& b) { return b.widgetPosition < position; });
+  return position - (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
+}
+
+void PassageView::SetText(std::string text) {
+  text_ = std::move(text);
+  setPlainText(IndexText());
+}
+
+std::int32_t PassageView::SelStart() const {
+  const QTextCursor c = textCursor();
+  return static_cast<std::int32_t>(FromWidget(c.selectionStart()));
+}
+
+std::int32_t PassageView::SelLength() const {
+  const QTextCursor c = textCursor();
+  return static_cast<std::int32_t>(FromWidget(c.selectionEnd()) - FromWidget(c.selectionStart()));
+}
+
+void PassageView::SetSelStart(std::int64_t offset) {
+  QTextCursor c = textCursor();
+  c.setPosition(static_cast<int>(ToWidget(offset)));
+  setTextCursor(c);
+}
+
+void PassageView::SetSelLength(std::int64_t length) {
+  const std::int64_t start = SelStart();
+  QTextCursor c = textCursor();
+  c.setPosition(static_cast<int>(ToWidget(start)));
+  c.setPosition(static_cast<int>(ToWidget(start + std::max<std::int64_t>(length, 0))), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+std::string PassageView::SelText() const {
+  return text_.substr(static_cast<std::size_t>(SelStart()), static_cast<std::size_t>(SelLength()));
+}
+
+void PassageView::SetSelText(std::string_view text) { Replace(SelStart(), SelLength(), text, {}); }
+
+void PassageView::SetSelRTF(std::string_view rtf) {
+  const RichText rich = LooksLikeRtf(rtf) ? ReadRtf(rtf) : PlainRichText(rtf);
+  Replace(SelStart(), SelLength(), rich.text, rich.runs);
+}
+
+void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_view text,
+                          const std::vector<TextRun>& runs) {
+  if (text_.size() - static_cast<std::size_t>(length) + text.size() > capacity_) throw AppError(err::OutOfMemory);
+  // A selection edge between CR and LF changes how the text breaks into
+  // lines, and pieces of a long line move with any edit before them: such
+  // texts are shown afresh rather than patched.
+  bool rerender = softBreaks_ || SplitsLineBreak(text_, from) || SplitsLineBreak(text_, from + length);
+  const std::int64_t widgetFrom = ToWidget(from), widgetTo = ToWidget(from + length);
+  text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(length), text);
+  const QString widgetText = IndexText();
+  rerender = rerender || softBreaks_;
+  const std::int64_t caret = from + static_cast<std::int64_t>(text.size());
+  if (rerender) {
+    setPlainText(widgetText);
+  } else {
+    QTextCursor c(document());
+    c.setPosition(static_cast<int>(widgetFrom));
+    c.setPosition(static_cast<int>(widgetTo), QTextCursor::KeepAnchor);
+    const QTextCharFormat plain = currentCharFormat();
+    c.insertText(ToWidgetText(text), plain);
+    for (const TextRun& run : runs) {
+      QTextCharFormat format = plain;
+      format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(run.italic);
+      format.setFontUnderline(run.underline);
+      if (run.pointSize > 0) format.setFontPointSize(run.pointSize);
+      QTextCursor r(document());
+      r.setPosition(static_cast<int>(ToWidget(from + static_cast<std::int64_t>(run.start))));
+      r.setPosition(static_cast<int>(ToWidget(from + static_cast<std::int64_t>(run.start + run.length))),
+                    QTextCursor::KeepAnchor);
+      r.setCharFormat(format);
+    }
+  }
+  SetSelStart(caret);
+}
+
+const std::string& PassageView::UpperText() const {
+  if (!upperValid_) {
+    upper_ = cp1252::Upper(text_);
+    upperValid_ = true;
+  }
+  return upper_;
+}
+
+void PassageView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  Q_EMIT DoubleClicked();
+}
+
+}  // namespace vl

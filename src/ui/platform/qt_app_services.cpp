@@ -1,0 +1,110 @@
+#include "ui/platform/qt_app_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "ui/kit/controls.h"
+#include "ui/platform/help_viewer.h"
+
+namespace vl {
+
+QtAppServices::QtAppServices() = default;
+QtAppServices::~QtAppServices() = default;
+
+QString QtAppServices::ApplicationFolder() const {
+  // Native form without a trailing separator, except for a root folder.
+  return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+void QtAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurrent(folder); }
+
+QString QtAppServices::CurrentDirectory() const { return QDir::toNativeSeparators(QDir::currentPath()); }
+
+bool QtAppServices::AnotherInstanceRunning() {
+  if (instanceLock_) return false;
+  // The lock lives outside the data folder, so a refused start writes
+  // nothing there; a crashed first copy leaves a stale lock that is taken over.
+  const QByteArray folderHash =
+      QCryptographicHash::hash(ApplicationFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  const QString lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("versalume-%1.lock").arg(QString::fromLatin1(folderHash)));
+  auto lock = std::make_unique<QLockFile>(lockPath);
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
+  instanceLock_ = std::move(lock);
+  return false;
+}
+
+void QtAppServices::EndProgram(int exitStatus) { QCoreApplication::exit(exitStatus); }
+
+void QtAppServices::ShowMessage(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+void QtAppServices::SetClipboardText(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(text);
+}
+
+namespace {
+
+// The classic shell's results: success, file not found, access denied, and
+// no program registered for this kind of address.
+constexpr int kOpened = 33;
+constexpr int kFileNotFound = 2;
+constexpr int kAccessDenied = 5;
+constexpr int kNoAssociation = 31;
+
+// Web and mail addresses are handed on as addresses; anything else must be an
+// existing local file that is not a program, so no name can make the desktop
+// run something. Nothing here goes through a shell.
+int OpenSafely(const QString& file, const QString& directory) {
+  const QString trimmed = file.trimmed();
+  const int colon = trimmed.indexOf(u':');
+  const QString scheme = colon > 1 ? trimmed.left(colon).toLower() : QString();
+  if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != scheme) return kFileNotFound;
+    if (scheme != u"mailto" && url.host().isEmpty()) return kFileNotFound;
+    return QDesktopServices::openUrl(url) ? kOpened : kNoAssociation;
+  }
+  if (trimmed.isEmpty()) return kFileNotFound;
+  QFileInfo info(QDir::fromNativeSeparators(trimmed));
+  if (info.isRelative()) {
+    const QFileInfo folder(QDir::fromNativeSeparators(directory));
+    info.setFile(QDir(folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath()), info.filePath());
+  }
+  if (!info.isFile()) return kFileNotFound;
+  if (info.isExecutable()) return kAccessDenied;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kOpened : kNoAssociation;
+}
+
+}  // namespace
+
+int QtAppServices::OpenDocument(const QString& /*operation*/, const QString& file, const QString& /*parameters*/,
+                                const QString& directory, int /*showCommand*/) {
+  // The desktop opens with its registered program; parameters and a show
+  // command have no meaning for it.
+  return OpenSafely(file, directory);
+}
+
+void QtAppServices::ShowHelpContents(QWidget* owner, const QString& helpFile) {
+  if (!helpViewer_) {
+    helpViewer_ = new HelpViewer(owner);
+    helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  helpViewer_->OpenContents(helpFile);
+  ShowModeless(helpViewer_);
+}
+
+}  // namespace vl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLockFile>
+#include <QPointer>
+#include <memory>
+
+#include "ui/kit/app_services.h"
+
+namespace vl {
+
+class HelpViewer;
+
+// The real desktop: Qt message boxes, the system clipboard, the desktop's
+// handler for documents and addresses, and a lock file per application folder.
+class QtAppServices : public AppServices {
+ public:
+  QtAppServices();
+  ~QtAppServices() override;
+
+  QString ApplicationFolder() const override;
+  void SetCurrentDirectory(const QString& folder) override;
+  QString CurrentDirectory() const override;
+  bool AnotherInstanceRunning() override;
+  void EndProgram(int exitStatus) override;
+  void ShowMessage(QWidget* owner, const QString& text) override;
+  void SetClipboardText(const QString& text) override;
+  int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
+                   const QString& directory, int showCommand) override;
+  void ShowHelpContents(QWidget* owner, const QString& helpFile) override;
+
+ private:
+  std::unique_ptr<QLockFile> instanceLock_;
+  // One help window, reused while it is open.
+  QPointer<HelpViewer> helpViewer_;
+};
+
+}  // namespace vl

@@ -1,0 +1,149 @@
+#include "ui/windows/dictionary_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/kit/qt_text.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/app_services.h"
+
+namespace vl {
+namespace {
+
+const QString kFound = QStringLiteral("Found!!!");
+
+QRect Pixels(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
+
+QFont TextFont() { return MakeFont(QStringLiteral("Verdana"), 8.25); }
+
+}  // namespace
+
+DictionaryWindow::DictionaryWindow(AppServices& services, std::string path, DictionaryFormat format,
+                                   const Layout& layout, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      guard_(services, this),
+      path_(std::move(path)),
+      format_(format),
+      notFound_(layout.notFound),
+      countNoun_(layout.countNoun) {
+  setWindowTitle(QLatin1String(layout.designCaption));
+  setFont(ControlFont());
+  setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
+
+  Label1 = new QLabel(QLatin1String(layout.labelCaption), this);
+  PlaceControl(Label1, "Label1", Pixels(layout.label));
+  txtWord = new QLineEdit(this);
+  txtWord->setFont(TextFont());
+  PlaceControl(txtWord, "txtWord", Pixels(layout.word));
+  Label1->setBuddy(txtWord);
+  cmdFind = new QPushButton(QStringLiteral("Find"), this);
+  cmdFind->setDefault(true);
+  PlaceControl(cmdFind, "cmdFind", Pixels(layout.find));
+  txtDefinition = new QPlainTextEdit(this);
+  txtDefinition->setFont(TextFont());
+  txtDefinition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtDefinition->setTabChangesFocus(true);
+  PlaceControl(txtDefinition, "txtDefinition", Pixels(layout.definition));
+  headwordList_ = NewList(layout.listName, layout.list);
+  lblStatus = new QLabel(this);
+  lblStatus->setTextFormat(Qt::PlainText);
+  lblStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
+  PlaceControl(lblStatus, "lblStatus", Pixels(layout.status));
+
+  connect(cmdFind, &QPushButton::clicked, this, [this] { Guarded([this] { cmdFind_Click(); }); });
+  connect(txtWord, &QLineEdit::textChanged, this, [this] { Guarded([this] { txtWord_Change(); }); });
+  connect(headwordList_, &QListWidget::itemDoubleClicked, this,
+          [this] { Guarded([this] { LookUpSelectedHeadword(); }); });
+}
+
+void DictionaryWindow::Guarded(const std::function<void()>& handler) { guard_.Run(handler); }
+
+void DictionaryWindow::LoadHeadwords() {
+  DictionaryContents contents = ReadDictionaryList(path_, format_);
+  // A file without even a caption line keeps the design caption.
+  if (contents.caption) setWindowTitle(ToQString(*contents.caption));
+  headwords_ = std::move(contents.headwords);
+  ShowEntries(headwordList_, headwords_);
+}
+
+// Lists as narrow as these lose more to a horizontal scroll bar than they
+// gain: an entry too long for them is elided, and shows whole as a tooltip.
+QListWidget* DictionaryWindow::NewList(const char* name, const QRect& twips) {
+  auto* list = new QListWidget(this);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PlaceControl(list, name, Pixels(twips));
+  return list;
+}
+
+void DictionaryWindow::ShowEntries(QListWidget* list, const std::vector<std::string>& entries) {
+  list->clear();
+  for (const std::string& entry : entries) {
+    auto* item = new QListWidgetItem(ToQString(entry), list);
+    item->setToolTip(item->text());
+  }
+}
+
+void DictionaryWindow::SetWord(const QString& word) { txtWord->setText(word); }
+
+void DictionaryWindow::cmdFind_Click() {
+  txtDefinition->clear();
+  ShowReferences({});
+  const auto entry = LookUpDictionaryEntry(path_, format_, FromQString(txtWord->text()), [this] {
+    lblStatus->setText(QStringLiteral("Searching..."));
+    QCoreApplication::processEvents();
+  });
+  if (entry) {
+    txtDefinition->setPlainText(ToQString(entry->definition));
+    ShowReferences(entry->references);
+    lblStatus->setText(kFound);
+  }
+  if (lblStatus->text() != kFound) lblStatus->setText(QLatin1String(notFound_));
+  txtWord->selectAll();
+}
+
+void DictionaryWindow::txtWord_Change() {
+  const int index = FirstEntryStartingWith(headwords_, FromQString(txtWord->text()));
+  if (index >= 0) headwordList_->setCurrentRow(index);
+}
+
+void DictionaryWindow::LookUpSelectedHeadword() {
+  const QListWidgetItem* item = headwordList_->currentItem();
+  SetWord(item ? item->text() : QString());
+  cmdFind_Click();
+}
+
+void DictionaryWindow::ShowReferences(const std::vector<std::string>&) {}
+
+void DictionaryWindow::Form_Click() {
+  services_.ShowMessage(this, QStringLiteral("There are %1 %2 in the database")
+                                  .arg(headwordList_->count())
+                                  .arg(QLatin1String(countNoun_)));
+}
+
+void DictionaryWindow::Form_Unload() { hide(); }
+
+// Closing only hides the window, so it comes back as it was left.
+void DictionaryWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Form_Unload();
+}
+
+// A click on the window itself; clicks on labels reach here too, and do not count.
+void DictionaryWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      !childAt(event->position().toPoint()))
+    Guarded([this] { Form_Click(); });
+  QDialog::mouseReleaseEvent(event);
+}
+
+// There is no Cancel button: Esc does nothing.
+void DictionaryWindow::reject() {}
+
+}  // namespace vl

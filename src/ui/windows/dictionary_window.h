@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "ui/kit/event_guard.h"
+#include "core/dictionaries/dictionary_file.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vl {
+
+class AppServices;
+
+// What the word and names dictionary windows have in common: a word box, a
+// Find button, a definition box, the list of every headword and a status
+// label. Each lookup reads the file again; only the headword list is kept.
+class DictionaryWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  struct Layout {
+    const char* designCaption;
+    int clientWidth, clientHeight;  // twips, as are the rectangles
+    const char* labelCaption;
+    QRect label, word, find, definition;
+    const char* listName;
+    QRect list, status;
+    const char* notFound;
+    const char* countNoun;  // "There are n <noun> in the database"
+  };
+
+  // Sets the word box, which runs the prefix selection.
+  void SetWord(const QString& word);
+
+  void cmdFind_Click();
+  void txtWord_Change();
+  void Form_Click();
+  void Form_Unload();
+
+ protected:
+  DictionaryWindow(AppServices& services, std::string path, DictionaryFormat format, const Layout& layout,
+                   QWidget* owner);
+
+  // Fills the caption and the headword list from the file.
+  void LoadHeadwords();
+  // The headword list's double-click: its selected entry is looked up.
+  void LookUpSelectedHeadword();
+  QListWidget* NewList(const char* name, const QRect& twips);
+  static void ShowEntries(QListWidget* list, const std::vector<std::string>& entries);
+  // Runs a handler; a failure is shown as "Error n: description".
+  void Guarded(const std::function<void()>& handler);
+
+  virtual void ShowReferences(const std::vector<std::string>& references);
+
+  void closeEvent(QCloseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void reject() override;
+
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtWord = nullptr;
+  QPushButton* cmdFind = nullptr;
+  QPlainTextEdit* txtDefinition = nullptr;
+  QListWidget* headwordList_ = nullptr;
+  QLabel* lblStatus = nullptr;
+
+ private:
+  AppServices& services_;
+  EventGuard guard_;
+  std::string path_;
+  DictionaryFormat format_;
+  const char* notFound_;
+  const char* countNoun_;
+  std::vector<std::string> headwords_;
+};
+
+}  // namespace vl

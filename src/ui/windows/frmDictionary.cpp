@@ -1,0 +1,94 @@
+#include "ui/windows/frmDictionary.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/kit/controls.h"
+#include "ui/windows/reference_opener.h"
+
+namespace vl {
+namespace {
+
+constexpr int kKeyUp = 38, kKeyDown = 40;
+
+const DictionaryWindow::Layout kLayout{
+    "Dictionary",
+    5655,
+    2460,
+    "Enter &Word",
+    QRect(30, 0, 1815, 195),
+    QRect(30, 210, 3375, 285),
+    QRect(3450, 210, 735, 315),
+    QRect(30, 540, 2865, 1605),
+    "lstWords",
+    QRect(4200, 0, 1425, 2400),
+    QRect(30, 2160, 4125, 255),
+    "Not Found",
+    "words",
+};
+
+// The classic key codes of the two arrow keys this window reacts to.
+int KeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Down: return kKeyDown;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPath, ReferenceOpener& opener,
+                             QWidget* owner)
+    : DictionaryWindow(services, std::move(wordDictionaryPath), kWordDictionaryFormat, kLayout, owner),
+      opener_(opener) {
+  setObjectName(QStringLiteral("frmDictionary"));
+  lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
+  // A cut reference keeps its book's beginning and its chapter and verse.
+  lstReferences->setTextElideMode(Qt::ElideMiddle);
+  SetTabChain({txtWord, cmdFind, txtDefinition, lstReferences, headwordList_});
+
+  txtWord->installEventFilter(this);
+  connect(lstReferences, &QListWidget::itemDoubleClicked, this,
+          [this] { Guarded([this] { lstReferences_DblClick(); }); });
+  Form_Load();
+}
+
+void frmDictionary::Form_Load() { LoadHeadwords(); }
+
+void frmDictionary::txtWord_GotFocus() { txtWord->selectAll(); }
+
+void frmDictionary::txtWord_KeyDown(int keyCode) {
+  const int index = headwordList_->currentRow();
+  if (keyCode == kKeyUp && index > 0) headwordList_->setCurrentRow(index - 1);
+  if (keyCode == kKeyDown && index < headwordList_->count() - 1) headwordList_->setCurrentRow(index + 1);
+}
+
+void frmDictionary::lstWords_DblClick() { LookUpSelectedHeadword(); }
+
+void frmDictionary::lstReferences_DblClick() {
+  const QListWidgetItem* item = lstReferences->currentItem();
+  opener_.OpenReference(item ? item->text() : QString());
+}
+
+void frmDictionary::ShowReferences(const std::vector<std::string>& references) {
+  ShowEntries(lstReferences, references);
+}
+
+// The word box's focus and arrow keys; the keys go on to the box as well.
+bool frmDictionary::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtWord) {
+    if (event->type() == QEvent::FocusIn) {
+      Guarded([this] { txtWord_GotFocus(); });
+    } else if (event->type() == QEvent::KeyPress) {
+      const int keyCode = KeyCode(static_cast<QKeyEvent*>(event)->key());
+      if (keyCode) Guarded([this, keyCode] { txtWord_KeyDown(keyCode); });
+    }
+  }
+  return DictionaryWindow::eventFilter(watched, event);
+}
+
+}  // namespace vl

@@ -1,0 +1,554 @@
+#include "ui/windows/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/windows/frmOptions.h"
+#include "ui/kit/passage_view.h"
+#include "core/files/paths.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/controls.h"
+#include "ui/kit/app_services.h"
+#include "ui/platform/CShell.h"
+#include "core/files/data_files.h"
+#include "ui/windows/frmAbout.h"
+#include "ui/platform/help_file.h"
+#include "ui/windows/frmBibleNames.h"
+#include "ui/windows/frmDictionary.h"
+#include "core/lookup/reference_lookup.h"
+#include "ui/windows/frmSearchResults.h"
+#include "core/search/keyword_search.h"
+#include "core/store/map_file.h"
+#include "core/text/app_error.h"
+#include "core/text/numbers.h"
+#include "core/text/strings.h"
+
+namespace vl {
+namespace {
+
+constexpr int kClientWidth = 9075, kClientHeight = 6195;
+constexpr int kNonClientHeight = 400 + 285;  // what the layout leaves below the frame
+constexpr int kMinimumWidth = 4080, kWidthMargin = 500;
+constexpr int kAltBit = 4;
+constexpr int kKeyP = 80;
+constexpr std::string_view kLineBreak = "\r\n";
+
+const char* const kTooManyResults = "There were too many results to List!!!  Try to modify your search query";
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? kAltBit : 0);
+}
+
+bool IsMenuShortcut(const QKeyEvent* key) {
+  return key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_C || key->key() == Qt::Key_B);
+}
+
+int HeightTwips(const QWidget* w) { return PixelsToTwips(w->height()); }
+int WidthTwips(const QWidget* w) { return PixelsToTwips(w->width()); }
+int LeftTwips(const QWidget* w) { return PixelsToTwips(w->x()); }
+
+void SetHeightTwips(QWidget* w, int twips) { w->resize(w->width(), std::max(0, TwipsToPixels(twips))); }
+void SetWidthTwips(QWidget* w, int twips) { w->resize(std::max(0, TwipsToPixels(twips)), w->height()); }
+
+std::string SelectedText(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item ? FromQString(item->text()) : std::string();
+}
+
+}  // namespace
+
+frmMain::frmMain(AppServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), guard_(services, this) {
+  setObjectName(QStringLiteral("frmMain"));
+  BuildControls();
+  BuildMenus();
+  ConnectHandlers();
+  qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+  qApp->removeEventFilter(this);
+  // A dictionary opened from the passage view has no owner to delete it.
+  if (dictionary_ && !dictionary_->parent()) delete dictionary_;
+}
+
+void frmMain::BuildControls() {
+  setFont(ControlFont());
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+
+
+  cmbTestaments = new QComboBox(client);
+  cmbTestaments->addItems({QStringLiteral("Old Testament"), QStringLiteral("New Testament")});
+  cmbTestaments->setCurrentIndex(-1);
+  PlaceControl(cmbTestaments, "cmbTestaments", TwipsRect(30, 0, 2595, 315));
+
+  lstBooks = new QListWidget(client);
+  PlaceControl(lstBooks, "lstBooks", TwipsRect(30, 330, 1635, 4935));
+  lstChapters = new QListWidget(client);
+  PlaceControl(lstChapters, "lstChapters", TwipsRect(1680, 330, 945, 4935));
+  for (QListWidget* list : {lstBooks, lstChapters}) list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  lblBook = new QLabel(client);
+  lblBook->setTextFormat(Qt::PlainText);
+  lblBook->setAlignment(Qt::AlignCenter);
+  lblBook->setAutoFillBackground(true);
+  QPalette headingColours = lblBook->palette();
+  headingColours.setColor(QPalette::Window, Qt::black);
+  headingColours.setColor(QPalette::WindowText, Qt::white);
+  lblBook->setPalette(headingColours);
+  lblBook->setFont(MakeFont(QStringLiteral("Verdana"), 9.75, true));
+  PlaceControl(lblBook, "lblBook", TwipsRect(2640, 30, 6405, 255));
+
+  RTFPassage = new PassageView(client);
+  RTFPassage->setFont(MakeFont(QStringLiteral("Arial"), 9.75));
+  PlaceControl(RTFPassage, "RTFPassage", TwipsRect(2655, 315, 6405, 4965));
+
+  Frame1 = new QFrame(client);
+  Frame1->setFrameShape(QFrame::StyledPanel);
+  PlaceControl(Frame1, "Frame1", TwipsRect(30, 5310, 9015, 765));
+
+  txtQuery = new QLineEdit(Frame1);
+  PlaceControl(txtQuery, "txtQuery", TwipsRect(840, 180, 1995, 285));
+  Label1 = new QLabel(QStringLiteral("&KeyWord:"), Frame1);
+  Label1->setBuddy(txtQuery);
+  PlaceControl(Label1, "Label1", TwipsRect(90, 210, 705, 195));
+  cmdSearch = new QPushButton(QStringLiteral("&Search"), Frame1);
+  PlaceControl(cmdSearch, "cmdSearch", TwipsRect(2880, 180, 1065, 285));
+  chkWordSearch = new QCheckBox(QStringLiteral("&Word Search"), Frame1);
+  chkWordSearch->setChecked(true);
+  PlaceControl(chkWordSearch, "chkWordSearch", TwipsRect(840, 510, 1485, 195));
+
+  txtReference = new QLineEdit(Frame1);
+  PlaceControl(txtReference, "txtReference", TwipsRect(5040, 180, 1905, 285));
+  Label2 = new QLabel(QStringLiteral("&Reference:"), Frame1);
+  Label2->setBuddy(txtReference);
+  PlaceControl(Label2, "Label2", TwipsRect(4200, 210, 795, 195));
+  cmdGet = new QPushButton(QStringLiteral("Get it"), Frame1);
+  PlaceControl(cmdGet, "cmdGet", TwipsRect(6990, 180, 945, 285));
+  cmdCopy = new QPushButton(QStringLiteral("&Copy"), Frame1);
+  PlaceControl(cmdCopy, "cmdCopy", TwipsRect(7950, 180, 1005, 285));
+  chkUpdateList = new QCheckBox(QStringLiteral("&Update Books List"), Frame1);
+  PlaceControl(chkUpdateList, "chkUpdateList", TwipsRect(5040, 510, 2235, 195));
+
+  SetTabChain({cmbTestaments, lstBooks, lstChapters, RTFPassage, txtQuery, cmdSearch, chkWordSearch, txtReference,
+               cmdGet, cmdCopy, chkUpdateList});
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(false);
+
+  client->setMinimumSize(0, 0);
+  resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+}
+
+void frmMain::BuildMenus() {
+  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*handler)(),
+                        QKeySequence shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty()) {
+      action->setShortcut(shortcut);
+      action->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(action, &QAction::triggered, this, [this, handler] { Guarded(handler); });
+    return action;
+  };
+  auto addMenu = [this](const char* name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+  };
+
+  QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
+  addItem(file, "mnuFileOptions", QStringLiteral("&Options"), &frmMain::mnuFileOptions_Click);
+  addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
+
+  QMenu* edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
+  addItem(edit, "mnuEditCopy", QStringLiteral("&Copy Selection"), &frmMain::mnuEditCopy_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_C));
+  addItem(edit, "mnuEditCopyPassage", QStringLiteral("Copy &Passage"), &frmMain::mnuEditCopyPassage_Click);
+  addItem(edit, "mnuEditCopyBookName", QStringLiteral("Copy &Book Name"), &frmMain::mnuEditCopyBookName_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_B));
+  edit->addSeparator()->setObjectName(QStringLiteral("line1"));
+  addItem(edit, "mnuEditSearchResults", QStringLiteral("&Seach within Results"), &frmMain::mnuEditSearchResults_Click);
+
+  QMenu* references = addMenu("mnuReferences", QStringLiteral("Refere&nces"));
+  addItem(references, "mnuReferencesDictionary", QStringLiteral("&Dictionary"), &frmMain::mnuReferencesDictionary_Click);
+  addItem(references, "mnuReferencesNamesDictionary", QStringLiteral("&Names Dictionary"),
+          &frmMain::mnuReferencesNamesDictionary_Click);
+  addItem(references, "mnuReferencesUnits", QStringLiteral("&Units Table"), &frmMain::mnuReferencesUnits_Click);
+
+  QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
+  addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::mnuHelpContents_Click);
+  addItem(help, "mnuHelpWebSite", QStringLiteral("Author's &Web Site"), &frmMain::mnuHelpWebSite_Click);
+  addItem(help, "mnuHelpAbout", QStringLiteral("&About"), &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::ConnectHandlers() {
+  // A selection set from code runs its handler at once, nested, and only when
+  // it changes; Qt's change signals behave exactly so. Clearing a list
+  // reports row -1, which selects nothing and runs nothing.
+  connect(cmbTestaments, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) Guarded(&frmMain::cmbTestaments_Click);
+  });
+  connect(lstBooks, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) Guarded(&frmMain::lstBooks_Click);
+  });
+  connect(lstChapters, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) Guarded(&frmMain::lstChapters_Click);
+  });
+  connect(cmdGet, &QPushButton::clicked, this, [this] { Guarded(&frmMain::cmdGet_Click); });
+  connect(cmdSearch, &QPushButton::clicked, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
+  connect(cmdCopy, &QPushButton::clicked, this, [this] { Guarded(&frmMain::cmdCopy_Click); });
+  // Enter runs the command and is consumed: nothing typed, no beep.
+  connect(txtReference, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdGet_Click); });
+  connect(txtQuery, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
+  connect(RTFPassage, &PassageView::DoubleClicked, this, [this] { Guarded(&frmMain::RTFPassage_DblClick); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Guarded(&frmMain::Timer1_Timer); });
+  // The application-wide event filter already sees these controls' events;
+  // a filter of their own as well would run each handler twice.
+}
+
+void frmMain::Guarded(void (frmMain::*handler)()) {
+  guard_.Run([this, handler] { (this->*handler)(); });
+}
+
+void frmMain::ShowMessage(const QString& text) { services_.ShowMessage(this, text); }
+
+// ---- Start-up and session --------------------------------------------------
+
+bool frmMain::Form_Load() {
+  if (services_.AnotherInstanceRunning()) {
+    ShowMessage(QStringLiteral("The Bible is already open"));
+    startupExitStatus_ = 0;
+    return false;
+  }
+  // Without a catalogue there is nothing to read: the program ends, having
+  // written nothing.
+  const bool catalogueRead = guard_.Run([this] {
+    const QString folder = services_.ApplicationFolder();
+    services_.SetCurrentDirectory(folder);
+    catalogue_ = LoadCatalogue(PathFromQString(folder));
+  });
+  if (!catalogueRead) {
+    startupExitStatus_ = 1;
+    return false;
+  }
+  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
+  store_.emplace(catalogue_.prefixes, this);
+  // A damaged book or session file is reported, and the window still opens
+  // so that the user can choose another passage.
+  Guarded(&frmMain::InitiateSession);
+  return true;
+}
+
+void frmMain::InitiateSession() {
+  session_ = ReadSessionFile(kSessionFileName);
+  const bool restored = session_.savePosition == 1 && RestorePosition(session_.position);
+  if (!restored) RestorePosition(ReadingPosition{});
+}
+
+// Selects testament, book and chapter in that order, each selection running
+// its handler; false when the lists have no entry for one of them.
+bool frmMain::RestorePosition(const ReadingPosition& position) {
+  if (position.testament < 0 || position.testament >= cmbTestaments->count()) return false;
+  cmbTestaments->setCurrentIndex(position.testament);
+  if (position.book < 0 || position.book >= lstBooks->count()) return false;
+  lstBooks->setCurrentRow(position.book);
+  if (position.chapter < 0 || position.chapter >= lstChapters->count()) return false;
+  lstChapters->setCurrentRow(position.chapter);
+  RTFPassage->SetSelStart(position.caret);
+  return true;
+}
+
+void frmMain::SaveSession() {
+  session_.position.testament = static_cast<std::int16_t>(cmbTestaments->currentIndex());
+  session_.position.book = static_cast<std::int16_t>(lstBooks->currentRow());
+  session_.position.chapter = static_cast<std::int16_t>(lstChapters->currentRow());
+  session_.position.caret = RTFPassage->SelStart();
+  WriteSessionFile(kSessionFileName, session_);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  // The window closes even when the session cannot be written; the message
+  // says why.
+  if (store_) Guarded(&frmMain::SaveSession);
+  // Every other window closes with the main window.
+  if (searchResults_) searchResults_->close();
+  for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
+    if (window) window->hide();
+  }
+  event->accept();
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::mnuFileOptions_Click() {
+  if (!options_) options_ = new frmOptions(session_, this);
+  options_->Display(1, this);
+}
+
+// ---- Book navigation -------------------------------------------------------
+
+void frmMain::cmbTestaments_Click() {
+  ++runs_.testaments;
+  lstBooks->clear();
+  lstChapters->clear();
+  const int testament = cmbTestaments->currentIndex();
+  for (const BookRecord& record : ReadMapFile(catalogue_.prefixes.at(static_cast<std::size_t>(testament)))) {
+    lstBooks->addItem(ToQString(ListedName(record)));
+  }
+}
+
+void frmMain::lstBooks_Click() {
+  ++runs_.books;
+  lstChapters->clear();
+  const int row = lstBooks->currentRow();
+  if (row < 0) return;
+  const auto testament = static_cast<std::size_t>(cmbTestaments->currentIndex());
+  const std::vector<BookRecord> records = ReadMapFile(catalogue_.prefixes.at(testament));
+  if (static_cast<std::size_t>(row) >= records.size()) throw AppError(err::SubscriptOutOfRange);
+  QStringList chapters;
+  for (int c = 1; c <= records[static_cast<std::size_t>(row)].chapters; ++c) chapters << QString::number(c);
+  lstChapters->addItems(chapters);
+}
+
+void frmMain::lstChapters_Click() {
+  ++runs_.chapters;
+  if (!lstChapters->currentItem() || !lstBooks->currentItem()) return;
+  const std::string chapterEntry = SelectedText(lstChapters);
+  lblBook->setText(ToQString(SelectedText(lstBooks) + " " + chapterEntry));
+  std::string book = SelectedText(lstBooks);
+  const std::int16_t chapter = ToInteger16(LeadingNumber(chapterEntry));
+  RTFPassage->SetText(store_->GetPassage(book, chapter));
+}
+
+void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t chapter) {
+  if (!chkUpdateList->isChecked()) return;
+  cmbTestaments->setCurrentIndex(testament);
+  const QString wanted = ToQString(book).toUpper();
+  for (int i = 0; i < lstBooks->count(); ++i) {
+    if (lstBooks->item(i)->text().toUpper() == wanted) {
+      lstBooks->setCurrentRow(i);
+      break;
+    }
+  }
+  // A chapter the list has no row for leaves it without a selection.
+  const int row = chapter - 1;
+  lstChapters->setCurrentRow(row >= 0 && row < lstChapters->count() ? row : -1);
+}
+
+// ---- Lookup and search -----------------------------------------------------
+
+void frmMain::cmdGet_Click() {
+  const LookupResult result = LookupReference(FromQString(txtReference->text()), *store_);
+  lblBook->setText(ToQString(result.heading));
+  RTFPassage->SetText(result.passage);
+}
+
+void frmMain::cmdSearch_Click() {
+  const std::string query = FromQString(txtQuery->text());
+  if (TrimBlanks(query).empty()) return;
+  lblBook->clear();
+  txtQuery->setFocus(Qt::OtherFocusReason);
+  // The entries replace the view's text at once, so the view's whole
+  // capacity is theirs; nothing repaints in between.
+  KeywordSearchResult result =
+      KeywordSearch(catalogue_.prefixes, query, chkWordSearch->isChecked(), RTFPassage->Capacity());
+  RTFPassage->SetText(std::move(result.text));
+  const QString count = QString::number(result.hitCount);
+  switch (result.outcome) {
+    case KeywordSearchResult::Outcome::Completed:
+      lblBook->setText(count + QStringLiteral(" matches were found"));
+      RTFPassage->SetSelStart(0);
+      break;
+    case KeywordSearchResult::Outcome::TooManyResults:
+      RTFPassage->SetSelStart(static_cast<std::int64_t>(RTFPassage->Text().size()));
+      lblBook->setText(count + QStringLiteral("+ matches were found"));
+      ShowMessage(QString::fromLatin1(kTooManyResults));
+      break;
+    case KeywordSearchResult::Outcome::Failed:
+      RTFPassage->SetSelStart(static_cast<std::int64_t>(RTFPassage->Text().size()));
+      ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
+      break;
+  }
+}
+
+// ---- Passage view commands -------------------------------------------------
+
+void frmMain::mnuEditCopy_Click() {
+  const std::string selected = RTFPassage->SelText();
+  if (selected.empty()) return;
+  services_.SetClipboardText(ToQString(selected));
+}
+
+void frmMain::mnuEditCopyPassage_Click() {
+  std::string_view passage = RTFPassage->Text();
+  if (passage.empty()) return;
+  // Only a closing line break is dropped; a text without one is kept whole.
+  if (passage.ends_with(kLineBreak)) passage.remove_suffix(kLineBreak.size());
+  services_.SetClipboardText(ToQString(passage) + QStringLiteral(" -- ") + lblBook->text());
+  txtReference->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::cmdCopy_Click() { mnuEditCopyPassage_Click(); }
+
+void frmMain::mnuEditCopyBookName_Click() {
+  const QListWidgetItem* item = lstBooks->currentItem();
+  if (!item || item->text().isEmpty()) return;
+  services_.SetClipboardText(item->text());
+}
+
+void frmMain::mnuEditSearchResults_Click() {
+  if (!searchResults_) searchResults_ = new frmSearchResults(services_, *RTFPassage, this);
+  searchResults_->Display(this);
+}
+
+void frmMain::mnuReferencesUnits_Click() { RTFPassage->SetSelRTF(ReadDataFile(catalogue_.unitsTable)); }
+
+void frmMain::lblBook_Click() { ShowMessage(QString::number(RTFPassage->Text().size())); }
+
+// ---- Dictionaries ------------------------------------------------------------
+
+void frmMain::OpenReference(const QString& reference) {
+  txtReference->setText(reference);
+  cmdGet_Click();
+}
+
+// The word dictionary, loaded on first use; its owner is the window that
+// first asks for it (none when a double-click in the passage view does).
+frmDictionary& frmMain::Dictionary(QWidget* owner) {
+  if (!dictionary_) dictionary_ = new frmDictionary(services_, catalogue_.wordDictionaryPath, *this, owner);
+  return *dictionary_;
+}
+
+void frmMain::mnuReferencesDictionary_Click() { ShowModeless(&Dictionary(this)); }
+
+void frmMain::mnuReferencesNamesDictionary_Click() {
+  if (!namesDictionary_) namesDictionary_ = new frmBibleNames(services_, catalogue_.namesDictionaryPath, this);
+  ShowModeless(namesDictionary_);
+}
+
+// A double-click only starts the timer, so that the word is read once the
+// double-click has made its selection.
+void frmMain::RTFPassage_DblClick() {
+  Timer1->setInterval(1);
+  Timer1->start();
+}
+
+void frmMain::Timer1_Timer() {
+  Timer1->stop();
+  const QString selected = ToQString(RTFPassage->SelText());
+  frmDictionary& dictionary = Dictionary(nullptr);
+  dictionary.SetWord(selected);
+  ShowModeless(&dictionary);
+  dictionary.cmdFind_Click();
+}
+
+// ---- Help --------------------------------------------------------------------
+
+void frmMain::mnuHelpContents_Click() { services_.ShowHelpContents(this, HelpFilePath(services_)); }
+
+void frmMain::mnuHelpWebSite_Click() {
+  CShell launcher(services_);
+  launcher.Execute(QString::fromLatin1(author::kWebAddress));
+}
+
+void frmMain::mnuHelpAbout_Click() {
+  frmAbout box(services_, aboutLauncher_, this);
+  box.exec();
+}
+
+// ---- Layout and keys -------------------------------------------------------
+
+int frmMain::OuterWidthTwips() const {
+  return requestedWidthTwips_ ? *requestedWidthTwips_ : PixelsToTwips(frameGeometry().width());
+}
+
+int frmMain::OuterHeightTwips() const { return PixelsToTwips(frameGeometry().height()); }
+
+void frmMain::SetOuterWidthTwips(int twips) {
+  // The window system may apply the new size later; until it reports it,
+  // the layout works with the width asked for.
+  requestedWidthTwips_ = twips;
+  const int frameExtra = frameGeometry().width() - width();
+  resize(TwipsToPixels(twips) - frameExtra, height());
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (requestedWidthTwips_ && PixelsToTwips(frameGeometry().width()) >= *requestedWidthTwips_) {
+    requestedWidthTwips_.reset();
+  }
+  Guarded(&frmMain::Form_Resize);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) Guarded(&frmMain::Form_Resize);
+}
+
+void frmMain::Form_Resize() {
+  if (isMinimized()) return;
+  if (LeftTwips(lstChapters) + WidthTwips(lstChapters) + kWidthMargin > OuterWidthTwips()) {
+    SetOuterWidthTwips(kMinimumWidth);
+    Form_Resize();
+  }
+  Frame1->move(Frame1->x(), TwipsToPixels(OuterHeightTwips() - HeightTwips(Frame1) - kNonClientHeight));
+  SetHeightTwips(lstBooks, PixelsToTwips(Frame1->y()) - 220);
+  SetHeightTwips(lstChapters, HeightTwips(lstBooks));
+  SetHeightTwips(RTFPassage, HeightTwips(lstBooks));
+  SetWidthTwips(RTFPassage, OuterWidthTwips() - LeftTwips(RTFPassage) - 150);
+  SetWidthTwips(lblBook, WidthTwips(RTFPassage));
+  SetWidthTwips(Frame1, WidthTwips(RTFPassage) + LeftTwips(RTFPassage));
+}
+
+void frmMain::Form_KeyDown(int keyCode, int shift) {
+  if ((shift & kAltBit) && keyCode == kKeyP) RTFPassage->SetFocus();
+}
+
+void frmMain::txtQuery_GotFocus() { txtQuery->selectAll(); }
+void frmMain::txtReference_GotFocus() { txtReference->selectAll(); }
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const bool inThisWindow = widget && widget->window() == this;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Ctrl+C and Ctrl+B belong to the Edit menu wherever the focus is,
+      // also inside the line edits that would take them for themselves.
+      if (inThisWindow && IsMenuShortcut(static_cast<QKeyEvent*>(event))) return true;
+      break;
+    case QEvent::KeyPress:
+      if (inThisWindow && widget == QApplication::focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        guard_.Run([this, key] { Form_KeyDown(key->key(), ShiftBits(key->modifiers())); });
+      }
+      break;
+    case QEvent::FocusIn:
+      if (watched == txtQuery) Guarded(&frmMain::txtQuery_GotFocus);
+      if (watched == txtReference) Guarded(&frmMain::txtReference_GotFocus);
+      break;
+    case QEvent::MouseButtonRelease:
+      if (watched == lblBook) Guarded(&frmMain::lblBook_Click);
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace vl

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/session/catalogue.h"
+#include "ui/kit/event_guard.h"
+#include "core/session/session_record.h"
+#include "ui/windows/reference_opener.h"
+#include "core/store/scripture_store.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace vl {
+
+class AppServices;
+class CShell;
+class PassageView;
+class frmBibleNames;
+class frmDictionary;
+class frmOptions;
+class frmSearchResults;
+
+// The reader's main window: the testament box, book and chapter lists down
+// the left, the heading and the passage view to their right, the keyword
+// search and reference lookup along the bottom.
+class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(AppServices& services, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Start-up. False when the program must end: another copy runs (status 0)
+  // or the catalogue cannot be read (the message was shown; status 1).
+  bool Form_Load();
+  int StartupExitStatus() const { return startupExitStatus_; }
+
+  void InitiateSession();
+  void SaveSession();
+
+  // Event handlers, named after their control and event.
+  void cmbTestaments_Click();
+  void lstBooks_Click();
+  void lstChapters_Click();
+  void cmdGet_Click();
+  void cmdSearch_Click();
+  void cmdCopy_Click();
+  void lblBook_Click();
+  void RTFPassage_DblClick();
+  void Timer1_Timer();
+  void txtQuery_GotFocus();
+  void txtReference_GotFocus();
+  void Form_Resize();
+  void Form_KeyDown(int keyCode, int shift);
+  void mnuFileOptions_Click();
+  void mnuFileExit_Click();
+  void mnuEditCopy_Click();
+  void mnuEditCopyPassage_Click();
+  void mnuEditCopyBookName_Click();
+  void mnuEditSearchResults_Click();
+  void mnuReferencesDictionary_Click();
+  void mnuReferencesNamesDictionary_Click();
+  void mnuReferencesUnits_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpWebSite_Click();
+  void mnuHelpAbout_Click();
+
+  void SelectInLists(int testament, const std::string& book, std::int16_t chapter) override;
+  void OpenReference(const QString& reference) override;
+
+  PassageView* Passage() const { return RTFPassage; }
+  SessionRecord& Session() { return session_; }
+  const Catalogue& CatalogueValues() const { return catalogue_; }
+
+  // How often each list handler has run; the selection rule keeps these low.
+  struct HandlerRuns {
+    int testaments = 0, books = 0, chapters = 0;
+  };
+  const HandlerRuns& Runs() const { return runs_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void ConnectHandlers();
+  void Guarded(void (frmMain::*handler)());
+  bool RestorePosition(const ReadingPosition& position);
+  int OuterWidthTwips() const;
+  int OuterHeightTwips() const;
+  void SetOuterWidthTwips(int twips);
+  void ShowMessage(const QString& text);
+  frmDictionary& Dictionary(QWidget* owner);
+
+  AppServices& services_;
+  EventGuard guard_;
+  Catalogue catalogue_;
+  std::optional<ScriptureStore> store_;
+  SessionRecord session_;
+  HandlerRuns runs_;
+  int startupExitStatus_ = 0;
+  std::optional<int> requestedWidthTwips_;
+
+  QComboBox* cmbTestaments = nullptr;
+  QListWidget* lstBooks = nullptr;
+  QListWidget* lstChapters = nullptr;
+  QLabel* lblBook = nullptr;
+  PassageView* RTFPassage = nullptr;
+  QFrame* Frame1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* txtQuery = nullptr;
+  QPushButton* cmdSearch = nullptr;
+  QCheckBox* chkWordSearch = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* txtReference = nullptr;
+  QPushButton* cmdGet = nullptr;
+  QPushButton* cmdCopy = nullptr;
+  QCheckBox* chkUpdateList = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  QPointer<frmOptions> options_;
+  QPointer<frmSearchResults> searchResults_;
+  QPointer<frmDictionary> dictionary_;
+  QPointer<frmBibleNames> namesDictionary_;
+  std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
+};
+
+}  // namespace vl

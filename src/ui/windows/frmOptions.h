@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/session/session_record.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace vl {
+
+// "Bible Options": whether the reading position is restored at start-up.
+// Keeps a record of its own; OK copies it over the program-wide one.
+class frmOptions : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmOptions(SessionRecord& programRecord, QWidget* owner);
+
+  // Sets the box from the program-wide flag and shows the dialog; Modal 1
+  // keeps the owner from taking input until the dialog is hidden.
+  void Display(int Modal, QWidget* Frm);
+
+  void chkSavePosition_Click();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+
+ protected:
+  void reject() override;
+
+ private:
+  SessionRecord& programRecord_;
+  SessionRecord record_{};
+  QGroupBox* Frame1 = nullptr;
+  QCheckBox* chkSavePosition = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdCancel = nullptr;
+};
+
+}  // namespace vl

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/files/data_files.h"
+#include "temp_folder.h"
+#include "core/text/app_error.h"
+
+namespace vl {
+namespace {
+
+// Paths below a folder holding 'Data/Books/Genesis.txt', 'Data/Books/Café.txt'
+// (the name in UTF-8, as file names are on disk) and the folder 'Data/Empty'.
+struct OpenCase {
+  const char* name;
+  std::string relative;  // appended to the folder with "/"
+  std::string content;   // what reading gives, when error is 0
+  int error;
+};
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenForReadingTest : public testing::TestWithParam<OpenCase> {
+ protected:
+  void SetUp() override {
+    folder_.Write("Data/Books/Genesis.txt", "genesis");
+    folder_.Write("Data/Books/Caf\xC3\xA9.txt", "cafe");
+    std::filesystem::create_directories(folder_.Path() / "Data/Empty");
+  }
+  TempFolder folder_;
+};
+
+TEST_P(OpenForReadingTest, FindsTheFileOrReportsWhy) {
+  const OpenCase& c = GetParam();
+  const std::string path = folder_.Path().string() + "/" + c.relative;
+  if (c.error == 0) {
+    EXPECT_EQ(ReadDataFile(path), c.content);
+    return;
+  }
+  try {
+    ReadDataFile(path);
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), c.error) << e.Description();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenForReadingTest,
+    testing::Values(OpenCase{"Exact", "Data/Books/Genesis.txt", "genesis", 0},
+                    OpenCase{"UpperCaseName", "Data/Books/GENESIS.txt", "genesis", 0},
+                    OpenCase{"EveryComponentInOtherCase", "DATA/books/genesis.TXT", "genesis", 0},
+                    OpenCase{"BackslashSeparators", "Data\\Books\\GENESIS.txt", "genesis", 0},
+                    OpenCase{"MixedSeparators", "data\\BOOKS/Genesis.txt", "genesis", 0},
+                    OpenCase{"DoubledSeparators", "Data//Books\\\\Genesis.txt", "genesis", 0},
+                    // 'CAFÉ.txt' asked for in UTF-8 upper case
+                    OpenCase{"CodePageLetterInOtherCase", "Data/Books/CAF\xC3\x89.TXT", "cafe", 0},
+                    OpenCase{"MissingFile", "Data/Books/Exodus.txt", "", err::FileNotFound},
+                    OpenCase{"MissingFolder", "Data/Nowhere/Genesis.txt", "", err::PathNotFound},
+                    OpenCase{"FileUsedAsFolder", "Data/Books/Genesis.txt/x.txt", "", err::PathNotFound},
+                    OpenCase{"Folder", "Data/Books", "", err::PathFileAccessError},
+                    OpenCase{"FolderInOtherCase", "data\\empty", "", err::PathFileAccessError},
+                    OpenCase{"ControlCharacter", "Data/Books/Gen\x01sis.txt", "", err::BadFileNameOrNumber}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFiles, EmptyNameIsError52) {
+  for (auto read : {ReadDataFile, ReadRecordFile}) {
+    try {
+      read("");
+      ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.Number(), err::BadFileNameOrNumber);
+    }
+  }
+}
+
+TEST(DataFiles, ResolvesToTheNameOnDisk) {
+  const TempFolder folder;
+  folder.Write("Ot/Genesis.txt", "x");
+  EXPECT_EQ(ResolveDataPath(folder.Path().string() + "\\OT\\GENESIS.TXT"), folder.Path() / "Ot/Genesis.txt");
+}
+
+TEST(RecordFile, AMissingFileIsCreatedEmpty) {
+  const TempFolder folder;
+  EXPECT_EQ(ReadRecordFile(folder / "new.bin"), "");
+  ASSERT_TRUE(std::filesystem::exists(folder.Path() / "new.bin"));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "new.bin"), 0u);
+}
+
+TEST(RecordFile, ReadsTheWholeFileInOtherCase) {
+  const TempFolder folder;
+  folder.Write("Map.TXT", std::string("ab\0cd", 5));
+  EXPECT_EQ(ReadRecordFile(folder / "map.txt"), std::string("ab\0cd", 5));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "map.txt"));
+}
+
+TEST(RecordFile, MissingFolderIsError76AndCreatesNothing) {
+  const TempFolder folder;
+  try {
+    ReadRecordFile(folder / "none/map.txt");
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::PathNotFound);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none"));
+}
+
+TEST(RecordFile, FolderIsError75) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "map.txt");
+  for (auto access : {+[](const std::string& p) { ReadRecordFile(p); },
+                      +[](const std::string& p) { WriteRecordFile(p, 0, "x"); }}) {
+    try {
+      access(folder / "map.txt");
+      ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.Number(), err::PathFileAccessError);
+    }
+  }
+}
+
+TEST(RecordFile, WriteKeepsTheBytesAroundTheRecord) {
+  const TempFolder folder;
+  folder.Write("setting.bib", "0123456789");
+  WriteRecordFile(folder / "SETTING.BIB", 2, "ab");
+  EXPECT_EQ(folder.Read("setting.bib"), "01ab456789");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SETTING.BIB"));
+}
+
+TEST(RecordFile, WriteCreatesAMissingFile) {
+  const TempFolder folder;
+  WriteRecordFile(folder / "setting.bib", 0, std::string("\0x\0", 3));
+  EXPECT_EQ(folder.Read("setting.bib"), std::string("\0x\0", 3));
+}
+
+}  // namespace
+}  // namespace vl

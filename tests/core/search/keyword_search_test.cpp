@@ -1,0 +1,260 @@
+#include "core/search/keyword_search.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/files/data_files.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
+#include "temp_data_folder.h"
+#include "core/text/app_error.h"
+#include "core/text/code_page.h"
+#include "core/files/line_reader.h"
+#include "core/text/numbers.h"
+
+namespace vl {
+namespace {
+
+using Outcome = KeywordSearchResult::Outcome;
+constexpr std::size_t kRoomy = 64 * 1024 * 1024;
+
+std::array<std::string, 2> FixturePrefixes() {
+  const std::string root = std::string(VERSALUME_FIXTURES) + "/search/bible/";
+  return {root + "ot/", root + "nt/"};
+}
+
+std::string Entries(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n\r\n";
+  return text;
+}
+
+struct SearchTextCase {
+  const char* name;
+  std::string query;
+  bool wordSearch;
+  std::string expected;
+};
+
+void PrintTo(const SearchTextCase& c, std::ostream* os) { *os << c.name; }
+
+class KeywordSearchTextTest : public testing::TestWithParam<SearchTextCase> {};
+
+TEST_P(KeywordSearchTextTest, BuildsTheSearchText) {
+  EXPECT_EQ(KeywordSearchText(GetParam().query, GetParam().wordSearch), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, KeywordSearchTextTest,
+    testing::Values(SearchTextCase{"WordSearchTrimsAndPutsOneBlankFirst", "  love  ", true, " LOVE"},
+                    SearchTextCase{"PlainSearchKeepsTypedBlanks", " love ", false, " LOVE "},
+                    SearchTextCase{"PhraseKeepsInnerBlanks", "God  so", true, " GOD  SO"},
+                    SearchTextCase{"CodePageUpperCase", "caf\xE9 \xFF", false, "CAF\xC9 \x9F"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeywordCase {
+  const char* name;
+  std::string query;
+  bool wordSearch;
+  std::vector<std::string> entries;
+};
+
+void PrintTo(const KeywordCase& c, std::ostream* os) { *os << c.name; }
+
+class KeywordSearchFixtureTest : public testing::TestWithParam<KeywordCase> {};
+
+TEST_P(KeywordSearchFixtureTest, ListsEveryMatchingLineInOrder) {
+  const KeywordCase& c = GetParam();
+  const KeywordSearchResult result = KeywordSearch(FixturePrefixes(), c.query, c.wordSearch, kRoomy);
+  EXPECT_EQ(result.outcome, Outcome::Completed) << result.errorDescription;
+  EXPECT_EQ(result.text, Entries(c.entries));
+  EXPECT_EQ(result.hitCount, static_cast<std::int32_t>(c.entries.size()));
+}
+
+const std::vector<std::string> kLoveWords = {
+    "Genesis :A preface of love before any heading",
+    "Genesis 1:1 In the beginning God created love.",
+    "Genesis 2:1 They loved much and he loveth all.",
+    "Exodus 12:An opening line of love before the first heading.",
+    "Exodus 1:2 And the love of many\nshall wax cold.",
+    "John 3:16 For God so loved the world,",
+    "Jude 1:1 Keep yourselves in the love of God",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, KeywordSearchFixtureTest,
+    testing::Values(
+        KeywordCase{"WordSearchFindsWordBeginningsAfterABlank", "love", true, kLoveWords},
+        KeywordCase{"WordSearchIgnoresQueryBlanksAndCase", "  LoVe ", true, kLoveWords},
+        KeywordCase{"PlainSearchFindsLoveInsideWordsAndAtLineStart", "love", false,
+                    {"Genesis :A preface of love before any heading",
+                     "Genesis 1:1 In the beginning God created love.",
+                     "Genesis 1:2 The hand in the GLOVE was warm.",
+                     "Genesis 1:Love stands at the very start of this line.",
+                     "Genesis 1:3 Brothers, (love) one another.",
+                     "Genesis 2:1 They loved much and he loveth all.",
+                     "Exodus 12:An opening line of love before the first heading.",
+                     "Exodus 1:2 And the love of many\nshall wax cold.",
+                     "Exodus 1:love after a lone CR.",
+                     "John 3:16 For God so loved the world,",
+                     "John 3:17 gloves and GLOVES.",
+                     "Jude 1:1 Keep yourselves in the love of God"}},
+        KeywordCase{"PlainSearchWithTypedBlanksFindsWholeWords", " love ", false,
+                    {"Genesis :A preface of love before any heading",
+                     "Exodus 12:An opening line of love before the first heading.",
+                     "Exodus 1:2 And the love of many\nshall wax cold.",
+                     "Jude 1:1 Keep yourselves in the love of God"}},
+        KeywordCase{"WordSearchFindsGloveAsItsOwnWord", "glove", true,
+                    {"Genesis 1:2 The hand in the GLOVE was warm.", "John 3:17 gloves and GLOVES."}},
+        KeywordCase{"PlainSearchMatchesEveryHeadingWithItsOwnChapter", "chapter", false,
+                    {"Genesis 1:CHAPTER 1", "Genesis 2:Chapter 2", "Genesis 2:2 Read the chapter again.",
+                     "Genesis 12:CHAPTER 012", "Exodus 1:Chapter 1", "John 3:CHAPTER 3", "Jude 1:Chapter 1"}},
+        KeywordCase{"WordSearchNeverMatchesAHeading", "chapter", true, {"Genesis 2:2 Read the chapter again."}},
+        KeywordCase{"CodePageLettersMatchEitherCase", "caf\xE9", true,
+                    {"Genesis 12:1 Caf\xE9 au lait for everyone.", "Genesis 12:2 CAF\xC9 NOIR is strong."}},
+        KeywordCase{"PhraseAcrossALoneLineFeed", "many\nshall", false,
+                    {"Exodus 1:2 And the love of many\nshall wax cold."}},
+        KeywordCase{"NothingMatches", "zebra", true, {}},
+        KeywordCase{"BlanksOnlySearchNothing", "   ", false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeywordSearchCapacity, TheEntryThatDoesNotFitEndsTheSearchAndIsCounted) {
+  const std::string firstTwo = Entries({kLoveWords[0], kLoveWords[1]});
+  const KeywordSearchResult exact = KeywordSearch(FixturePrefixes(), "love", true, firstTwo.size());
+  EXPECT_EQ(exact.outcome, Outcome::TooManyResults);
+  EXPECT_EQ(exact.hitCount, 3);
+  EXPECT_EQ(exact.text, firstTwo);
+
+  const KeywordSearchResult none = KeywordSearch(FixturePrefixes(), "love", true, 0);
+  EXPECT_EQ(none.outcome, Outcome::TooManyResults);
+  EXPECT_EQ(none.hitCount, 1);
+  EXPECT_EQ(none.text, "");
+
+  const std::string all = Entries(kLoveWords);
+  const KeywordSearchResult fits = KeywordSearch(FixturePrefixes(), "love", true, all.size());
+  EXPECT_EQ(fits.outcome, Outcome::Completed);
+  EXPECT_EQ(fits.text, all);
+}
+
+TEST(KeywordSearchErrors, MissingBookFileKeepsTheEntriesBeforeIt) {
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Alpha", "CHAPTER 1\r\n1 love one\r\n2 love two\r\n"}});
+  data.WriteTestament("nt", {{"Ghost", ""}, {"Omega", "1 love three\r\n"}}, false);
+  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "love", true, kRoomy);
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_EQ(result.errorNumber, err::FileNotFound);
+  EXPECT_EQ(result.errorDescription, "File not found");
+  EXPECT_EQ(result.hitCount, 2);
+  EXPECT_EQ(result.text, Entries({"Alpha 1:1 love one", "Alpha 1:2 love two"}));
+}
+
+TEST(KeywordSearchErrors, MissingMapFileIsCreatedEmptyAndAddsNothing) {
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Alpha", "1 love\r\n"}});
+  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "love", true, kRoomy);
+  EXPECT_EQ(result.outcome, Outcome::Completed);
+  EXPECT_EQ(result.text, Entries({"Alpha :1 love"}));
+  EXPECT_TRUE(std::filesystem::exists(data.Root() / "nt" / "map.txt"));
+  EXPECT_EQ(std::filesystem::file_size(data.Root() / "nt" / "map.txt"), 0u);
+}
+
+std::string RepeatedLines(std::string_view line, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text.append(line).append("\r\n");
+  return text;
+}
+
+TEST(KeywordSearchErrors, HitCountPastTheSixteenBitRangeOverflows) {
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Many", RepeatedLines("a", 32767)}, {"More", "a\r\na\r\n"}});
+  data.WriteTestament("nt", {});
+  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "a", false, kRoomy);
+  EXPECT_EQ(result.outcome, Outcome::Failed);
+  EXPECT_EQ(result.errorNumber, err::Overflow);
+  EXPECT_EQ(result.errorDescription, "Overflow");
+  EXPECT_EQ(result.hitCount, 32767);
+  EXPECT_EQ(result.text, RepeatedLines("Many :a\r\n", 32767));
+}
+
+TEST(KeywordSearchErrors, TheLargestHitCountStillCompletes) {
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Many", RepeatedLines("a", 32767)}});
+  data.WriteTestament("nt", {});
+  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "A", false, kRoomy);
+  EXPECT_EQ(result.outcome, Outcome::Completed);
+  EXPECT_EQ(result.hitCount, 32767);
+}
+
+TEST(KeywordSearchInput, ThousandCharacterKeyword) {
+  const std::string word(1000, 'w');
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Long", "CHAPTER 4\r\n1 " + word + "s\r\n2 " + word.substr(1) + "\r\n"}});
+  data.WriteTestament("nt", {});
+  const KeywordSearchResult found = KeywordSearch(data.Prefixes(), word, true, kRoomy);
+  EXPECT_EQ(found.outcome, Outcome::Completed);
+  EXPECT_EQ(found.text, Entries({"Long 4:1 " + word + "s"}));
+  const KeywordSearchResult longer = KeywordSearch(data.Prefixes(), word + "ww", true, kRoomy);
+  EXPECT_EQ(longer.outcome, Outcome::Completed);
+  EXPECT_EQ(longer.hitCount, 0);
+}
+
+// The search read line by line, the plain way, to check the fast scan against.
+KeywordSearchResult LineByLineSearch(const std::array<std::string, 2>& prefixes, const std::string& searchText) {
+  KeywordSearchResult result;
+  std::string chapter;
+  for (const std::string& prefix : prefixes) {
+    for (const BookRecord& record : ReadMapFile(prefix)) {
+      const std::string name = ListedName(record);
+      const std::string content = ReadDataFile(BookFilePath(prefix, name));
+      LineReader lines(content);
+      for (std::string_view line; lines.Next(line);) {
+        if (IsChapterLine(line)) chapter = FormatNumber(ChapterNumberOf(line));
+        if (cp1252::Upper(line).find(searchText) == std::string::npos) continue;
+        ++result.hitCount;
+        result.text += name + " " + chapter + ":" + std::string(line) + "\r\n\r\n";
+      }
+    }
+  }
+  return result;
+}
+
+// Random books over a small alphabet, with every kind of line end, so that
+// matches fall at line starts and ends and on both sides of the 16-byte
+// blocks of the scan.
+std::string RandomBook(std::mt19937& random) {
+  static const std::vector<std::string> pieces = {
+      "a", "b", "A", "B", " ", "\xE9", "\xC9", "\r\n", "\r\n", "\r", "\n", "\r\nCHAPTER 7\r\n", "\r\nchapter 2",
+      "chapter", "\r\nCHAPTER\r\n", "ab ab", " ba"};
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 400);
+  std::string text;
+  for (int i = length(random); i > 0; --i) text += pieces[pick(random)];
+  return text;
+}
+
+TEST(KeywordSearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
+  std::mt19937 random(20261212);
+  const std::vector<std::pair<std::string, bool>> queries = {
+      {"a", false}, {"ab", true}, {"a b", false}, {"\xE9", true}, {"\xC9" "a", false}, {"chapter", false},
+      {"\nA", false}, {"b\n", false}, {"ba ab", true}, {"aaaaaaaaaaaaaaaaaaaa", false}};
+  for (int round = 0; round < 20; ++round) {
+    test::TempDataFolder data;
+    data.WriteTestament("ot", {{"One", RandomBook(random)}, {"Two", RandomBook(random)}});
+    data.WriteTestament("nt", {{"Three", RandomBook(random)}});
+    for (const auto& [query, wordSearch] : queries) {
+      SCOPED_TRACE("round " + std::to_string(round) + " query '" + query + "'");
+      const KeywordSearchResult fast = KeywordSearch(data.Prefixes(), query, wordSearch, kRoomy);
+      const KeywordSearchResult plain = LineByLineSearch(data.Prefixes(), KeywordSearchText(query, wordSearch));
+      ASSERT_EQ(fast.outcome, Outcome::Completed);
+      ASSERT_EQ(fast.hitCount, plain.hitCount);
+      ASSERT_EQ(fast.text, plain.text);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vl

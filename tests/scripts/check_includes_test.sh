@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree and fails on each kind of upward include.
+set -u
+check="$1/scripts/check-includes"
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+failures=0
+checks=0
+
+expect() {  # WANTED_STATUS NAME
+  local status=$?
+  checks=$((checks + 1))
+  if [ "$status" -ne "$1" ]; then echo "FAIL: $2 (status $status)"; failures=$((failures + 1)); else echo "ok: $2"; fi
+}
+
+"$check" "$1/src" >/dev/null; expect 0 "the project's own tree"
+
+while IFS='|' read -r name file line; do
+  rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/windows"
+  printf '#include "core/text/strings.h"\n%s\n' "$line" > "$tmp/src/$file"
+  out=$("$check" "$tmp/src"); expect 1 "$name"
+  grep -q "src/$file" <<<"$out" || { echo "FAIL: $name: the report does not name src/$file"; failures=$((failures + 1)); }
+done <<'CASES'
+core reaches a window|core/text/a.cpp|#include "ui/windows/frmMain.h"
+core reaches the kit|core/text/a.h|  #  include "ui/kit/qt_text.h"
+core includes Qt|core/text/a.cpp|#include <QString>
+kit reaches a window|ui/kit/a.cpp|#include "ui/windows/frmMain.h"
+platform reaches a window|ui/platform/a.cpp|#include "ui/windows/frmAbout.h"
+CASES
+
+rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/windows"
+printf '#include "ui/kit/qt_text.h"\n#include "core/text/strings.h"\n#include <QWidget>\n' > "$tmp/src/ui/windows/w.cpp"
+"$check" "$tmp/src" >/dev/null; expect 0 "windows may include the kit, the core and Qt"
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

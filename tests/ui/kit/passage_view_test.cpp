@@ -1,0 +1,100 @@
+// Offsets of the passage view count a line break as two characters.
+#include <QtTest>
+
+#include "ui/kit/passage_view.h"
+#include "core/text/app_error.h"
+
+using namespace vl;
+
+class PassageViewTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void caretOffsetsCountLineBreaksAsTwo_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QByteArray>("selectedToEnd");
+    const QByteArray two("ab\r\ncd\r\n");
+    QTest::newRow("start") << two << 0 << 0 << two;
+    QTest::newRow("before CR") << two << 2 << 2 << QByteArray("\r\ncd\r\n");
+    QTest::newRow("between CR and LF") << two << 3 << 4 << QByteArray("cd\r\n");
+    QTest::newRow("after LF") << two << 4 << 4 << QByteArray("cd\r\n");
+    QTest::newRow("last line") << two << 5 << 5 << QByteArray("d\r\n");
+    QTest::newRow("end") << two << 8 << 8 << QByteArray();
+    QTest::newRow("past end") << two << 500 << 8 << QByteArray();
+    QTest::newRow("negative") << two << -3 << 0 << two;
+    QTest::newRow("lone CR and LF are one each") << QByteArray("a\rb\nc") << 4 << 4 << QByteArray("c");
+  }
+
+  void caretOffsetsCountLineBreaksAsTwo() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, set);
+    QFETCH(int, expected);
+    QFETCH(QByteArray, selectedToEnd);
+    PassageView view;
+    view.SetText(text.toStdString());
+    QCOMPARE(view.SelStart(), 0);
+    view.SetSelStart(set);
+    QCOMPARE(view.SelStart(), expected);
+    view.SetSelLength(1000);
+    QCOMPARE(QByteArray::fromStdString(view.SelText()), selectedToEnd);
+    QCOMPARE(view.SelLength(), selectedToEnd.size());
+  }
+
+  void selTextWriteReplacesSelectionAndMovesCaret() {
+    PassageView view;
+    view.SetText("one\r\ntwo\r\nthree");
+    view.SetSelStart(5);
+    view.SetSelLength(3);
+    view.SetSelText("2\r\n2b");
+    QCOMPARE(view.Text(), std::string("one\r\n2\r\n2b\r\nthree"));
+    QCOMPARE(view.SelStart(), 10);
+    QCOMPARE(view.SelLength(), 0);
+    QCOMPARE(view.toPlainText(), QStringLiteral("one\n2\n2b\nthree"));
+  }
+
+  void writePastCapacityFailsWithOutOfMemory() {
+    PassageView view;
+    view.SetCapacity(10);
+    view.SetText("12345");
+    view.SetSelStart(5);
+    view.SetSelText("67890");
+    try {
+      view.SetSelText("!");
+      QFAIL("a write past the capacity succeeded");
+    } catch (const AppError& e) {
+      QCOMPARE(e.Number(), 7);
+    }
+    QCOMPARE(view.Text(), std::string("1234567890"));
+  }
+
+  // A long line is shown in pieces; offsets still count its characters.
+  void longLineKeepsOffsets() {
+    PassageView view;
+    std::string text = "head\r\n" + std::string(10000, 'x') + "Y" + std::string(5000, 'z') + "\r\ntail";
+    view.SetText(text);
+    const auto y = static_cast<int>(text.find('Y'));
+    view.SetSelStart(y);
+    QCOMPARE(view.SelStart(), y);
+    view.SetSelLength(1);
+    QCOMPARE(view.SelText(), std::string("Y"));
+    view.SetSelStart(static_cast<int>(text.size()) - 4);
+    view.SetSelLength(4);
+    QCOMPARE(view.SelText(), std::string("tail"));
+    view.SetSelStart(6 + 4096);
+    view.SetSelText("+");
+    QCOMPARE(view.Text().substr(6 + 4095, 3), std::string("x+x"));
+    QCOMPARE(view.SelStart(), 6 + 4097);
+  }
+
+  void codePageCharactersShowAsTheirUnicode() {
+    PassageView view;
+    view.SetText("\x93quoted\x94 \x80 caf\xe9");
+    QCOMPARE(view.toPlainText(), QStringLiteral("\u201Cquoted\u201D \u20AC caf\u00E9"));
+    QCOMPARE(view.UpperText(), std::string("\x93QUOTED\x94 \x80 CAF\xc9"));
+  }
+};
+
+QTEST_MAIN(PassageViewTest)
+#include "passage_view_test.moc"

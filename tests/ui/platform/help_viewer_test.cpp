@@ -1,0 +1,68 @@
+// The help viewer and where the Help menu finds the help file.
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/platform/help_file.h"
+#include "ui/platform/help_viewer.h"
+#include "fake_app_services.h"
+
+using namespace vl;
+using namespace vl::test;
+
+class HelpViewerTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void helpFileLiesInTheApplicationFolder() {
+    FakeAppServices services(QStringLiteral("/opt/versalume"));
+    QCOMPARE(HelpFilePath(services), QStringLiteral("/opt/versalume/BIBLE.HLP"));
+    FakeAppServices atRoot(QStringLiteral("/"));
+    QCOMPARE(HelpFilePath(atRoot), QStringLiteral("/BIBLE.HLP"));
+  }
+
+  void showsTheFileFromTheTop() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray page = "<h1>Contents</h1><p>Choose a chapter from the lists.</p>";
+    for (int i = 0; i < 200; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
+    file.write(page);
+    file.close();
+
+    HelpViewer viewer;
+    viewer.show();
+    // The name is matched without regard to letter case, as every data file.
+    viewer.OpenContents(dir.filePath(QStringLiteral("bible.hlp")));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Versalume Help"));
+    QVERIFY(viewer.toPlainText().startsWith(QStringLiteral("Contents\nChoose a chapter from the lists.")));
+    // Opened again after reading further down, it is back at the contents.
+    QScrollBar* bar = viewer.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    viewer.OpenContents(file.fileName());
+    QCOMPARE(bar->value(), 0);
+  }
+
+  void missingFileIsReportedInItsPage() {
+    QTemporaryDir dir;
+    HelpViewer viewer;
+    viewer.OpenContents(dir.filePath(QStringLiteral("BIBLE.HLP")));
+    const QString text = viewer.toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("could not be opened")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Error 53: File not found")), qPrintable(text));
+  }
+
+  // The help file the build puts beside the program opens with its contents.
+  void shippedHelpFileOpens() {
+    HelpViewer viewer;
+    viewer.OpenContents(QStringLiteral(VERSALUME_HELP_FILE));
+    QVERIFY(viewer.toPlainText().contains(QStringLiteral("Contents")));
+    QVERIFY(!viewer.toPlainText().contains(QStringLiteral("could not be opened")));
+  }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"

@@ -1,0 +1,212 @@
+// Start-up, caption, layout and keyboard of the main window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include "ui/kit/controls.h"
+#include "ui/platform/qt_app_services.h"
+#include "reader_window.h"
+
+using namespace vl;
+using namespace vl::test;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startsWithCaptionAndFirstChapter() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    QCOMPARE(reader.window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+    QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("Genesis 1"));
+    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n1 In the beginning"));
+    QVERIFY(reader.services.messages.isEmpty());
+    QVERIFY(reader.Child<QCheckBox>("chkWordSearch")->isChecked());
+    QVERIFY(!reader.Child<QCheckBox>("chkUpdateList")->isChecked());
+  }
+
+  void refusesSecondInstanceWithoutTouchingFiles() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    reader.services.anotherInstance = true;
+    QVERIFY(!reader.window->Form_Load());
+    QCOMPARE(reader.window->StartupExitStatus(), 0);
+    QCOMPARE(reader.services.messages, QStringList{QStringLiteral("The Bible is already open")});
+    QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
+  }
+
+  // The real services: a lock per application folder, held by the first copy.
+  void instanceLockRefusesTheSecondCopy() {
+    QtAppServices first, second;
+    QVERIFY(!first.AnotherInstanceRunning());
+    QVERIFY(second.AnotherInstanceRunning());
+  }
+
+  void badCatalogueEndsStartUp_data() {
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("Error 53: File not found");
+    QTest::newRow("empty") << QByteArray() << true << QStringLiteral("Error 62: Input past end of file");
+    QTest::newRow("short") << QByteArray("Title,ot\\,nt\\\r\n") << true
+                           << QStringLiteral("Error 62: Input past end of file");
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01,\x01\x00\x00,\x00\x00\x03,\x00>\x00,\x01\x00,\x00\x00\x00", 26)
+                            << true << QStringLiteral("Error 52: Bad file name or number");
+  }
+
+  void badCatalogueEndsStartUp() {
+    QFETCH(QByteArray, catalogue);
+    QFETCH(bool, present);
+    QFETCH(QString, message);
+    DataFolder data;
+    data.Remove(QStringLiteral("bible.dat"));
+    if (present) data.Write(QStringLiteral("bible.dat"), catalogue);
+    const QByteArray otMap = data.Read(QStringLiteral("ot/map.txt"));
+    ReaderWindow reader(data);
+    QVERIFY(!reader.window->Form_Load());
+    QCOMPARE(reader.window->StartupExitStatus(), 1);
+    QCOMPARE(reader.services.messages, QStringList{message});
+    QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
+    QCOMPARE(data.Read(QStringLiteral("ot/map.txt")), otMap);
+  }
+
+  // Outer window sizes in pixels and where the controls must stand then.
+  void layoutFollowsTheWindow_data() {
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("frameTop");
+    QTest::addColumn<int>("listHeight");
+    QTest::addColumn<int>("passageWidth");
+    QTest::addColumn<int>("frameWidth");
+    // 800 x 600 px = 12000 x 9000 twips: frame top 9000-765-685 = 7550 twips,
+    // lists 503*15-220 = 7325 twips, passage 12000-2655-150 = 9195 twips.
+    QTest::newRow("large") << QSize(800, 600) << 503 << 488 << 613 << 790;
+    QTest::newRow("opening size") << QSize(605, 433) << 336 << 321 << 418 << 595;
+  }
+
+  void layoutFollowsTheWindow() {
+    QFETCH(QSize, outer);
+    QFETCH(int, frameTop);
+    QFETCH(int, listHeight);
+    QFETCH(int, passageWidth);
+    QFETCH(int, frameWidth);
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    const QSize extra = reader.window->frameGeometry().size() - reader.window->size();
+    reader.window->resize(outer - extra);
+    QTRY_COMPARE(reader.window->frameGeometry().size(), outer);
+    auto* frame = reader.Child<QFrame>("Frame1");
+    QCOMPARE(frame->y(), frameTop);
+    QCOMPARE(frame->width(), frameWidth);
+    QCOMPARE(reader.Child<QListWidget>("lstBooks")->height(), listHeight);
+    QCOMPARE(reader.Child<QListWidget>("lstChapters")->height(), listHeight);
+    QCOMPARE(reader.Passage()->height(), listHeight);
+    QCOMPARE(reader.Passage()->width(), passageWidth);
+    QCOMPARE(reader.Child<QLabel>("lblBook")->width(), passageWidth);
+    // Nothing moves sideways.
+    QCOMPARE(reader.Passage()->x(), TwipsToPixels(2655));
+    QCOMPARE(reader.Child<QListWidget>("lstChapters")->x(), TwipsToPixels(1680));
+  }
+
+  void narrowWindowSnapsToMinimumWidth() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    reader.window->resize(TwipsToPixels(3000), reader.window->height());
+    QTRY_COMPARE(reader.window->frameGeometry().width(), TwipsToPixels(4080));
+    QCOMPARE(reader.Passage()->width(), TwipsToPixels(4080 - 2655 - 150));
+  }
+
+  void minimisedWindowKeepsItsLayout() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    const QRect frameBefore = reader.Child<QFrame>("Frame1")->geometry();
+    reader.window->showMinimized();
+    QTRY_VERIFY(reader.window->isMinimized());
+    reader.window->resize(300, 300);
+    QCOMPARE(reader.Child<QFrame>("Frame1")->geometry(), frameBefore);
+  }
+
+  void altPMovesFocusToPassage() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    auto* query = reader.Child<QLineEdit>("txtQuery");
+    query->setFocus();
+    QTest::keyClick(query, Qt::Key_P);
+    QCOMPARE(query->text(), QStringLiteral("p"));
+    QTest::keyClick(query, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(reader.Passage()->hasFocus());
+  }
+
+  void boxesSelectTheirTextOnFocus_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("how");  // 0 code, 1 Tab, 2 access key
+    QTest::newRow("keyword by code") << QStringLiteral("txtQuery") << 0;
+    QTest::newRow("reference by code") << QStringLiteral("txtReference") << 0;
+    QTest::newRow("reference by Tab") << QStringLiteral("txtReference") << 1;
+    QTest::newRow("keyword by Alt+K") << QStringLiteral("txtQuery") << 2;
+    QTest::newRow("reference by Alt+R") << QStringLiteral("txtReference") << 2;
+  }
+
+  void boxesSelectTheirTextOnFocus() {
+    QFETCH(QString, box);
+    QFETCH(int, how);
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    auto* edit = reader.Child<QLineEdit>(box.toLatin1().constData());
+    edit->setText(QStringLiteral("john 3:16"));
+    edit->deselect();
+    reader.Passage()->setFocus();
+    if (how == 0) {
+      edit->setFocus(Qt::OtherFocusReason);
+    } else if (how == 1) {
+      reader.Child<QLineEdit>("txtQuery")->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Search
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Word Search
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the reference box
+    } else {
+      QTest::keyClick(reader.window.get(), box == QStringLiteral("txtQuery") ? Qt::Key_K : Qt::Key_R,
+                      Qt::AltModifier);
+    }
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("john 3:16"));
+  }
+
+  void menusCarryTheirShortcuts() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    QCOMPARE(reader.Action("mnuEditCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(reader.Action("mnuEditCopyBookName")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QCOMPARE(reader.Action("mnuEditSearchResults")->text(), QStringLiteral("&Seach within Results"));
+    QCOMPARE(reader.Action("mnuFileExit")->text(), QStringLiteral("E&xit"));
+  }
+
+  // Ctrl+C inside a line edit runs the menu item, which copies the passage
+  // view's selection, not the box's.
+  void ctrlCBelongsToTheMenuInsideLineEdits() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    reader.Passage()->SetSelStart(0);
+    reader.Passage()->SetSelLength(9);
+    auto* reference = reader.Child<QLineEdit>("txtReference");
+    reference->setText(QStringLiteral("typed text"));
+    reference->setFocus();
+    reference->selectAll();
+    QTest::keyClick(reference, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(reader.services.clipboard, QStringLiteral("CHAPTER 1"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
