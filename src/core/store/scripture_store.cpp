@@ -63,16 +63,25 @@ ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector
 
 int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(book).testament; }
 
+int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book) {
+  const std::string wanted = cp1252::Upper(TrimBlanks(book));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string name = cp1252::Upper(names[i]);
+    if (name.compare(0, wanted.size(), wanted) == 0 && wanted.size() <= name.size()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
   book = cp1252::Upper(TrimBlanks(book));
   for (int testament = 0; testament < 2; ++testament) {
-    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) {
-      std::string listed = ListedName(record);
-      std::string name = cp1252::Upper(listed);
-      if (name.compare(0, book.size(), book) == 0 && book.size() <= name.size()) {
-        book = std::move(name);
-        return {testament, std::move(listed)};
-      }
+    std::vector<std::string> names;
+    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names.push_back(ListedName(record));
+    const int found = FirstBookBeginningWith(names, book);
+    if (found >= 0) {
+      std::string& listed = names[static_cast<std::size_t>(found)];
+      book = cp1252::Upper(listed);
+      return {testament, std::move(listed)};
     }
   }
   return {kBookNotFound, {}};

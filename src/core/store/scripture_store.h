@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vl {
 
@@ -31,6 +32,11 @@ std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter);
 // The verse cut from a chapter text by its digits: from the line that begins
 // with the verse's digits up to the line that begins with the next verse's.
 std::string CutVerse(std::string_view chapterText, double verse);
+
+// The book-name rule of FindBook over names in search order (Old Testament
+// first, file order): the index of the first name that begins with book,
+// letter case and the blanks at book's ends ignored; -1 when none does.
+int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book);
 
 // Books of both testaments, found through their map files.
 class ScriptureStore {
