@@ -1,7 +1,10 @@
 #include "import/book_names.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "core/store/scripture_store.h"
 #include "core/text/code_page.h"
 
 namespace vl::import {
@@ -46,6 +49,44 @@ int BookIndex(std::string_view osis) {
 const CanonicalBook* BookByOsis(std::string_view osis) {
   const int i = BookIndex(osis);
   return i < 0 ? nullptr : &kBooks[static_cast<std::size_t>(i)];
+}
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::vector<std::string> ShortestAbbreviations(int minLetters) {
+  std::vector<std::string> names(kBooks.size());
+  for (std::size_t i = 0; i < kBooks.size(); ++i) names[i] = std::string(kBooks[i].name);
+  std::vector<std::string> abbreviations;
+  for (std::size_t i = 0; i < kBooks.size(); ++i) {
+    const std::string& name = names[i];
+    std::string best = name;
+    int letters = 0;
+    for (std::size_t length = 1; length <= name.size(); ++length) {
+      if (IsLetter(name[length - 1])) ++letters;
+      if (letters < minLetters) continue;
+      const std::string candidate = name.substr(0, length);
+      if (FirstBookBeginningWith(names, candidate) == static_cast<int>(i)) {
+        best = candidate;
+        break;
+      }
+    }
+    abbreviations.push_back(std::move(best));
+  }
+  return abbreviations;
+}
+
+}  // namespace
+
+std::string_view BookAbbreviation(int index) {
+  static const std::vector<std::string> abbreviations = ShortestAbbreviations(3);
+  return abbreviations.at(static_cast<std::size_t>(index));
+}
+
+std::string_view ShortestBookPrefix(int index) {
+  static const std::vector<std::string> prefixes = ShortestAbbreviations(1);
+  return prefixes.at(static_cast<std::size_t>(index));
 }
 
 std::string ShadowedBookNames(std::span<const CanonicalBook> books) {

@@ -23,6 +23,16 @@ const CanonicalBook* BookByOsis(std::string_view osis);
 // Position of the book in CanonicalBooks(), or -1.
 int BookIndex(std::string_view osis);
 
+// The shortest beginning of the book's name with at least three letters
+// (digits not counted: '1Chr') that the reader's book lookup takes to this
+// same book; the whole name when no shorter one does. Used for references,
+// so that they fit the dictionary's narrow reference list.
+std::string_view BookAbbreviation(int index);
+
+// The shortest beginning of the name, of any length, that the lookup takes
+// to this book ('Ps'); for the rare reference too long for the list.
+std::string_view ShortestBookPrefix(int index);
+
 // Names that FindBook could never reach: a name that begins an earlier
 // book's name (Old Testament first, file order) is shadowed by it. Empty
 // when every name can be typed.
