@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "  --force             replace an existing bible.dat in OUTDIR\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
     "  --list              list the installed modules and exit\n"
-    "  --quiet             no progress on standard error\n";
+    "  --quiet             no progress on standard error\n"
+    "  --verbose           also say what was left out of the dictionaries, and why\n";
 
 int Fail(const std::string& message) {
   std::cerr << "versalume-import: error: " << message << "\n";
@@ -37,6 +38,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   vl::import::ImportOptions options;
   bool list = false;
+  bool verbose = false;
   std::string outDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
       options.force = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--verbose") {
+      verbose = true;
     } else if (arg == "--list") {
       list = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
     if (outDir.empty()) return Fail("no OUTDIR given\n" + std::string(kUsage));
     options.outDir = outDir;
     const vl::import::ImportReport report = vl::import::RunImport(options, std::cerr);
-    if (!options.quiet) std::cerr << vl::import::Summary(report);
+    if (!options.quiet) std::cerr << vl::import::Summary(report, verbose);
     return 0;
   } catch (const vl::import::ImportError& e) {
     return Fail(e.what());

@@ -10,6 +10,7 @@
 #include "import/code_page_mapping.h"
 #include "import/data_folder.h"
 #include "import/strongs_names.h"
+#include "import/strongs_tags.h"
 #include "import/sword_library.h"
 #include "import/units_table.h"
 #include "import/verse_index.h"
@@ -145,6 +146,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
 
   CodePageMapper textMapper;
   TextWords words;
+  StrongsTags tags;
   VerseTextOptions verseOptions;
   verseOptions.straightQuotes = options.straightQuotes;
   std::vector<std::vector<int>> verseCounts(canon.size());
@@ -160,6 +162,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
       const auto& verses = book.chapters[c];
       for (std::size_t v = 0; v < verses.size(); ++v) {
         const VerseText vt = StripVerseMarkup(verses[v], verseOptions);
+        if (options.names) tags.AddVerse(verses[v]);
         if (v == 0 && options.psalmTitles && !vt.title.empty()) {
           file += textMapper.Map(vt.title);
           file += kCrLf;
@@ -195,10 +198,13 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   std::string dictionary = std::string(kWordCaption) + std::string(kCrLf);
   if (nave) {
     say("Converting " + nave->description + " (" + nave->name + ")...");
+    TopicList topics;
     library.ForEachEntry(nave->name, [&](std::string_view key, std::string_view entryRaw) {
       if (key.empty()) return;
-      const NaveEntry entry = ConvertNaveEntry(key, entryRaw, &index, report.references);
-      if (entry.headword.empty()) return;
+      NaveEntry entry = ConvertNaveEntry(key, entryRaw, &index, report.references);
+      if (!entry.headword.empty()) topics.Add(std::move(entry), report.references);
+    });
+    for (const NaveEntry& entry : topics.Topics()) {
       std::string line = entry.headword + "|" + entry.definition + "|";
       for (std::size_t r = 0; r < entry.references.size(); ++r) {
         if (r) line += ';';
@@ -206,8 +212,9 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
       }
       dictionary += dictMapper.Map(line);
       dictionary += kCrLf;
-      ++report.topics;
-    });
+    }
+    report.topics = topics.Topics().size();
+    report.mergedTopics = topics.Merged();
     if (report.topics == 0) throw ImportError("the dictionary module " + nave->name + " gave no topics");
   }
   writer.Add(kWordDictionaryFile, std::move(dictionary));
@@ -219,7 +226,11 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     NamesBuilder builder;
     library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddHebrew(key, entryRaw); });
     library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddGreek(key, entryRaw); });
-    const auto lines = builder.Build([&](const std::string& upper) { return words.Spelling(upper); });
+    const auto lines = builder.Build([&](const std::string& upper) { return words.Spelling(upper); },
+                                     [&](const std::string& upper, const std::string& entry) {
+                                       return tags.Count(upper, entry);
+                                     },
+                                     &report.namesWithoutMeaning);
     for (const NameLine& line : lines) {
       names += line.name + "," + dictMapper.Map(line.meaning);
       names += kCrLf;
@@ -249,25 +260,30 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   return report;
 }
 
-std::string Summary(const ImportReport& r) {
+std::string Summary(const ImportReport& r, bool verbose) {
   std::ostringstream out;
-  out << "Imported '" << r.title << "': " << r.books << " books (" << r.testamentBooks[0] << " + "
-      << r.testamentBooks[1] << "), " << r.chapters << " chapters, " << r.verses << " verses ("
-      << r.testamentVerses[0] << " + " << r.testamentVerses[1] << ")";
-  if (r.emptyVerses) out << ", " << r.emptyVerses << " of them empty in the module";
-  out << ".\n";
-  out << "Characters outside Windows-1252: " << (r.textNear + r.textDropped + r.textUnknown) << " in the text ("
-      << r.textNear << " mapped to the nearest character, " << r.textDropped << " invisible or combining marks dropped, "
-      << r.textUnknown << " written as '?'), " << (r.dictNear + r.dictDropped + r.dictUnknown)
-      << " in the dictionaries (" << r.dictNear << " nearest, " << r.dictDropped << " dropped, " << r.dictUnknown
-      << " as '?').\n";
-  const ReferenceCounts& c = r.references;
-  out << "Word dictionary: " << r.topics << " topics, " << c.written << " references written, " << c.Dropped()
-      << " dropped (" << c.garbled << " garbled by the module's tagging, " << c.crossChapter
-      << " ranges across chapters, " << c.otherCanon << " outside the 66 books, " << c.notInText
-      << " not in this text, " << c.overLimit << " beyond " << kMaxReferences << " a topic, " << c.duplicate
-      << " repeated).\n";
+  out << "Imported '" << r.title << "': " << r.books << " books, " << r.chapters << " chapters, " << r.verses
+      << " verses.\n";
+  out << "Word dictionary: " << r.topics << " topics with " << r.references.written << " references.\n";
   out << "Names dictionary: " << r.names << " names.\n";
+  if (verbose) {
+    out << "Details:\n";
+    out << "  Books: " << r.testamentBooks[0] << " + " << r.testamentBooks[1] << "; verses: " << r.testamentVerses[0]
+        << " + " << r.testamentVerses[1];
+    if (r.emptyVerses) out << ", " << r.emptyVerses << " of them empty in the module";
+    out << ".\n";
+    out << "  Characters outside Windows-1252: " << (r.textNear + r.textDropped + r.textUnknown) << " in the text ("
+        << r.textNear << " mapped to the nearest character, " << r.textDropped
+        << " invisible or combining marks left out, " << r.textUnknown << " written as '?'), "
+        << (r.dictNear + r.dictDropped + r.dictUnknown) << " in the dictionaries (" << r.dictNear << " nearest, "
+        << r.dictDropped << " left out, " << r.dictUnknown << " as '?').\n";
+    const ReferenceCounts& c = r.references;
+    out << "  Topics whose headword came again, joined into one line: " << r.mergedTopics << ".\n";
+    out << "  References left out: " << c.garbled << " tagged so that the tag contradicts itself, " << c.crossChapter
+        << " ranges across chapters, " << c.otherCanon << " outside the 66 books, " << c.notInText
+        << " not in this text, " << c.duplicate << " repeated within a topic.\n";
+    out << "  Names: " << r.namesWithoutMeaning << " left out for want of a clean meaning.\n";
+  }
   out << "Done in " << static_cast<long>(r.seconds * 1000 + 0.5) / 1000.0 << " s.\n";
   return out.str();
 }

@@ -33,15 +33,18 @@ struct ImportReport {
   std::size_t textNear = 0, textDropped = 0, textUnknown = 0;  // characters outside the code page
   std::size_t dictNear = 0, dictDropped = 0, dictUnknown = 0;
   std::size_t topics = 0;
+  std::size_t mergedTopics = 0;  // lines of a headword that came again
   ReferenceCounts references;
   std::size_t names = 0;
+  std::size_t namesWithoutMeaning = 0;
   double seconds = 0;
 };
 
 // Throws ImportError with a message for the user.
 ImportReport RunImport(const ImportOptions& options, std::ostream& progress);
 
-std::string Summary(const ImportReport& report);
+// A short account of what was written; verbose adds what was left out.
+std::string Summary(const ImportReport& report, bool verbose = false);
 
 // The file names the catalogue gives (fixed by the importer).
 inline constexpr const char* kWordDictionaryFile = "dictionary.txt";

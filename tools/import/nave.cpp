@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "import/book_names.h"
 #include "import/markup.h"
 #include "import/verse_index.h"
+#include "core/text/code_page.h"
 
 namespace vl::import {
 namespace {
@@ -142,13 +144,13 @@ ConvertedReference ConvertReference(std::string_view osisRef, std::string_view s
     }
     if (end && !index->HasVerse(bookIndex, end->chapter, end->verse)) return {Status::NotInText, {}};
   }
-  std::string text(CanonicalBooks()[static_cast<std::size_t>(bookIndex)].name);
-  text += ' ';
-  text += std::to_string(start->chapter);
+  std::string place = std::to_string(start->chapter);
   if (start->verse) {
-    text += ':' + std::to_string(start->verse);
-    if (end) text += '-' + std::to_string(end->verse);
+    place += ':' + std::to_string(start->verse);
+    if (end) place += '-' + std::to_string(end->verse);
   }
+  std::string text = std::string(BookAbbreviation(bookIndex)) + ' ' + place;
+  if (text.size() > kMaxReferenceLength) text = std::string(ShortestBookPrefix(bookIndex)) + ' ' + place;
   return {Status::Ok, std::move(text)};
 }
 
@@ -165,8 +167,47 @@ std::string CleanField(std::string_view text) {
 
 namespace {
 
+bool IsSeparator(char c) {
+  return c == ' ' || c == ',' || c == ';' || c == ':' || c == '.' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Text between two references that only joins them ('; ', '. ', '; with ').
 bool IsSeparatorOnly(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == ',' || c == ';' || c == ':' || c == '\t' || c == '\n' || c == '\r'; });
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (IsSeparator(s[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t e = i;
+    while (e < s.size() && !IsSeparator(s[e])) ++e;
+    const std::string_view word = s.substr(i, e - i);
+    if (word != "with" && word != "and" && word != "also") return false;
+    i = e;
+  }
+  return true;
+}
+
+// Verses the module left outside the tag of a one-chapter book's reference:
+// '<ref osisRef="Jude.1.1">Jude 1</ref>:8-13' means Jude 1:8-13. Takes
+// ':8-13' or ':9,10' from the start of text and gives '8-13' or '9', '10'.
+std::vector<std::string_view> TakeVersesAfterTag(std::string_view& text) {
+  std::vector<std::string_view> verses;
+  if (text.size() < 2 || text[0] != ':' || !IsDigit(text[1])) return verses;
+  std::size_t i = 1;
+  while (i < text.size() && IsDigit(text[i])) {
+    const std::size_t start = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i + 1 < text.size() && text[i] == '-' && IsDigit(text[i + 1])) {
+      ++i;
+      while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    verses.push_back(text.substr(start, i - start));
+    if (i + 1 < text.size() && text[i] == ',' && IsDigit(text[i + 1])) ++i;
+    else break;
+  }
+  text.remove_prefix(i);
+  return verses;
 }
 
 bool LooksLikeReference(std::string_view word) {
@@ -208,9 +249,49 @@ std::string WithoutLooseReferences(std::string_view text) {
   return out;
 }
 
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// "Daniel' s" and "Daniel' s." are "Daniel's".
+void JoinPossessives(std::string& s) {
+  for (std::size_t at = 0; (at = s.find("' s", at)) != std::string::npos; ++at) {
+    const bool letterBefore = at > 0 && (IsLower(s[at - 1]) || IsUpper(s[at - 1]));
+    const bool wordEnds = at + 3 == s.size() || !(IsLower(s[at + 3]) || IsUpper(s[at + 3]));
+    if (letterBefore && wordEnds) s.erase(at + 1, 1);
+  }
+}
+
+// A book abbreviation glued to the end of a capitalised word before an
+// untagged reference ('REVERENCEGe 35:5'): the word without it.
+void CutGluedAbbreviations(std::string& s) {
+  std::size_t p = 0;
+  while (p < s.size()) {
+    std::size_t q = s.find(' ', p);
+    if (q == std::string::npos) q = s.size();
+    const std::string_view word(s.data() + p, q - p);
+    std::size_t r = q + 1;
+    while (r < s.size() && s[r] != ' ') ++r;
+    const bool referenceNext = q < s.size() && LooksLikeReference(std::string_view(s.data() + q + 1, r - q - 1));
+    std::size_t cut = word.size();
+    while (cut > 0 && IsLower(word[cut - 1])) --cut;
+    if (referenceNext && cut >= 3 && cut < word.size() && IsUpper(word[cut - 1]) && IsUpper(word[cut - 2]) &&
+        IsUpper(word[cut - 3]) && word.size() - cut <= 3) {
+      // 'REVERENCEGe': the capitals run on into the abbreviation's capital.
+      s.erase(p + cut - 1, word.size() - cut + 1);
+      q -= word.size() - cut + 1;
+    }
+    p = q + 1;
+  }
+}
+
 // One outline item: its words without the references, tidied.
 std::string TidyItem(std::string_view text) {
-  std::string s = WithoutLooseReferences(CollapseSpaces(text));
+  std::string s = CollapseSpaces(text);
+  CutGluedAbbreviations(s);
+  s = WithoutLooseReferences(s);
+  JoinPossessives(s);
+  // A '=' the module left after a cross reference ('See RULERS=').
+  s.erase(std::remove(s.begin(), s.end(), '='), s.end());
   // The outline's arrow bullet (U+2192).
   for (std::size_t at; (at = s.find("\xE2\x86\x92")) != std::string::npos;) s.erase(at, 3);
   s = CollapseSpaces(s);
@@ -223,29 +304,25 @@ std::string TidyItem(std::string_view text) {
   return s;
 }
 
-std::string ShortDefinition(const std::vector<std::string>& items) {
+// Adds a sentence after a full stop (one is put in where the text lacks it).
+void AppendSentence(std::string& text, std::string_view sentence) {
+  if (sentence.empty()) return;
+  if (!text.empty()) {
+    const char last = text.back();
+    if (last != '.' && last != '!' && last != '?') text += '.';
+    text += ' ';
+  }
+  text += sentence;
+}
+
+// The outline items joined into sentences; an item that only repeats the
+// headword says nothing.
+std::string WholeDefinition(const std::vector<std::string>& items, std::string_view headword) {
   std::string def;
   for (const std::string& item : items) {
-    if (item.empty()) continue;
-    if (!def.empty()) {
-      const char last = def.back();
-      if (last != '.' && last != '!' && last != '?') def += '.';
-      def += ' ';
-    }
-    def += item;
-    if (def.size() > kMaxDefinition) break;
+    if (cp1252::Upper(item) != cp1252::Upper(headword)) AppendSentence(def, item);
   }
-  def = CleanField(def);
-  if (def.size() > kMaxDefinition) {
-    std::size_t cut = def.rfind(' ', kMaxDefinition - 3);
-    if (cut == std::string::npos || cut < kMaxDefinition / 2) cut = kMaxDefinition - 3;
-    // Never cut inside a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(def[cut]) & 0xC0) == 0x80) --cut;
-    def.resize(cut);
-    while (!def.empty() && (def.back() == ' ' || def.back() == ',' || def.back() == '.')) def.pop_back();
-    def += "...";
-  }
-  return def;
+  return CleanField(def);
 }
 
 }  // namespace
@@ -263,6 +340,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
   bool afterRef = false;  // text since the last scripture reference of the item
   struct Found {
     std::string_view osisRef, shown, before;
+    std::vector<std::string_view> versesAfterTag;
   };
   std::vector<Found> found;
   std::vector<std::size_t> needsAfter;  // found entries waiting for their "after" text
@@ -274,14 +352,16 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
         refShown = token.body;
         continue;
       }
-      for (std::size_t f : needsAfter) afters[f] = token.body;
+      std::string_view body = token.body;
+      if (!needsAfter.empty()) found[needsAfter.back()].versesAfterTag = TakeVersesAfterTag(body);
+      for (std::size_t f : needsAfter) afters[f] = body;
       needsAfter.clear();
-      if (!(afterRef && IsSeparatorOnly(token.body))) {
+      if (!(afterRef && IsSeparatorOnly(body))) {
         std::string decoded;
-        AppendDecoded(decoded, token.body);
+        AppendDecoded(decoded, body);
         items.back() += decoded;
       }
-      previousText = token.body;
+      previousText = body;
       continue;
     }
     if (token.name == "ref") {
@@ -295,7 +375,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
       } else if (token.kind == Kind::Close && inScriptureRef) {
         inScriptureRef = false;
         afterRef = true;
-        found.push_back({refTarget, refShown, refBefore});
+        found.push_back({refTarget, refShown, refBefore, {}});
         afters.emplace_back();
         needsAfter.push_back(found.size() - 1);
         previousText = {};
@@ -311,30 +391,66 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
     }
   }
   for (std::string& item : items) item = TidyItem(item);
-  entry.definition = ShortDefinition(items);
+  entry.definition = WholeDefinition(items, entry.headword);
 
-  for (std::size_t f = 0; f < found.size(); ++f) {
-    const ConvertedReference ref = ConvertReference(found[f].osisRef, found[f].shown, found[f].before, afters[f], index);
+  std::unordered_set<std::string> written;
+  auto add = [&](const ConvertedReference& ref) {
     using Status = ConvertedReference::Status;
     switch (ref.status) {
-      case Status::Garbled: ++counts.garbled; continue;
-      case Status::CrossChapter: ++counts.crossChapter; continue;
-      case Status::OtherCanon: ++counts.otherCanon; continue;
-      case Status::NotInText: ++counts.notInText; continue;
+      case Status::Garbled: ++counts.garbled; return;
+      case Status::CrossChapter: ++counts.crossChapter; return;
+      case Status::OtherCanon: ++counts.otherCanon; return;
+      case Status::NotInText: ++counts.notInText; return;
       case Status::Ok: break;
     }
-    if (std::find(entry.references.begin(), entry.references.end(), ref.text) != entry.references.end()) {
+    if (!written.insert(ref.text).second) {
       ++counts.duplicate;
-      continue;
-    }
-    if (entry.references.size() >= kMaxReferences) {
-      ++counts.overLimit;
-      continue;
+      return;
     }
     entry.references.push_back(ref.text);
     ++counts.written;
+  };
+  for (std::size_t f = 0; f < found.size(); ++f) {
+    const Found& ref = found[f];
+    const auto shown = ShownNumbers(ref.shown);
+    if (ref.versesAfterTag.empty() || !shown || shown->size() != 1) {
+      add(ConvertReference(ref.osisRef, ref.shown, ref.before, afters[f], index));
+      continue;
+    }
+    // 'Jude 1' + ':8-13': the chapter shown in the tag, the verses after it.
+    const std::string_view book = ref.osisRef.substr(0, ref.osisRef.find('.'));
+    const std::string chapter = std::to_string(shown->front());
+    for (std::string_view verses : ref.versesAfterTag) {
+      const std::size_t dash = verses.find('-');
+      std::string osis = std::string(book) + "." + chapter + "." + std::string(verses.substr(0, dash));
+      if (dash != std::string_view::npos) {
+        osis += "-" + std::string(book) + "." + chapter + "." + std::string(verses.substr(dash + 1));
+      }
+      add(ConvertReference(osis, chapter + ":" + std::string(verses), ref.before, afters[f], index));
+    }
   }
   return entry;
+}
+
+void TopicList::Add(NaveEntry entry, ReferenceCounts& counts) {
+  std::string key = cp1252::Upper(entry.headword);
+  const auto [at, isNew] = byHeadword_.try_emplace(std::move(key), topics_.size());
+  if (isNew) {
+    topics_.push_back(std::move(entry));
+    return;
+  }
+  ++merged_;
+  NaveEntry& first = topics_[at->second];
+  AppendSentence(first.definition, entry.definition);
+  std::unordered_set<std::string> have(first.references.begin(), first.references.end());
+  for (std::string& ref : entry.references) {
+    if (have.insert(ref).second) {
+      first.references.push_back(std::move(ref));
+    } else {
+      ++counts.duplicate;
+      --counts.written;
+    }
+  }
 }
 
 }  // namespace vl::import

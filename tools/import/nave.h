@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Nave's Topical Bible (SWORD module "Nave", TEI markup) into entries of the
-// word dictionary: headword, a short definition made of the topic's outline
-// without its references, and the references in the reader's own form.
+// word dictionary: headword, the topic's whole outline without its
+// references, and every reference in the reader's own form ('Exo 6:16-20').
 namespace vl::import {
 
 class VerseIndex;
@@ -18,16 +19,20 @@ struct ReferenceCounts {
   std::size_t crossChapter = 0;  // ranges over a chapter end: no reader form
   std::size_t otherCanon = 0;    // books outside the 66
   std::size_t notInText = 0;     // chapter or verse the imported text lacks
-  std::size_t overLimit = 0;     // beyond the first kMaxReferences of a topic
   std::size_t duplicate = 0;     // repeated within a topic
-  std::size_t Dropped() const { return garbled + crossChapter + otherCanon + notInText + overLimit + duplicate; }
+  std::size_t Dropped() const { return garbled + crossChapter + otherCanon + notInText + duplicate; }
 };
 
 struct ConvertedReference {
   enum class Status { Ok, Garbled, CrossChapter, OtherCanon, NotInText };
   Status status = Status::Garbled;
-  std::string text;  // 'Genesis 8:20', 'John 3:16-18', 'Psalms 23' when Ok
+  std::string text;  // 'Gen 8:20', 'Joh 3:16-18', 'Psa 23' when Ok
 };
+
+// The longest reference that fits the reader's reference list with the
+// book's three-letter abbreviation ('1Chr 29:10-13'); a longer one
+// ('Psa 119:100-102') takes the book's shortest prefix instead ('Ps').
+inline constexpr std::size_t kMaxReferenceLength = 14;
 
 // One <ref osisRef="..."> of an entry: its osisRef, the text it shows, and
 // the markup right before and right after it. index may be null (no check
@@ -41,11 +46,23 @@ struct NaveEntry {
   std::vector<std::string> references;
 };
 
-inline constexpr std::size_t kMaxReferences = 40;
-inline constexpr std::size_t kMaxDefinition = 300;
-
 NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const VerseIndex* index,
                            ReferenceCounts& counts);
+
+// The topics in the module's order, one line per headword: a headword that
+// comes again (letter case ignored, as the reader compares them) adds its
+// outline and its new references to the first one, which the reader finds.
+class TopicList {
+ public:
+  void Add(NaveEntry entry, ReferenceCounts& counts);
+  const std::vector<NaveEntry>& Topics() const { return topics_; }
+  std::size_t Merged() const { return merged_; }
+
+ private:
+  std::vector<NaveEntry> topics_;
+  std::unordered_map<std::string, std::size_t> byHeadword_;
+  std::size_t merged_ = 0;
+};
 
 // A field of a dictionary line: no "|" or ";", blanks collapsed.
 std::string CleanField(std::string_view text);

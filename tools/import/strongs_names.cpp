@@ -1,14 +1,24 @@
 #include "import/strongs_names.h"
 
 #include <algorithm>
-#include <set>
 
 #include "import/markup.h"
+#include "import/strongs_tags.h"
+#include "core/text/code_page.h"
 
 namespace vl::import {
 namespace {
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// A name's key: upper-cased, without hyphens and apostrophes.
+std::string Upper(std::string_view name) {
+  std::string upper;
+  for (char c : name) {
+    if (c != '-' && c != '\'') upper += cp1252::ToUpper(c);
+  }
+  return upper;
+}
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
 std::string_view Trim(std::string_view s, std::string_view chars = " \t\r\n") {
@@ -38,6 +48,7 @@ std::string_view DefOf(std::string_view raw) {
 struct Plain {
   std::string text;
   std::vector<std::string> italics;
+  std::vector<std::pair<std::size_t, std::size_t>> italicSpans;  // [begin, end) in text
   std::vector<std::string> refs;  // shown texts of <ref>
 };
 
@@ -58,11 +69,14 @@ Plain PlainOf(std::string_view markup) {
     } else if (token.name == "hi") {
       if (token.kind == Kind::Open && Attribute(token.body, "rend") == "italic") {
         ++italic;
-        if (italic == 1) p.italics.emplace_back();
+        if (italic == 1) {
+          p.italics.emplace_back();
+          p.italicSpans.emplace_back(p.text.size(), p.text.size());
+        }
       } else if (token.kind == Kind::Open) {
         if (italic > 0) ++italic;
       } else if (token.kind == Kind::Close && italic > 0) {
-        --italic;
+        if (--italic == 0) p.italicSpans.back().second = p.text.size();
       }
     } else if (token.name == "ref") {
       if (token.kind == Kind::Open) {
@@ -79,14 +93,7 @@ Plain PlainOf(std::string_view markup) {
 }
 
 // 'H58', 'G435' from a reference's shown text ('H058', 'G0435').
-std::string PointerOf(std::string_view shown) {
-  shown = Trim(shown, " {}");
-  if (shown.size() < 2 || (shown[0] != 'H' && shown[0] != 'G')) return {};
-  std::string_view digits = shown.substr(1);
-  while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
-  return std::string(1, shown[0]) + std::string(digits);
-}
+std::string PointerOf(std::string_view shown) { return StrongsKey(Trim(shown, " {}")); }
 
 std::vector<std::string> PointersOf(const Plain& p) {
   std::vector<std::string> out;
@@ -113,13 +120,6 @@ void AddRenderedNames(std::string_view rendering, std::vector<std::string>& name
   flush();
 }
 
-// The last ";"-clause of a text, trimmed.
-std::string_view LastClause(std::string_view s) {
-  s = Trim(s, " ;,.:\t\r\n");
-  const std::size_t semi = s.rfind(';');
-  return semi == std::string_view::npos ? s : Trim(s.substr(semi + 1));
-}
-
 std::string FirstClause(std::string_view s) {
   s = Trim(s);
   int depth = 0;
@@ -131,12 +131,71 @@ std::string FirstClause(std::string_view s) {
   return std::string(s);
 }
 
-bool ContainsAny(std::string_view text, const std::vector<std::string>& parts) {
-  return std::any_of(parts.begin(), parts.end(), [&](const std::string& p) {
-    const std::string_view t = Trim(p, " {};");
-    return !t.empty() && text.find(t) != std::string_view::npos;
-  });
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the last Strong's number of text[begin, end) ends, or begin.
+std::size_t AfterLastPointer(std::string_view text, std::size_t begin, std::size_t end) {
+  std::size_t after = begin;
+  for (std::size_t i = begin; i + 1 < end; ++i) {
+    if ((text[i] == 'H' || text[i] == 'G') && IsDigit(text[i + 1])) {
+      std::size_t k = i + 1;
+      while (k < end && IsDigit(text[k])) ++k;
+      after = k;
+    }
+  }
+  return after;
 }
+
+// The words of a clause that its italics mark as the meaning: from the
+// first italic after any Strong's number (with the article before it) to
+// the last; a parenthesis that only explains the derivation is left behind
+// ('(in the sense of cutting) cleft' gives 'cleft').
+std::string ItalicMeaning(const Plain& p, std::size_t begin, std::size_t end) {
+  const std::size_t from = AfterLastPointer(p.text, begin, end);
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (const auto& span : p.italicSpans) {
+    if (span.first >= from && span.second <= end && span.second > span.first) spans.push_back(span);
+  }
+  if (spans.empty()) return {};
+  std::size_t first = 0;
+  for (std::size_t k = 1; k < spans.size(); ++k) {
+    const std::string_view between(p.text.data() + spans[0].second, spans[k].first - spans[0].second);
+    if (between.find(')') != std::string_view::npos && between.find('(') == std::string_view::npos) first = k;
+  }
+  std::size_t start = spans[first].first;
+  const std::string_view before(p.text.data() + from, start - from);
+  for (std::string_view article : {"a ", "an ", "the "}) {
+    if (before.size() >= article.size() && before.substr(before.size() - article.size()) == article) {
+      start -= article.size();
+      break;
+    }
+  }
+  std::size_t stop = spans.back().second;
+  // '(that is sensibly felt)': the parenthesis its last italic stands in.
+  const std::string_view span(p.text.data() + start, stop - start);
+  if (std::count(span.begin(), span.end(), '(') > std::count(span.begin(), span.end(), ')')) {
+    const std::size_t close = p.text.find(')', stop);
+    if (close != std::string::npos && close < end) stop = close + 1;
+  }
+  return p.text.substr(start, stop - start);
+}
+
+// The first italic of a word's sense with the italics joined to it by 'or'
+// or a comma ('emptiness or vanity').
+std::string FirstSense(const Plain& p) {
+  if (p.italicSpans.empty()) return {};
+  std::size_t last = 0;
+  while (last + 1 < p.italicSpans.size()) {
+    const std::string_view gap = Trim(std::string_view(p.text).substr(
+        p.italicSpans[last].second, p.italicSpans[last + 1].first - p.italicSpans[last].second), " {}");
+    if (gap != "or" && gap != "," && gap != "and" && !gap.empty()) break;
+    ++last;
+  }
+  const std::size_t start = p.italicSpans.front().first;
+  return p.text.substr(start, p.italicSpans[last].second - start);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -167,7 +226,18 @@ std::string CleanMeaning(std::string_view text) {
     out += s[i];
   }
   out = CollapseSpaces(out);
-  std::string_view t = Trim(out, " ;:.-\t");
+  std::string_view t = Trim(out, " ;:.-(\t");
+  // A gloss cut off after its 'i.e.' or 'that is' says nothing more.
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (std::string_view tail : {"i.e", "that is", "or", "and"}) {
+      if (t.size() > tail.size() && t.substr(t.size() - tail.size()) == tail &&
+          (t[t.size() - tail.size() - 1] == ' ' || t[t.size() - tail.size() - 1] == '(')) {
+        t = Trim(t.substr(0, t.size() - tail.size()), " ;:.-(\t");
+        cut = true;
+      }
+    }
+  }
   std::string result(t);
   if (std::count(result.begin(), result.end(), '(') != std::count(result.begin(), result.end(), ')')) {
     result.erase(std::remove_if(result.begin(), result.end(), [](char c) { return c == '(' || c == ')'; }), result.end());
@@ -176,28 +246,91 @@ std::string CleanMeaning(std::string_view text) {
   return result;
 }
 
+bool IsCleanMeaning(std::string_view meaning, std::string_view name) {
+  if (meaning.empty()) return false;
+  for (std::size_t i = 0; i + 1 < meaning.size(); ++i) {
+    if ((meaning[i] == 'H' || meaning[i] == 'G') && IsDigit(meaning[i + 1])) return false;
+  }
+  std::string lower;
+  for (char c : meaning) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  // An account of where the word comes from, not what it means.
+  for (std::string_view origin : {"from ", "probably ", "apparently ", "perhaps ", "the same ", "same as", "a form of",
+                                  "of foreign", "of hebrew", "of latin", "of chaldee", "of egyptian", "by ", "compare",
+                                  "see ", "patronymic", "patrial", "contracted", "prolonged", "feminine of"}) {
+    if (StartsWith(lower, origin)) return false;
+  }
+  for (std::string_view origin : {"derivative", "origin", "the same", "compare", "i.e"}) {
+    if (lower.find(origin) != std::string::npos) return false;
+  }
+  // The name itself, or one of its words.
+  std::string upperName, upperMeaning;
+  for (char c : name) {
+    if (c != '-') upperName += cp1252::ToUpper(c);
+  }
+  std::string word;
+  for (std::size_t k = 0; k <= meaning.size(); ++k) {
+    const char c = k < meaning.size() ? meaning[k] : ' ';
+    if (c == ' ' || c == '(' || c == ')' || c == ';') {
+      if (word == upperName) return false;
+      word.clear();
+    } else if (c != '-') {
+      word += cp1252::ToUpper(c);
+    }
+  }
+  // Names only ('Jochanan', 'Jabesh of Gilad'): another name, not a meaning.
+  bool onlyNames = true;
+  std::size_t i = 0;
+  while (i < meaning.size() && onlyNames) {
+    std::size_t e = meaning.find(' ', i);
+    if (e == std::string_view::npos) e = meaning.size();
+    const std::string_view w = Trim(meaning.substr(i, e - i), "();");
+    const bool joiner = w == "of" || w == "the" || w == "and" || w.empty();
+    const bool hyphenLower = [&] {
+      for (std::size_t k = 0; k + 1 < w.size(); ++k) {
+        if (w[k] == '-' && IsLower(w[k + 1])) return true;
+      }
+      return false;
+    }();
+    if (!joiner && (!IsUpper(w[0]) || hyphenLower)) onlyNames = false;
+    i = e + 1;
+  }
+  return !onlyNames;
+}
+
 StrongsEntry ParseHebrewEntry(std::string_view raw) {
   StrongsEntry entry;
   const std::string_view def = DefOf(raw);
   const Plain whole = PlainOf(def);
   entry.pointers = PointersOf(whole);
-  if (!whole.italics.empty()) entry.primary = CleanMeaning(whole.italics.front());
-  const std::size_t lastBreak = def.rfind("<lb/>");
-  const std::string_view before = lastBreak == std::string_view::npos ? std::string_view{} : def.substr(0, lastBreak);
-  const std::string_view after = lastBreak == std::string_view::npos ? def : def.substr(lastBreak + 5);
-  const Plain tail = PlainOf(after);
-  if (tail.italics.empty()) return entry;
-  const std::string first = WithoutBraces(Trim(tail.italics.front()));
-  // A name entry: what follows the last line break opens with the name.
-  if (first.empty() || !IsUpper(first[0]) || Trim(tail.text).find(Trim(tail.italics.front())) != 0) return entry;
-  AddRenderedNames(first, entry.names);
-  const std::size_t dash = tail.text.rfind(" - ");
-  if (dash != std::string::npos) AddRenderedNames(std::string_view(tail.text).substr(dash + 3), entry.names);
-  // The meaning: the last clause before the name, when it is written in italics.
-  const std::size_t prevBreak = before.rfind("<lb/>");
-  const Plain head = PlainOf(prevBreak == std::string_view::npos ? before : before.substr(prevBreak + 5));
-  const std::string_view clause = LastClause(head.text);
-  if (!clause.empty() && ContainsAny(clause, head.italics)) entry.meaning = CleanMeaning(clause);
+  entry.primary = CleanMeaning(FirstSense(whole));
+  const std::string_view opening = Trim(whole.text);
+  if (StartsWith(opening, "Patronymic from") || StartsWith(opening, "Patron from")) entry.kinship = "descendant of";
+  if (StartsWith(opening, "Patrial from") || StartsWith(opening, "Partrial from")) entry.kinship = "native of";
+  // A name entry: a clause opens with the name in italics ('{Abel}' or 'a
+  // {Mitsrite}'), and the KJV renderings follow the last ' - '.
+  const std::string& text = whole.text;
+  for (const auto& [begin, end] : whole.italicSpans) {
+    const std::string name = WithoutBraces(Trim(std::string_view(text).substr(begin, end - begin)));
+    if (name.empty() || !IsUpper(name[0])) continue;
+    std::string_view lead = Trim(std::string_view(text).substr(0, begin));
+    if (lead.size() >= 2 && lead.substr(lead.size() - 2) == " a") lead = Trim(lead.substr(0, lead.size() - 1));
+    else if (lead.size() >= 3 && lead.substr(lead.size() - 3) == " an") lead = Trim(lead.substr(0, lead.size() - 2));
+    if (!lead.empty() && lead.back() != ';') continue;
+    // A meaning in italics ends its clause ('Jehovah-saved;'); a name goes on.
+    const std::size_t next = text.find_first_not_of(" {}", end);
+    if (next != std::string::npos && text[next] == ';') continue;
+    const std::size_t dash = text.rfind(" - ");
+    if (dash == std::string::npos || dash < end) break;
+    AddRenderedNames(name, entry.names);
+    AddRenderedNames(std::string_view(text).substr(dash + 3), entry.names);
+    // The meaning: the clause before the name, where italics mark it.
+    if (lead.empty()) break;
+    const std::size_t clauseEnd = static_cast<std::size_t>(lead.data() - text.data()) + lead.size() - 1;
+    const std::size_t semi = text.rfind(';', clauseEnd - 1);
+    const std::size_t clauseBegin = semi == std::string::npos || clauseEnd == 0 ? 0 : semi + 1;
+    entry.meaning = CleanMeaning(ItalicMeaning(whole, clauseBegin, clauseEnd));
+    break;
+  }
   return entry;
 }
 
@@ -238,12 +371,13 @@ StrongsEntry ParseGreekEntry(std::string_view raw) {
   if (nameAt == std::string_view::npos && !asAName) return entry;
   AddRenderedNames(text.substr(renderAt + 3), entry.names);
   if (entry.names.empty()) return entry;
-  if (nameAt != std::string_view::npos && nameAt > 0) {
-    entry.meaning = CleanMeaning(LastClause(sense.substr(0, nameAt)));
-  } else if (asAName) {
-    const std::size_t at = sense.find("as a name");
-    entry.meaning = CleanMeaning(LastClause(sense.substr(0, at)));
-  }
+  std::string_view gloss;
+  if (nameAt != std::string_view::npos && nameAt > 0) gloss = sense.substr(0, nameAt);
+  else if (asAName) gloss = sense.substr(0, sense.find("as a name"));
+  gloss = Trim(gloss, " ;,");
+  // '(little; but remotely from ...)': the gloss is written in parentheses.
+  if (gloss.size() > 2 && gloss.front() == '(' && gloss.back() == ')') gloss = gloss.substr(1, gloss.size() - 2);
+  entry.meaning = CleanMeaning(FirstClause(gloss));
   return entry;
 }
 
@@ -261,41 +395,65 @@ void NamesBuilder::AddGreek(std::string_view number, std::string_view raw) {
   order_.push_back(key);
 }
 
-std::string NamesBuilder::MeaningOf(const std::string& pointer, int depth) const {
-  const auto it = entries_.find(pointer);
+std::string NamesBuilder::FirstName(const std::string& key, const Spelling& spelling) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return {};
+  for (const std::string& name : it->second.names) {
+    std::string spelled = spelling(Upper(name));
+    if (!spelled.empty()) return spelled;
+  }
+  return {};
+}
+
+std::string NamesBuilder::MeaningOf(const std::string& key, const std::string& name, const Spelling& spelling,
+                                    int depth) const {
+  const auto it = entries_.find(key);
   if (it == entries_.end() || depth > 3) return {};
   const StrongsEntry& e = it->second;
-  if (!e.meaning.empty()) return e.meaning;
-  if (!e.primary.empty() && e.names.empty()) return e.primary;
+  if (!e.kinship.empty() && !e.pointers.empty()) {
+    const std::string parent = FirstName(e.pointers.front(), spelling);
+    if (!parent.empty() && IsCleanMeaning(e.kinship + " " + parent, name)) return e.kinship + " " + parent;
+  }
+  if (IsCleanMeaning(e.meaning, name)) return e.meaning;
+  if (e.names.empty() && IsCleanMeaning(e.primary, name)) return e.primary;
   for (const std::string& p : e.pointers) {
-    std::string m = MeaningOf(p, depth + 1);
+    std::string m = MeaningOf(p, name, spelling, depth + 1);
     if (!m.empty()) return m;
   }
   return {};
 }
 
 std::vector<NameLine> NamesBuilder::Build(
-    const std::function<std::string(const std::string& upperName)>& textSpelling) const {
-  std::vector<NameLine> lines;
-  std::set<std::string> seen;
+    const std::function<std::string(const std::string& upperName)>& textSpelling, const TagCount& tagCount,
+    std::size_t* leftOut) const {
+  // Every entry that gives each name, in the dictionaries' order.
+  std::map<std::string, std::vector<std::string>> candidates;
   for (const std::string& key : order_) {
-    const StrongsEntry& e = entries_.at(key);
-    if (e.names.empty()) continue;
-    std::string meaning = e.meaning;
-    for (std::size_t p = 0; meaning.empty() && p < e.pointers.size(); ++p) meaning = MeaningOf(e.pointers[p], 1);
-    if (meaning.empty()) continue;
-    for (const std::string& name : e.names) {
-      std::string upper;
-      for (char c : name) {
-        if (c == '-' || c == '\'') continue;
-        upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-      }
-      if (upper.empty() || seen.count(upper)) continue;
-      const std::string spelled = textSpelling(upper);
-      if (spelled.empty()) continue;
-      seen.insert(upper);
-      lines.push_back({spelled, meaning});
+    for (const std::string& name : entries_.at(key).names) {
+      std::vector<std::string>& keys = candidates[Upper(name)];
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     }
+  }
+  std::vector<NameLine> lines;
+  for (const auto& [upper, keys] : candidates) {
+    if (upper.empty()) continue;
+    const std::string spelled = textSpelling(upper);
+    if (spelled.empty()) continue;
+    const std::string* best = &keys.front();
+    int bestCount = tagCount(upper, *best);
+    for (const std::string& key : keys) {
+      const int count = tagCount(upper, key);
+      if (count > bestCount) {
+        best = &key;
+        bestCount = count;
+      }
+    }
+    std::string meaning = MeaningOf(*best, spelled, textSpelling, 0);
+    if (meaning.empty()) {
+      if (leftOut) ++*leftOut;
+      continue;
+    }
+    lines.push_back({spelled, std::move(meaning)});
   }
   std::sort(lines.begin(), lines.end(), [](const NameLine& a, const NameLine& b) { return a.name < b.name; });
   return lines;

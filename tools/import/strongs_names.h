@@ -16,14 +16,21 @@ struct StrongsEntry {
   std::string meaning;             // the meaning the entry gives for its name
   std::string primary;             // the first sense of the word (any entry)
   std::vector<std::string> pointers;  // 'H58', 'G435': words it comes from
+  std::string kinship;  // 'descendant of', 'native of': a patronymic or patrial of its first pointer
 };
 
 StrongsEntry ParseHebrewEntry(std::string_view raw);
 StrongsEntry ParseGreekEntry(std::string_view raw);
 
-// A meaning fit for a names line: no comma, no braces, blanks collapsed,
-// at most a short phrase.
+// A meaning fit for a names line: no comma, no braces, no pointer in
+// parentheses, no dangling 'i.e.', blanks collapsed; empty when more than a
+// short phrase.
 std::string CleanMeaning(std::string_view text);
+
+// Whether a cleaned meaning says something of the name: no Strong's number,
+// no account of the word's origin, not the name itself or another spelling
+// of it.
+bool IsCleanMeaning(std::string_view meaning, std::string_view name);
 
 struct NameLine {
   std::string name;
@@ -36,15 +43,25 @@ class NamesBuilder {
   void AddHebrew(std::string_view number, std::string_view raw);
   void AddGreek(std::string_view number, std::string_view raw);
 
+  // How often the text tags a word (upper-cased) with an entry ('H1893').
+  using TagCount = std::function<int(const std::string& upperName, const std::string& entry)>;
+
   // One line per name that the text holds (spelling as the text has it,
   // looked up upper-cased through textSpelling, which returns empty when
-  // the text lacks the word), with a non-empty meaning; sorted by name.
-  std::vector<NameLine> Build(const std::function<std::string(const std::string& upperName)>& textSpelling) const;
+  // the text lacks the word), sorted by name. Of the entries that give a
+  // name, the one the text tags most often on it gives the meaning (the
+  // first entry on a tie); a name without a clean meaning is left out and
+  // counted in leftOut.
+  std::vector<NameLine> Build(const std::function<std::string(const std::string& upperName)>& textSpelling,
+                              const TagCount& tagCount, std::size_t* leftOut = nullptr) const;
 
  private:
-  std::string MeaningOf(const std::string& pointer, int depth) const;
+  using Spelling = std::function<std::string(const std::string& upperName)>;
+  std::string MeaningOf(const std::string& key, const std::string& name, const Spelling& spelling, int depth) const;
+  std::string FirstName(const std::string& key, const Spelling& spelling) const;
   std::map<std::string, StrongsEntry> entries_;  // 'H58' -> entry
   std::vector<std::string> order_;
+
 };
 
 }  // namespace vl::import
