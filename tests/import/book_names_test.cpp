@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "core/store/scripture_store.h"
 
 namespace vl::import {
 namespace {
@@ -39,6 +43,59 @@ TEST(BookByOsis, FindsAndMisses) {
   EXPECT_EQ(BookByOsis("Song")->name, "SongofSolomon");
   EXPECT_EQ(BookByOsis("PrAzar"), nullptr);
   EXPECT_EQ(BookIndex("Rev"), 65);
+}
+
+struct AbbreviationCase {
+  const char* name;
+  const char* osis;
+  const char* abbreviation;
+};
+void PrintTo(const AbbreviationCase& c, std::ostream* os) { *os << c.name; }
+
+class BookAbbreviationTest : public ::testing::TestWithParam<AbbreviationCase> {};
+
+TEST_P(BookAbbreviationTest, ShortestThatFindsTheBook) {
+  EXPECT_EQ(BookAbbreviation(BookIndex(GetParam().osis)), GetParam().abbreviation);
+}
+
+const AbbreviationCase kAbbreviations[] = {
+    {"ThreeLettersSuffice", "Gen", "Gen"},
+    {"Exodus", "Exod", "Exo"},
+    {"DigitNotCountedAsALetter", "1Chr", "1Chr"},
+    {"FirstOfTwoBooksWithTheSameBeginning", "Phil", "Phi"},
+    {"LaterBookNeedsMoreLetters", "Phlm", "Phile"},
+    {"JudgesBeforeJude", "Judg", "Jud"},
+    {"JudeWhole", "Jude", "Jude"},
+    {"JohnAfterJobJoelJoshuaJonah", "John", "Joh"},
+    {"FirstJohnAfterFirstKings", "1John", "1Joh"},
+    {"SongOfSolomon", "Song", "Son"},
+    {"Psalms", "Ps", "Psa"},
+    {"ThreeLetterBookWhole", "Job", "Job"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, BookAbbreviationTest, ::testing::ValuesIn(kAbbreviations),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the reader's lookup does with every abbreviation: it finds the same
+// book, and no shorter beginning of three letters would.
+TEST(BookAbbreviation, EveryBookFoundByTheLookupAndNoShorterOneWould) {
+  std::vector<std::string> names;
+  for (const auto& b : CanonicalBooks()) names.emplace_back(b.name);
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    const std::string abbreviation(BookAbbreviation(i));
+    EXPECT_EQ(FirstBookBeginningWith(names, abbreviation), i) << abbreviation;
+    int letters = 0;
+    for (char c : abbreviation) letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    EXPECT_GE(letters, std::min(3, static_cast<int>(names[static_cast<std::size_t>(i)].size()))) << abbreviation;
+    const std::string shorter = abbreviation.substr(0, abbreviation.size() - 1);
+    if (letters > 3) {
+      EXPECT_NE(FirstBookBeginningWith(names, shorter), i) << abbreviation;
+    }
+    const std::string prefix(ShortestBookPrefix(i));
+    EXPECT_EQ(FirstBookBeginningWith(names, prefix), i) << prefix;
+    EXPECT_LE(prefix.size(), abbreviation.size()) << prefix;
+  }
+  EXPECT_EQ(ShortestBookPrefix(BookIndex("Ps")), "Ps");
 }
 
 }  // namespace

@@ -3,16 +3,21 @@
 // through the reader's own catalogue, store and reference lookup.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "core/dictionaries/dictionary_file.h"
 #include "core/session/catalogue.h"
 #include "core/files/data_files.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
+#include "import/strongs_names.h"
 #include "import/sword_library.h"
 #include "import/units_table.h"
 #include "core/lookup/reference_lookup.h"
@@ -21,6 +26,7 @@
 #include "temp_folder.h"
 #include "core/text/code_page.h"
 #include "core/files/line_reader.h"
+#include "ui/kit/controls.h"
 
 namespace vl::import {
 namespace {
@@ -155,31 +161,60 @@ TEST_F(KjvImport, PlainTextOnly) {
   EXPECT_EQ(store.GetPassage(psalms, 3, 1.0), "1 LORD, how are they increased that trouble me! many are they that rise up against me.");
 }
 
-TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
-  const std::vector<std::string> lines = Lines(catalogue_.wordDictionaryPath);
-  ASSERT_GT(lines.size(), 5000u);
-  EXPECT_EQ(lines[0], "Topical Dictionary");
-  std::set<std::string> references;
+struct WordLine {
+  std::string headword, definition;
+  std::vector<std::string> references;
+};
+
+std::vector<WordLine> WordLines(const std::vector<std::string>& lines) {
+  std::vector<WordLine> entries;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const std::size_t bar1 = line.find('|');
-    ASSERT_NE(bar1, std::string::npos) << line;
-    const std::size_t bar2 = line.find('|', bar1 + 1);
-    ASSERT_NE(bar2, std::string::npos) << line;
-    EXPECT_EQ(line.find('|', bar2 + 1), std::string::npos) << line;
-    EXPECT_EQ(line.substr(0, bar2).find(';'), std::string::npos) << line;
-    EXPECT_LE(bar2 - bar1 - 1, 300u) << line;
+    const std::size_t bar2 = bar1 == std::string::npos ? bar1 : line.find('|', bar1 + 1);
+    if (bar2 == std::string::npos || line.find('|', bar2 + 1) != std::string::npos) {
+      ADD_FAILURE() << "not three fields: " << line;
+      continue;
+    }
+    WordLine entry{line.substr(0, bar1), line.substr(bar1 + 1, bar2 - bar1 - 1), {}};
     std::string_view refs = std::string_view(line).substr(bar2 + 1);
-    std::size_t count = 0;
     while (!refs.empty()) {
       const std::size_t semi = refs.find(';');
-      references.emplace(refs.substr(0, semi));
-      ++count;
+      entry.references.emplace_back(refs.substr(0, semi));
       refs = semi == std::string_view::npos ? std::string_view{} : refs.substr(semi + 1);
     }
-    EXPECT_LE(count, 40u) << line;
+    entries.push_back(std::move(entry));
   }
-  ASSERT_GT(references.size(), 10000u);
+  return entries;
+}
+
+TEST_F(KjvImport, WordDictionaryHasEachHeadwordOnce) {
+  const std::vector<std::string> lines = Lines(catalogue_.wordDictionaryPath);
+  ASSERT_GT(lines.size(), 5000u);
+  EXPECT_EQ(lines[0], "Topical Dictionary");
+  std::set<std::string> headwords;
+  for (const WordLine& entry : WordLines(lines)) {
+    EXPECT_TRUE(headwords.insert(cp1252::Upper(entry.headword)).second) << "twice: " << entry.headword;
+    EXPECT_EQ(entry.definition.find(';'), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find("' s "), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find('='), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find(" :"), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find("..."), std::string::npos) << entry.headword;
+  }
+  EXPECT_EQ(headwords.size(), report_.topics);
+}
+
+TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
+  std::set<std::string> references;
+  std::size_t written = 0, longest = 0;
+  for (const WordLine& entry : WordLines(Lines(catalogue_.wordDictionaryPath))) {
+    references.insert(entry.references.begin(), entry.references.end());
+    written += entry.references.size();
+    longest = std::max(longest, entry.references.size());
+  }
+  EXPECT_EQ(written, report_.references.written);
+  EXPECT_GT(longest, 40u);  // no topic is cut short
+  ASSERT_GT(references.size(), 30000u);
   const ScriptureStore store(catalogue_.prefixes);
   std::size_t failures = 0;
   for (const std::string& ref : references) {
@@ -187,8 +222,54 @@ TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
     if (r.passage.empty() && ++failures < 20) ADD_FAILURE() << "'" << ref << "' finds no passage";
   }
   EXPECT_EQ(failures, 0u);
-  EXPECT_EQ(report_.references.written, report_.references.written);  // counted, reported by the tool
   EXPECT_GT(report_.references.garbled, 0u);
+}
+
+// Measured with the dictionary window's own font, as Qt lays it out here.
+TEST_F(KjvImport, EveryReferenceFitsTheReferenceList) {
+  int argc = 1;
+  char name[] = "import_integration_tests";
+  char* argv[] = {name, nullptr};
+  const QGuiApplication app(argc, argv);
+  const QFontMetrics metrics(ControlFont());
+  constexpr int kListWidthTwips = 1215;
+  std::set<std::string> references;
+  for (const WordLine& entry : WordLines(Lines(catalogue_.wordDictionaryPath))) {
+    references.insert(entry.references.begin(), entry.references.end());
+  }
+  int widest = 0;
+  for (const std::string& ref : references) {
+    const int width = metrics.horizontalAdvance(QString::fromLatin1(ref.data(), static_cast<int>(ref.size())));
+    widest = std::max(widest, width);
+    EXPECT_LE(width, TwipsToPixels(kListWidthTwips)) << ref;
+  }
+  EXPECT_GT(widest, 0);
+}
+
+TEST_F(KjvImport, SinShowsBothTopics) {
+  const auto sin = LookUpDictionaryEntry(catalogue_.wordDictionaryPath, kWordDictionaryFormat, "sin");
+  ASSERT_TRUE(sin.has_value());
+  EXPECT_EQ(sin->definition.rfind("SIN: 1. Desert of", 0), 0u) << sin->definition;
+  EXPECT_NE(sin->definition.find("Degrees in"), std::string::npos);
+  for (const char* ref : {"Exo 16:1", "Rom 7:13", "Psa 51:2"}) {
+    EXPECT_NE(std::find(sin->references.begin(), sin->references.end(), ref), sin->references.end()) << ref;
+  }
+  EXPECT_GT(sin->references.size(), 200u);
+  const auto reverence = LookUpDictionaryEntry(catalogue_.wordDictionaryPath, kWordDictionaryFormat, "REVERENCE");
+  ASSERT_TRUE(reverence.has_value());
+  EXPECT_EQ(reverence->definition.find("REVERENCEGe"), std::string::npos);
+  EXPECT_NE(reverence->definition.find("CONSPICUOUS INSTANCES"), std::string::npos);
+}
+
+TEST_F(KjvImport, SummaryIsCalmAndVerboseGivesTheDetails) {
+  const std::string calm = Summary(report_);
+  EXPECT_NE(calm.find(std::to_string(report_.topics) + " topics"), std::string::npos) << calm;
+  EXPECT_NE(calm.find(std::to_string(report_.names) + " names"), std::string::npos) << calm;
+  EXPECT_EQ(calm.find("dropped"), std::string::npos) << calm;
+  EXPECT_EQ(calm.find("left out"), std::string::npos) << calm;
+  const std::string verbose = Summary(report_, true);
+  EXPECT_NE(verbose.find("repeated within a topic"), std::string::npos) << verbose;
+  EXPECT_NE(verbose.find("left out for want of a clean meaning"), std::string::npos) << verbose;
 }
 
 TEST_F(KjvImport, EveryUnitsTableReferenceFindsAPassage) {
@@ -210,11 +291,39 @@ TEST_F(KjvImport, NamesDictionary) {
     EXPECT_GT(comma, 0u) << line;
     EXPECT_LT(comma + 1, line.size()) << "empty meaning: " << line;
     EXPECT_TRUE(names.insert(line.substr(0, comma)).second) << "twice: " << line;
+    EXPECT_TRUE(IsCleanMeaning(line.substr(comma + 1), line.substr(0, comma))) << line;
   }
   EXPECT_GE(names.size(), 2000u);
   EXPECT_TRUE(names.count("Abraham"));
   EXPECT_TRUE(names.count("David"));
   EXPECT_TRUE(names.count("Jesus"));
+}
+
+struct NameMeaning {
+  const char* name;
+  std::vector<std::string> anyOf;
+};
+
+TEST_F(KjvImport, NamesMeanWhatTheTextMeansByThem) {
+  const std::string path = (Folder() / catalogue_.namesDictionaryPath).string();
+  const NameMeaning cases[] = {
+      {"Abel", {"breath", "vanity", "emptiness"}},  // Adam's son, not the meadow
+      {"Paul", {"little"}},
+      {"Israelite", {"Israel"}},
+      {"Adam", {"ruddy", "man"}},
+      {"Jesus", {"Jehovah"}},
+  };
+  for (const NameMeaning& c : cases) {
+    const auto entry = LookUpDictionaryEntry(path, kNamesDictionaryFormat, c.name);
+    ASSERT_TRUE(entry.has_value()) << c.name;
+    const std::string prefix = cp1252::Upper(c.name) + ": ";
+    ASSERT_EQ(entry->definition.rfind(prefix, 0), 0u) << entry->definition;
+    const std::string meaning = entry->definition.substr(prefix.size());
+    EXPECT_TRUE(std::any_of(c.anyOf.begin(), c.anyOf.end(),
+                            [&](const std::string& word) { return meaning.find(word) != std::string::npos; }))
+        << entry->definition;
+    EXPECT_NE(meaning.find_first_not_of(' '), std::string::npos) << c.name;
+  }
 }
 
 // The import's speed is measured by bench/import, not here.

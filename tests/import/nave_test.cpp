@@ -39,15 +39,15 @@ TEST_P(ReferenceTest, Converts) {
 }
 
 const RefCase kRefs[] = {
-    {"Verse", "Gen.8.20", "Ge 8:20", " ", " ", Status::Ok, "Genesis 8:20"},
-    {"VerseRange", "John.3.16-John.3.18", "Joh 3:16-18", "; ", "; ", Status::Ok, "John 3:16-18"},
-    {"WholeChapter", "1Chr.24", "24", "; ", "", Status::Ok, "1Chronicles 24"},
-    {"VerseShownAlone", "Gen.4.25", "25", ",", " ", Status::Ok, "Genesis 4:25"},
-    {"ChapterAndVerseShown", "Lev.11.1", "11:1", "; ", ";", Status::Ok, "Leviticus 11:1"},
-    {"NumberedBook", "1Sam.12.8", "1Sa 12:8", " ", ";", Status::Ok, "1Samuel 12:8"},
-    {"AbbreviationWithBlanks", "Judg.12.13-Judg.12.15", "Jud  12:13-15", " ", " ", Status::Ok, "Judges 12:13-15"},
-    {"SongName", "Song.2.1", "So 2:1", " ", "", Status::Ok, "SongofSolomon 2:1"},
-    {"ChapterRangeOfWholeChapters", "Exod.28", "Ex 28", " ", ";", Status::Ok, "Exodus 28"},
+    {"Verse", "Gen.8.20", "Ge 8:20", " ", " ", Status::Ok, "Gen 8:20"},
+    {"VerseRange", "John.3.16-John.3.18", "Joh 3:16-18", "; ", "; ", Status::Ok, "Joh 3:16-18"},
+    {"WholeChapter", "1Chr.24", "24", "; ", "", Status::Ok, "1Chr 24"},
+    {"VerseShownAlone", "Gen.4.25", "25", ",", " ", Status::Ok, "Gen 4:25"},
+    {"ChapterAndVerseShown", "Lev.11.1", "11:1", "; ", ";", Status::Ok, "Lev 11:1"},
+    {"NumberedBook", "1Sam.12.8", "1Sa 12:8", " ", ";", Status::Ok, "1Sam 12:8"},
+    {"AbbreviationWithBlanks", "Judg.12.13-Judg.12.15", "Jud  12:13-15", " ", " ", Status::Ok, "Jud 12:13-15"},
+    {"SongName", "Song.2.1", "So 2:1", " ", "", Status::Ok, "Son 2:1"},
+    {"ChapterRangeOfWholeChapters", "Exod.28", "Ex 28", " ", ";", Status::Ok, "Exo 28"},
     {"TextGluedAfter", "Mic.2", "Micah 2", "Son of ", "Ch 34:20 ", Status::Garbled, ""},
     {"TextGluedBefore", "Chr.34.20", "Ch 34:20", "Son of Micah 2", " ", Status::Garbled, ""},
     {"ShownVerseDisagrees", "Gen.4.25", "26", ",", " ", Status::Garbled, ""},
@@ -66,13 +66,18 @@ const RefCase kRefs[] = {
     {"ChapterNotInText", "Gen.51.1", "Ge 51:1", " ", " ", Status::NotInText, ""},
     {"VerseNotInText", "Gen.1.31", "Ge 1:31", " ", " ", Status::NotInText, ""},
     {"RangeEndNotInText", "Gen.1.29-Gen.1.31", "Ge 1:29-31", " ", " ", Status::NotInText, ""},
+    {"LaterOfTwoBooksWithTheSameBeginning", "Phlm.1.10", "Phm 1:10", " ", " ", Status::Ok, "Phile 1:10"},
+    {"LongPsalmRangeTakesTheShortestPrefix", "Ps.119.100-Ps.119.102", "Ps 119:100-102", " ", " ", Status::Ok,
+     "Ps 119:100-102"},
+    {"ShortPsalmRangeKeepsThreeLetters", "Ps.119.96-Ps.119.100", "Ps 119:96-100", " ", " ", Status::Ok,
+     "Psa 119:96-100"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Nave, ReferenceTest, ::testing::ValuesIn(kRefs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertReference, WithoutIndexNothingIsCheckedForExistence) {
-  EXPECT_EQ(ConvertReference("Gen.99.1", "Ge 99:1", "", "", nullptr).text, "Genesis 99:1");
+  EXPECT_EQ(ConvertReference("Gen.99.1", "Ge 99:1", "", "", nullptr).text, "Gen 99:1");
 }
 
 constexpr const char* kAbdon =
@@ -90,35 +95,107 @@ TEST(ConvertNaveEntry, OutlineWithoutReferencesAndReferencesInReaderForm) {
   EXPECT_EQ(e.definition,
             "1. A judge of Israel, in the time of the judges. 2. A Levitical city. 3. A Benjamite chief. See ACHBOR. "
             "4. Son of Gibeon. 5. Son of. Also called ACHBOR");
-  const std::vector<std::string> expected = {"Judges 12:13-15", "Joshua 21:30", "1Chronicles 6:74", "1Chronicles 8:23",
-                                             "1Chronicles 8:30", "1Chronicles 9:36", "2Kings 22:12"};
+  const std::vector<std::string> expected = {"Jud 12:13-15", "Jos 21:30", "1Chr 6:74", "1Chr 8:23",
+                                             "1Chr 8:30", "1Chr 9:36", "2Kin 22:12"};
   EXPECT_EQ(e.references, expected);
   EXPECT_EQ(counts.written, 7u);
   EXPECT_EQ(counts.garbled, 1u);  // 'Micah 2' glued to 'Ch 34:20'
 }
 
-TEST(ConvertNaveEntry, RepeatsAndTheFortyLimit) {
+TEST(ConvertNaveEntry, EveryReferenceKeptInOrderRepeatsOnce) {
   std::string raw = "<entryFree n=\"X\"><def><lb/>Topic ";
-  for (int v = 1; v <= 45; ++v) {
-    raw += "<ref osisRef=\"Exod.1." + std::to_string(v % 40 + 1) + "\">Ex 1:" + std::to_string(v % 40 + 1) + "</ref>; ";
+  for (int v = 1; v <= 90; ++v) {
+    const std::string verse = std::to_string(v % 80 + 1);
+    raw += "<ref osisRef=\"Exod.1." + verse + "\">Ex 1:" + verse + "</ref>; ";
   }
   raw += "</def></entryFree>";
   ReferenceCounts counts;
   const NaveEntry e = ConvertNaveEntry("X", raw, nullptr, counts);
-  EXPECT_EQ(e.references.size(), 40u);
-  EXPECT_EQ(counts.duplicate, 5u);
+  ASSERT_EQ(e.references.size(), 80u);
+  EXPECT_EQ(e.references.front(), "Exo 1:2");
+  EXPECT_EQ(e.references.back(), "Exo 1:1");
+  EXPECT_EQ(counts.written, 80u);
+  EXPECT_EQ(counts.duplicate, 10u);
   EXPECT_EQ(e.definition, "Topic");
 }
 
-TEST(ConvertNaveEntry, LongOutlineCutAtAWord) {
+TEST(ConvertNaveEntry, LongOutlineKeptWhole) {
   std::string raw = "<def>";
-  for (int i = 0; i < 60; ++i) raw += "<lb/>item number " + std::to_string(i) + " ";
+  std::string expected;
+  for (int i = 0; i < 60; ++i) {
+    raw += "<lb/>item number " + std::to_string(i) + " ";
+    expected += (i ? ". item number " : "item number ") + std::to_string(i);
+  }
   raw += "</def>";
   ReferenceCounts counts;
-  const NaveEntry e = ConvertNaveEntry("LONG", raw, nullptr, counts);
-  EXPECT_LE(e.definition.size(), kMaxDefinition);
-  EXPECT_EQ(e.definition.substr(e.definition.size() - 3), "...");
-  EXPECT_EQ(e.definition.substr(0, 30), "item number 0. item number 1. ");
+  EXPECT_EQ(ConvertNaveEntry("LONG", raw, nullptr, counts).definition, expected);
+}
+
+// Verses that the module left after the tag of a one-chapter book's
+// reference ('Jude 1</ref>:9') belong to the reference, not to the outline.
+TEST(ConvertNaveEntry, VersesAfterTheTagOfAOneChapterBook) {
+  constexpr const char* kAngels =
+      R"(<def><lb/>Of different orders <ref osisRef="Jude.1.1">Jude 1</ref>:9 <lb/>Messengers <ref osisRef="3John.1.1">3Jo 1</ref>:9,10; )"
+      R"(<ref osisRef="Jude.1.1">Jude 1</ref>:8-13</def>)";
+  ReferenceCounts counts;
+  const NaveEntry e = ConvertNaveEntry("ANGEL", kAngels, nullptr, counts);
+  EXPECT_EQ(e.definition, "Of different orders. Messengers");
+  const std::vector<std::string> expected = {"Jude 1:9", "3Joh 1:9", "3Joh 1:10", "Jude 1:8-13"};
+  EXPECT_EQ(e.references, expected);
+}
+
+struct OutlineCase {
+  const char* name;
+  const char* headword;
+  const char* raw;
+  const char* definition;
+};
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class OutlineTest : public ::testing::TestWithParam<OutlineCase> {};
+
+TEST_P(OutlineTest, Cleaned) {
+  ReferenceCounts counts;
+  EXPECT_EQ(ConvertNaveEntry(GetParam().headword, GetParam().raw, nullptr, counts).definition, GetParam().definition);
+}
+
+const OutlineCase kOutlines[] = {
+    {"BlankBeforePossessiveS", "DANIEL", "<def><lb/>Daniel' s prayer. <lb/>The kings' servants</def>",
+     "Daniel's prayer. The kings' servants"},
+    {"QuoteThenWordLeftAlone", "X", "<def><lb/>called ' sons' of God</def>", "called ' sons' of God"},
+    {"StrayEqualsAfterACrossReference", "REVERENCE",
+     R"(<def><lb/>See <ref target="Nave:RULERS">RULERS</ref>= <lb/>For magistrates</def>)", "See RULERS. For magistrates"},
+    {"AbbreviationGluedToTheHeadword", "REVERENCE",
+     R"(<def><lb/>REVERENCEGe 35:5; <ref osisRef="Exod.18.21">Ex 18:21</ref> <lb/>INSTANCES OF</def>)", "INSTANCES OF"},
+    {"ConnectivesBetweenReferences", "QUOTATIONS",
+     R"(<def><lb/>IN THE NEW TESTAMENT <ref osisRef="Matt.1.23">Mt 1:23</ref>; with <ref osisRef="Isa.7.14">Isa 7:14</ref>. )"
+     R"(<ref osisRef="Matt.2.6">Mt 2:6</ref>; with <ref osisRef="Mic.5.2">Mic 5:2</ref>.</def>)",
+     "IN THE NEW TESTAMENT"},
+    {"ColonLeftWhereAReferenceStood", "MUSIC",
+     R"(<def><lb/>to become wise, hence, <ref osisRef="Ps.47.7">Ps 47:7</ref>: "Sing ye praises"</def>)",
+     R"(to become wise, hence: "Sing ye praises")"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Nave, OutlineTest, ::testing::ValuesIn(kOutlines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TopicList, SameHeadwordJoinedIntoTheFirstLine) {
+  ReferenceCounts counts;
+  counts.written = 5;
+  TopicList topics;
+  topics.Add({"SIN", "1. Desert of", {"Exo 16:1", "Num 33:11"}}, counts);
+  topics.Add({"SINAI", "Mount", {"Exo 19:1"}}, counts);
+  topics.Add({"Sin", "Degrees in", {"Rom 3:23", "Num 33:11", "Joh 19:11"}}, counts);
+  ASSERT_EQ(topics.Topics().size(), 2u);
+  const NaveEntry& sin = topics.Topics()[0];
+  EXPECT_EQ(sin.headword, "SIN");
+  EXPECT_EQ(sin.definition, "1. Desert of. Degrees in");
+  const std::vector<std::string> expected = {"Exo 16:1", "Num 33:11", "Rom 3:23", "Joh 19:11"};
+  EXPECT_EQ(sin.references, expected);
+  EXPECT_EQ(topics.Topics()[1].headword, "SINAI");
+  EXPECT_EQ(topics.Merged(), 1u);
+  EXPECT_EQ(counts.duplicate, 1u);
+  EXPECT_EQ(counts.written, 4u);
 }
 
 TEST(CleanField, NoFieldSeparatorsLeft) {

@@ -85,7 +85,7 @@ std::string_view BookAbbreviation(int index) {
 }
 
 std::string_view ShortestBookPrefix(int index) {
-  static const std::vector<std::string> prefixes = ShortestAbbreviations(1);
+  static const std::vector<std::string> prefixes = ShortestAbbreviations(2);
   return prefixes.at(static_cast<std::size_t>(index));
 }
 

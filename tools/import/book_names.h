@@ -29,8 +29,8 @@ int BookIndex(std::string_view osis);
 // so that they fit the dictionary's narrow reference list.
 std::string_view BookAbbreviation(int index);
 
-// The shortest beginning of the name, of any length, that the lookup takes
-// to this book ('Ps'); for the rare reference too long for the list.
+// The same with at least two letters ('Ps'), for the rare reference too
+// long for the list with three.
 std::string_view ShortestBookPrefix(int index);
 
 // Names that FindBook could never reach: a name that begins an earlier

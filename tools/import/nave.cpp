@@ -301,6 +301,9 @@ std::string TidyItem(std::string_view text) {
   s.erase(0, lead);
   // " ," left where a reference was cut out of the middle of a sentence.
   for (std::size_t at; (at = s.find(" ,")) != std::string::npos;) s.erase(at, 1);
+  // 'hence, : ' where a reference stood before a colon.
+  for (std::size_t at; (at = s.find(" :")) != std::string::npos;) s.erase(at, 1);
+  for (std::size_t at; (at = s.find(",:")) != std::string::npos;) s.erase(at, 1);
   return s;
 }
 
