@@ -160,6 +160,9 @@ const CleanCase kJudgements[] = {
     {"OnlyNames", "Jabesh of Gilad", "Gilead", false},
     {"DanglingIe", "an Israelite i.e.", "Israelite", false},
     {"Empty", "", "Abel", false},
+    {"OnlySmallWords", "in", "Baana", false},
+    {"ArticleAndAName", "an Achaian", "Achaicus", false},
+    {"ThreeLetterWord", "fat", "Chesil", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Strongs, IsCleanMeaningTest, ::testing::ValuesIn(kJudgements),

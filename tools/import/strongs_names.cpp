@@ -277,14 +277,22 @@ bool IsCleanMeaning(std::string_view meaning, std::string_view name) {
       word += cp1252::ToUpper(c);
     }
   }
-  // Names only ('Jochanan', 'Jabesh of Gilad'): another name, not a meaning.
+  // Only small words ('in', 'be', 'a'): a fragment.
+  bool onlySmallWords = true;
+  for (std::size_t k = 0, run = 0; k <= meaning.size(); ++k) {
+    const bool letter = k < meaning.size() && (IsLower(meaning[k]) || IsUpper(meaning[k]));
+    run = letter ? run + 1 : 0;
+    if (run == 3) onlySmallWords = false;
+  }
+  if (onlySmallWords) return false;
+  // Names only ('Jochanan', 'Jabesh of Gilad', 'an Achaian'): another name, not a meaning.
   bool onlyNames = true;
   std::size_t i = 0;
   while (i < meaning.size() && onlyNames) {
     std::size_t e = meaning.find(' ', i);
     if (e == std::string_view::npos) e = meaning.size();
     const std::string_view w = Trim(meaning.substr(i, e - i), "();");
-    const bool joiner = w == "of" || w == "the" || w == "and" || w.empty();
+    const bool joiner = w == "of" || w == "the" || w == "and" || w == "a" || w == "an" || w.empty();
     const bool hyphenLower = [&] {
       for (std::size_t k = 0; k + 1 < w.size(); ++k) {
         if (w[k] == '-' && IsLower(w[k + 1])) return true;
