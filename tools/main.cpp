@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     if (outDir.empty()) return Fail("no OUTDIR given\n" + std::string(kUsage));
     options.outDir = outDir;
     const vl::import::ImportReport report = vl::import::RunImport(options, std::cerr);
-    if (!options.quiet) std::cerr << vl::import::Summary(report, verbose);
+    if (!options.quiet || verbose) std::cerr << vl::import::Summary(report, verbose);
     return 0;
   } catch (const vl::import::ImportError& e) {
     return Fail(e.what());
