@@ -1,8 +1,10 @@
 #include "core/store/scripture_store.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/store/map_file.h"
+#include "core/text/app_error.h"
 #include "core/text/code_page.h"
 #include "core/files/line_reader.h"
 #include "core/text/numbers.h"
@@ -65,8 +67,17 @@ int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(bo
 
 ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
   book = cp1252::Upper(TrimBlanks(book));
+  // A testament whose map file cannot be read does not keep the other one
+  // from being searched; its error counts only when no book was found.
+  std::optional<AppError> unreadable;
   for (int testament = 0; testament < 2; ++testament) {
-    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) {
+    std::vector<BookRecord> records;
+    try {
+      records = ReadMapFile(prefixes_[testament]);
+    } catch (const AppError& e) {
+      if (!unreadable) unreadable = e;
+    }
+    for (const BookRecord& record : records) {
       std::string listed = ListedName(record);
       std::string name = cp1252::Upper(listed);
       if (name.compare(0, book.size(), book) == 0 && book.size() <= name.size()) {
@@ -75,6 +86,7 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
       }
     }
   }
+  if (unreadable) throw *unreadable;
   return {kBookNotFound, {}};
 }
 
