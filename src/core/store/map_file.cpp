@@ -1,5 +1,7 @@
 #include "core/store/map_file.h"
 
+#include <algorithm>
+
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
@@ -9,10 +11,13 @@ namespace vl {
 
 namespace {
 
-// The folder part of a prefix ('/data/ot/' or 'C:\\data\\ot\\' give the folder).
-std::string_view PrefixFolder(std::string_view prefix) {
+// The folder part of a prefix ('/data/ot/' or 'data\ot\' give the folder),
+// written with "/" as the file system shows it.
+std::string PrefixFolder(std::string_view prefix) {
   const std::size_t end = prefix.find_last_of("\\/");
-  return end == std::string_view::npos ? std::string_view(".") : prefix.substr(0, end);
+  std::string folder(end == std::string_view::npos ? std::string_view(".") : prefix.substr(0, end));
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  return folder;
 }
 
 std::string ReadMapBytes(std::string_view prefix) {
