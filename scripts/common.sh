@@ -13,6 +13,7 @@ PACKAGES=(
   libsword-dev sword-text-kjv sword-text-web sword-dict-naves
   sword-dict-strongs-hebrew sword-dict-strongs-greek
   xvfb x11-apps imagemagick
+  clang libclang-rt-14-dev
 )
 
 ensure_packages() {

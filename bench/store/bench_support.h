@@ -34,7 +34,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   struct Figure {
     std::string benchmark, baseline;
-    double targetMs;
+    double targetMs;          // 0: no target in milliseconds
+    double targetRatio = 0;   // 0: no target as a ratio to the baseline
   };
 
   RatioReporter(std::vector<Figure> figures, std::string note) : figures_(std::move(figures)), note_(std::move(note)) {}
@@ -58,9 +59,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto it = milliseconds_.find(f.benchmark);
       const auto base = milliseconds_.find(f.baseline);
       if (it == milliseconds_.end() || base == milliseconds_.end() || base->second <= 0) continue;
-      out << f.benchmark << ": " << it->second << " ms (target " << f.targetMs << " ms, "
-          << (it->second <= f.targetMs ? "met" : "MISSED") << ") = " << it->second / base->second << " x "
-          << f.baseline << " (" << base->second << " ms)\n";
+      const double ratio = it->second / base->second;
+      out << f.benchmark << ": " << it->second << " ms";
+      if (f.targetMs > 0) out << " (target " << f.targetMs << " ms, " << (it->second <= f.targetMs ? "met" : "MISSED") << ")";
+      out << " = " << ratio << " x " << f.baseline << " (" << base->second << " ms)";
+      if (f.targetRatio > 0) out << " (target " << f.targetRatio << " x, " << (ratio <= f.targetRatio ? "met" : "MISSED") << ")";
+      out << "\n";
     }
   }
 

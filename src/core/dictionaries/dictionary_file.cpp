@@ -30,6 +30,10 @@ DictionaryEntry EntryOf(const clsSeparation& line, DictionaryFormat format) {
   return entry;
 }
 
+// Field 1 without counting the line's separators: a damaged line with more
+// than the splitter's field count can hold must not hide the others.
+std::string_view FirstField(std::string_view line, char separator) { return line.substr(0, line.find(separator)); }
+
 }  // namespace
 
 DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat format) {
@@ -38,11 +42,7 @@ DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat fo
   std::string_view line;
   if (!reader.Next(line)) return contents;
   contents.caption = std::string(line);
-  clsSeparation splitter = Splitter(format.separator);
-  while (reader.Next(line)) {
-    splitter.Phrase(std::string(line));
-    contents.headwords.push_back(splitter.Item(1));
-  }
+  while (reader.Next(line)) contents.headwords.emplace_back(FirstField(line, format.separator));
   return contents;
 }
 
@@ -56,8 +56,9 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
   if (!reader.Next(line)) return std::nullopt;  // the caption is never matched
   clsSeparation splitter = Splitter(format.separator);
   while (reader.Next(line)) {
+    if (cp1252::Upper(FirstField(line, format.separator)) != searchWord) continue;
     splitter.Phrase(std::string(line));
-    if (cp1252::Upper(splitter.Item(1)) == searchWord) return EntryOf(splitter, format);
+    return EntryOf(splitter, format);
   }
   return std::nullopt;
 }

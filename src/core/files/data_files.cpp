@@ -166,6 +166,14 @@ std::string ReadRecordFile(std::string_view path) {
   return ReadAll(f.get());
 }
 
+std::string ReadRecordFilePrefix(std::string_view path, std::size_t count) {
+  const FileHandle f = OpenRecordAccess(path, "rb");
+  std::string bytes(count, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, count, f.get()));
+  if (std::ferror(f.get())) throw AppError(err::PathFileAccessError);
+  return bytes;
+}
+
 void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes) {
   const FileHandle f = OpenRecordAccess(path, "r+b");
   if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||

@@ -27,6 +27,8 @@ std::string_view ReadDataFileInto(std::string_view path, std::string& buffer);
 
 // Record access: a missing file is created, empty, by the opening.
 std::string ReadRecordFile(std::string_view path);
+// At most count bytes from the start: a record, however large the file.
+std::string ReadRecordFilePrefix(std::string_view path, std::size_t count);
 void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes);
 
 }  // namespace vl

@@ -1,6 +1,18 @@
 #include "core/session/session_record.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include "core/files/data_files.h"
+#include "core/text/app_error.h"
+
+namespace fs = std::filesystem;
 
 namespace vl {
 namespace {
@@ -49,10 +61,70 @@ SessionRecord DecodeSession(std::string_view bytes) {
   return r;
 }
 
-SessionRecord ReadSessionFile(std::string_view path) { return DecodeSession(ReadRecordFile(path)); }
+SessionRecord ReadSessionFile(std::string_view path) {
+  return DecodeSession(ReadRecordFilePrefix(path, kSessionRecordSize));
+}
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+[[noreturn]] void ThrowWriteError(int errnoValue) {
+  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) throw AppError(err::PermissionDenied);
+  if (errnoValue == ENOENT || errnoValue == ENOTDIR) throw AppError(err::PathNotFound);
+  throw AppError(err::PathFileAccessError);
+}
+
+// The old file's bytes past record 1, copied in pieces so that a large file
+// never sits in memory whole.
+bool CopyBytesPastRecord(const fs::path& from, std::FILE* to) {
+  const FileHandle old(std::fopen(from.c_str(), "rb"));
+  if (!old) return true;  // no old file: nothing to keep
+  if (std::fseek(old.get(), static_cast<long>(kSessionRecordSize), SEEK_SET) != 0) return false;
+  std::vector<char> chunk(64 * 1024);
+  for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), old.get())) > 0;) {
+    if (std::fwrite(chunk.data(), 1, got, to) != got) return false;
+  }
+  return !std::ferror(old.get());
+}
+
+// Makes a rename in folder survive a power loss.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
 
 void WriteSessionFile(std::string_view path, const SessionRecord& record) {
-  WriteRecordFile(path, 0, EncodeSession(record));
+  if (path.empty() || HasControlCharacter(path)) throw AppError(err::BadFileNameOrNumber);
+  const fs::path target = ResolveDataPath(path);
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) throw AppError(err::PathFileAccessError);
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) ThrowWriteError(errno);
+
+  fs::path copy = target;
+  copy += ".new";
+  bool written = false;
+  {
+    const FileHandle out(std::fopen(copy.c_str(), "wb"));
+    if (!out) ThrowWriteError(errno);
+    const std::string bytes = EncodeSession(record);
+    written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
+              CopyBytesPastRecord(target, out.get()) && std::fflush(out.get()) == 0 &&
+              ::fsync(::fileno(out.get())) == 0;
+  }
+  if (!written || std::rename(copy.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    fs::remove(copy, ec);
+    ThrowWriteError(written ? error : EIO);
+  }
+  SyncFolder(target.parent_path());
 }
 
 }  // namespace vl

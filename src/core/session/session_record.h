@@ -30,8 +30,11 @@ std::string EncodeSession(const SessionRecord& record);
 SessionRecord DecodeSession(std::string_view bytes);
 
 // Record access on the session file: a missing file is created, empty.
+// Reads the 15 bytes of record 1 only, however large the file.
 SessionRecord ReadSessionFile(std::string_view path);
-// Writes record 1 only; bytes beyond it are kept.
+// Writes record 1 only; bytes beyond it are kept. The new file is written
+// beside the old one and renamed over it, so that a crash or power loss
+// mid-write leaves either the old record or the new one.
 void WriteSessionFile(std::string_view path, const SessionRecord& record);
 
 }  // namespace vl

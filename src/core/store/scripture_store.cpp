@@ -1,8 +1,10 @@
 #include "core/store/scripture_store.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/store/map_file.h"
+#include "core/text/app_error.h"
 #include "core/text/code_page.h"
 #include "core/files/line_reader.h"
 #include "core/text/numbers.h"
@@ -74,9 +76,16 @@ int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_vi
 
 ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
   book = cp1252::Upper(TrimBlanks(book));
+  // A testament whose map file cannot be read does not keep the other one
+  // from being searched; its error counts only when no book was found.
+  std::optional<AppError> unreadable;
   for (int testament = 0; testament < 2; ++testament) {
     std::vector<std::string> names;
-    for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names.push_back(ListedName(record));
+    try {
+      for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names.push_back(ListedName(record));
+    } catch (const AppError& e) {
+      if (!unreadable) unreadable = e;
+    }
     const int found = FirstBookBeginningWith(names, book);
     if (found >= 0) {
       std::string& listed = names[static_cast<std::size_t>(found)];
@@ -84,6 +93,7 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
       return {testament, std::move(listed)};
     }
   }
+  if (unreadable) throw *unreadable;
   return {kBookNotFound, {}};
 }
 

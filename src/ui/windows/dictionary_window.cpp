@@ -74,18 +74,24 @@ void DictionaryWindow::LoadHeadwords() {
 }
 
 // Lists as narrow as these lose more to a horizontal scroll bar than they
-// gain: an entry too long for them is elided, and shows whole as a tooltip.
+// gain: an entry shows as written, cut at the right edge like any list box,
+// and whole as a tooltip.
 QListWidget* DictionaryWindow::NewList(const char* name, const QRect& twips) {
   auto* list = new QListWidget(this);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setTextElideMode(Qt::ElideNone);
   PlaceControl(list, name, Pixels(twips));
   return list;
 }
 
+// A list lays out the whole text of every entry: a damaged file's line of
+// megabytes would freeze the window, and no list shows more than this.
+static constexpr std::size_t kListEntryLength = 300;
+
 void DictionaryWindow::ShowEntries(QListWidget* list, const std::vector<std::string>& entries) {
   list->clear();
   for (const std::string& entry : entries) {
-    auto* item = new QListWidgetItem(ToQString(entry), list);
+    auto* item = new QListWidgetItem(ToQString(std::string_view(entry).substr(0, kListEntryLength)), list);
     item->setToolTip(item->text());
   }
 }
@@ -114,8 +120,11 @@ void DictionaryWindow::txtWord_Change() {
 }
 
 void DictionaryWindow::LookUpSelectedHeadword() {
-  const QListWidgetItem* item = headwordList_->currentItem();
-  SetWord(item ? item->text() : QString());
+  // The headword as the file holds it: a list entry may have been cut.
+  const int row = headwordList_->currentRow();
+  SetWord(row >= 0 && static_cast<std::size_t>(row) < headwords_.size()
+              ? ToQString(headwords_[static_cast<std::size_t>(row)])
+              : QString());
   cmdFind_Click();
 }
 

@@ -47,8 +47,6 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
       opener_(opener) {
   setObjectName(QStringLiteral("frmDictionary"));
   lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
-  // A cut reference keeps its book's beginning and its chapter and verse.
-  lstReferences->setTextElideMode(Qt::ElideMiddle);
   SetTabChain({txtWord, cmdFind, txtDefinition, lstReferences, headwordList_});
 
   txtWord->installEventFilter(this);

@@ -256,7 +256,14 @@ bool frmMain::Form_Load() {
 }
 
 void frmMain::InitiateSession() {
-  session_ = ReadSessionFile(kSessionFileName);
+  try {
+    session_ = ReadSessionFile(kSessionFileName);
+  } catch (const AppError&) {
+    // An unreadable session file is reported, but the reader still opens
+    // at the first chapter rather than empty.
+    RestorePosition(ReadingPosition{});
+    throw;
+  }
   const bool restored = session_.savePosition == 1 && RestorePosition(session_.position);
   if (!restored) RestorePosition(ReadingPosition{});
 }

@@ -87,6 +87,24 @@ TEST(DictionaryListTest, ListsFieldOneOfEveryLineAfterTheCaption) {
   EXPECT_EQ(names.headwords, (std::vector<std::string>{"ABEL", "CAIN", "SETH"}));
 }
 
+// More separators than a field count can hold: the line is still listed,
+// the others are still found, and only a lookup of that line fails.
+TEST(DictionaryListTest, ALineOfFortyThousandSeparatorsHidesNothing) {
+  TempFolder folder;
+  const std::string path =
+      folder.Write("words.txt", "Caption\r\nBROKEN" + std::string(40000, '|') + "\r\nWORD|Speech|Jude 1\r\n");
+  const DictionaryContents contents = ReadDictionaryList(path, kWordDictionaryFormat);
+  EXPECT_EQ(contents.headwords, (std::vector<std::string>{"BROKEN", "WORD"}));
+  ASSERT_TRUE(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word").has_value());
+  EXPECT_EQ(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word")->definition, "WORD: Speech");
+  try {
+    LookUpDictionaryEntry(path, kWordDictionaryFormat, "broken");
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::Overflow);
+  }
+}
+
 TEST(DictionaryListTest, EmptyFileHasNoCaptionAndFindsNothing) {
   TempFolder folder;
   const std::string path = folder.Write("empty.txt", "");

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/session/session_record.h"
 #include "temp_folder.h"
 #include "core/text/app_error.h"
@@ -101,6 +103,50 @@ TEST(SessionFile, MissingFolderIsError76) {
   } catch (const AppError& e) {
     EXPECT_EQ(e.Number(), err::PathNotFound);
   }
+}
+
+TEST(SessionFile, ReadTakesRecordOneOnlyFromALargeFile) {
+  const TempFolder folder;
+  const SessionRecord record = Record({1, 2, 3, 4}, 1, 1, 5, 6, 7);
+  folder.Write("setting.bib", EncodeSession(record));
+  // 64 MB of holes past the record: read whole, the test would crawl.
+  std::filesystem::resize_file(folder.Path() / "setting.bib", 64u << 20);
+  ExpectSame(ReadSessionFile(folder / "setting.bib"), record);
+}
+
+TEST(SessionFile, WriteGoesThroughACopyThatIsRenamedOverTheOldFile) {
+  const TempFolder folder;
+  folder.Write("setting.bib", std::string(20, 'x'));
+  // A copy left by a crash mid-write is overwritten, not appended to.
+  folder.Write("setting.bib.new", "stale");
+  const auto before = std::filesystem::status(folder.Path() / "setting.bib");
+  const SessionRecord record = Record({0, 0, 0, 0}, 1, 0, 2, 3, 4);
+  WriteSessionFile(folder / "setting.bib", record);
+  EXPECT_EQ(folder.Read("setting.bib"), EncodeSession(record) + "xxxxx");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "setting.bib.new"));
+  EXPECT_EQ(std::filesystem::status(folder.Path() / "setting.bib").type(), before.type());
+}
+
+TEST(SessionFile, AFailedWriteLeavesTheOldFileAndNoCopy) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "setting.bib");
+  EXPECT_THROW(WriteSessionFile(folder / "setting.bib", SessionRecord{}), AppError);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "setting.bib"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "setting.bib.new"));
+}
+
+TEST(SessionFile, AWriteProtectedFileIsError70AndKeepsItsBytes) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anything";
+  const TempFolder folder;
+  folder.Write("setting.bib", std::string(15, 'k'));
+  std::filesystem::permissions(folder.Path() / "setting.bib", std::filesystem::perms::owner_read);
+  try {
+    WriteSessionFile(folder / "setting.bib", SessionRecord{});
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::PermissionDenied);
+  }
+  EXPECT_EQ(folder.Read("setting.bib"), std::string(15, 'k'));
 }
 
 }  // namespace

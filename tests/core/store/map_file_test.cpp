@@ -104,6 +104,10 @@ TEST_P(BadMapFileTest, IsAnError) {
     FAIL() << "no error";
   } catch (const AppError& e) {
     EXPECT_EQ(e.Number(), GetParam().error);
+    // A missing folder is named, so the user knows which testament is gone.
+    if (e.Number() == err::PathNotFound) {
+      EXPECT_EQ(e.Description(), "Path not found: " + folder / "nt");
+    }
   }
 }
 

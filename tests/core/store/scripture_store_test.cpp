@@ -182,6 +182,26 @@ TEST(GetPassage, ASelectorMayReadAPassageItself) {
   EXPECT_EQ(selector.nested, kGenesis1);
 }
 
+// One testament's folder is gone: the other one still answers, and a book
+// found in neither is the error, naming the missing folder.
+TEST(MissingTestament, TheOtherTestamentStillAnswers) {
+  const TempFolder folder;
+  folder.Write("nt/map.txt", EncodeBookRecord("John", 1));
+  folder.Write("nt/John.txt", "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
+  const ScriptureStore store({folder / "ot/", folder / "nt/"});
+  std::string book = "jo";
+  EXPECT_EQ(store.GetPassage(book, 1), "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
+  EXPECT_EQ(book, "JOHN");
+  std::string missing = "gen";
+  try {
+    store.GetPassage(missing, 1);
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::PathNotFound);
+    EXPECT_EQ(e.Description(), "Path not found: " + folder / "ot");
+  }
+}
+
 // A data folder of damaged books: 'Missing' has no file, 'Folder' is a folder.
 class DamagedBooksTest : public testing::Test {
  protected:

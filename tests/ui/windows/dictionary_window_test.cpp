@@ -358,6 +358,44 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(Status(window)->text(), QStringLiteral("Found!!!"));
   }
 
+  // A list shows at most 300 characters of an entry, cut at the right edge
+  // and never elided; the lookup still reads the headword whole.
+  void longHeadwordsAreCutInTheListButLookedUpWhole_data() {
+    QTest::addColumn<bool>("namesWindow");
+    QTest::newRow("words") << false;
+    QTest::newRow("names") << true;
+  }
+  void longHeadwordsAreCutInTheListButLookedUpWhole() {
+    QFETCH(bool, namesWindow);
+    const QByteArray headword = "Long" + QByteArray(996, 'g');
+    const QByteArray separator = namesWindow ? "," : "|";
+    DataFolder data;
+    FakeAppServices services(data.Path());
+    RecordingOpener opener;
+    data.Write(QStringLiteral("dict.txt"),
+               "Caption\r\n" + headword + separator + "the meaning" + separator + "Jude 1\r\nShort" + separator +
+                   "x\r\n");
+    const std::string path = data.File(QStringLiteral("dict.txt")).toStdString();
+    std::unique_ptr<vl::DictionaryWindow> window;
+    if (namesWindow) {
+      window = std::make_unique<vl::frmBibleNames>(services, path, nullptr);
+    } else {
+      window = std::make_unique<vl::frmDictionary>(services, path, opener, nullptr);
+    }
+    QVERIFY(ShowActive(window.get()));
+    QListWidget* list = Headwords(window.get());
+    QCOMPARE(list->textElideMode(), Qt::ElideNone);
+    QCOMPARE(list->item(0)->text(), QString::fromLatin1(headword.left(300)));
+    QCOMPARE(list->item(0)->toolTip(), list->item(0)->text());
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Short"));
+    if (!namesWindow) QCOMPARE(References(window.get())->textElideMode(), Qt::ElideNone);
+
+    DoubleClickRow(list, 0);
+    QCOMPARE(WordBox(window.get())->text(), QString::fromLatin1(headword));
+    QCOMPARE(Status(window.get())->text(), QStringLiteral("Found!!!"));
+    QCOMPARE(Definition(window.get())->toPlainText(), QString::fromLatin1(headword.toUpper() + ": the meaning"));
+  }
+
   void referenceDoubleClickOpensExactlyThatText() {
     Windows w;
     QVERIFY(ShowActive(w.words.get()));
