@@ -90,7 +90,7 @@ class NavigationSessionTest : public QObject {
     QVERIFY(reader.Passage()->Text().starts_with("Chapter 2\r\n1 Thus"));
 
     lists.testaments->setCurrentIndex(1);
-    QCOMPARE(lists.books->count(), 2);
+    QCOMPARE(lists.books->count(), 3);
     QCOMPARE(lists.chapters->count(), 0);
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 2"));  // nothing shown until a chapter is chosen
     lists.books->setCurrentRow(0);
