@@ -316,6 +316,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     try {
       SaveSession();
     } catch (const AppError&) {
+      // Still unusable: the user heard of it when the reader started.
     }
   } else if (store_) {
     Guarded(&frmMain::SaveSession);
