@@ -53,32 +53,69 @@ Request Parse(std::string reference) {
   return request;
 }
 
+bool IsLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
+}
+
 }  // namespace
 
+std::string JoinNumberedBook(std::string_view reference) {
+  const std::size_t blank = reference.find(' ');
+  if (blank == 0 || blank == std::string_view::npos) return std::string(reference);
+  const std::string_view first = reference.substr(0, blank);
+  const std::size_t next = reference.find_first_not_of(' ', blank);
+  const bool digitsOnly = first.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digitsOnly || next == std::string_view::npos || !IsLetter(reference[next])) return std::string(reference);
+  return std::string(first) + std::string(reference.substr(next));
+}
+
+std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPart, std::int16_t chapter,
+                             std::optional<double> verse) {
+  using Missing = FoundPassage::Missing;
+  const std::string chapterText = FormatNumber(chapter);
+  switch (found.missing) {
+    case Missing::Nothing: return {};
+    case Missing::Book: return "No book begins with " + std::string(bookPart);
+    case Missing::Chapter: return "No chapter " + chapterText + " in " + found.listedName;
+    case Missing::Verse:
+      return "No verse " + FormatNumber(verse.value_or(0)) + " in " + found.listedName + " " + chapterText;
+  }
+  return {};
+}
+
 LookupResult LookupReference(std::string_view typed, const ScriptureStore& store) {
-  const std::string reference = cp1252::Upper(TrimBlanks(typed));
+  const std::string reference = JoinNumberedBook(cp1252::Upper(TrimBlanks(typed)));
   Request request;
   try {
     request = Parse(reference);
   } catch (const AppError& e) {
     // A number too big to hold: nothing to show, no message.
     if (e.Number() != err::Overflow) throw;
-    return {reference, {}};
+    return {reference, {}, "No chapter or verse has so great a number"};
   }
 
   LookupResult result;
   if (!request.verses) {
-    result.passage = store.GetPassage(request.book, request.chapter);
+    FoundPassage found = store.FindPassage(request.book, request.chapter);
+    result.passage = std::move(found.text);
     result.heading = request.book + " " + FormatNumber(request.chapter);
+    result.notFound = NothingFoundNote(found, request.book, request.chapter);
     return result;
   }
 
   for (double verse = request.first; verse <= request.last; ++verse) {
-    const std::string text = store.GetPassage(request.book, request.chapter, verse);
-    if (text.empty()) break;
-    result.passage += text;
+    FoundPassage found = store.FindPassage(request.book, request.chapter, verse);
+    if (found.text.empty()) {
+      if (result.passage.empty()) result.notFound = NothingFoundNote(found, request.book, request.chapter, verse);
+      break;
+    }
+    result.passage += found.text;
     result.passage += kLineBreak;
     if (verse + 1 == verse) break;  // past the doubles' whole numbers
+  }
+  if (request.first > request.last) {
+    result.notFound = "No verses from " + FormatNumber(request.first) + " to " + FormatNumber(request.last);
   }
   result.heading = VersesHeading(request.book, request.chapter, request.first, request.last);
   return result;

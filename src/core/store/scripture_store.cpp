@@ -98,17 +98,24 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
 }
 
 std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+  return FindPassage(book, chapter, verse).text;
+}
+
+FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+  using Missing = FoundPassage::Missing;
   cp1252::UpperInPlace(book);
-  const FoundBook found = FindBookRecord(book);
-  if (found.testament == kBookNotFound) return {};
+  FoundBook found = FindBookRecord(book);
+  if (found.testament == kBookNotFound) return {{}, Missing::Book, {}};
   if (selector_) selector_->SelectInLists(found.testament, book, chapter);
   // The file name is matched without regard to letter case; asking first in
   // the map's own letter case usually finds it without searching the folder.
   LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName));
-  const std::optional<std::string> chapterText = ReadChapter(lines, chapter);
-  if (!chapterText) return {};
-  if (!verse) return *chapterText;
-  return CutVerse(*chapterText, *verse);
+  std::optional<std::string> chapterText = ReadChapter(lines, chapter);
+  if (!chapterText) return {{}, Missing::Chapter, std::move(found.listedName)};
+  if (!verse) return {std::move(*chapterText), Missing::Nothing, std::move(found.listedName)};
+  std::string verseText = CutVerse(*chapterText, *verse);
+  const Missing missing = verseText.empty() ? Missing::Verse : Missing::Nothing;
+  return {std::move(verseText), missing, std::move(found.listedName)};
 }
 
 }  // namespace vl

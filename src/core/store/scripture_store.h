@@ -38,6 +38,14 @@ std::string CutVerse(std::string_view chapterText, double verse);
 // letter case and the blanks at book's ends ignored; -1 when none does.
 int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book);
 
+// A passage and, when it came out empty, what was not there.
+struct FoundPassage {
+  enum class Missing { Nothing, Book, Chapter, Verse };
+  std::string text;
+  Missing missing = Missing::Nothing;
+  std::string listedName;  // the book as its list shows it, when found
+};
+
 // Books of both testaments, found through their map files.
 class ScriptureStore {
  public:
@@ -53,6 +61,8 @@ class ScriptureStore {
   // The chapter, or the verse of it, of the book that begins with book
   // (completed in the caller's variable); empty when nothing is found.
   std::string GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
+  // The same, saying what was missing when the text is empty.
+  FoundPassage FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
 
  private:
   struct FoundBook {

@@ -98,8 +98,9 @@ std::int64_t PassageView::FromWidget(std::int64_t position) const {
   return position - (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
 }
 
-void PassageView::SetText(std::string text) {
+void PassageView::SetText(std::string text, const QString& emptyNote) {
   text_ = std::move(text);
+  setPlaceholderText(emptyNote);
   setPlainText(IndexText());
 }
 

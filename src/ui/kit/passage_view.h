@@ -20,8 +20,10 @@ class PassageView : public QPlainTextEdit {
   explicit PassageView(QWidget* parent = nullptr);
 
   // The whole content; setting it replaces everything and puts the caret at 0.
+  // The note, shown in grey while the view is empty and never part of its
+  // text, says why it is empty; each new text replaces it.
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string text, const QString& emptyNote = {});
 
   std::int32_t SelStart() const;
   // Moves the caret there with nothing selected; past the end means the end.

@@ -12,6 +12,7 @@
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/window_keyboard.h"
 
 namespace vl {
 namespace {
@@ -56,6 +57,7 @@ DictionaryWindow::DictionaryWindow(AppServices& services, std::string path, Dict
   lblStatus->setTextFormat(Qt::PlainText);
   lblStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
   PlaceControl(lblStatus, "lblStatus", Pixels(layout.status));
+  keyboard_ = new WindowKeyboard(this);
 
   connect(cmdFind, &QPushButton::clicked, this, [this] { Guarded([this] { cmdFind_Click(); }); });
   connect(txtWord, &QLineEdit::textChanged, this, [this] { Guarded([this] { txtWord_Change(); }); });

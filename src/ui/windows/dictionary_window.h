@@ -17,6 +17,7 @@ class QPushButton;
 namespace vl {
 
 class AppServices;
+class WindowKeyboard;
 
 // What the word and names dictionary windows have in common: a word box, a
 // Find button, a definition box, the list of every headword and a status
@@ -69,6 +70,7 @@ class DictionaryWindow : public QDialog {
   QPlainTextEdit* txtDefinition = nullptr;
   QListWidget* headwordList_ = nullptr;
   QLabel* lblStatus = nullptr;
+  WindowKeyboard* keyboard_ = nullptr;
 
  private:
   AppServices& services_;

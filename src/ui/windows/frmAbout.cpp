@@ -13,6 +13,7 @@
 #include "ui/kit/controls.h"
 #include "ui/platform/CShell.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/window_keyboard.h"
 
 namespace vl {
 namespace {
@@ -141,6 +142,7 @@ frmAbout::frmAbout(AppServices& services, std::unique_ptr<CShell>& launcher, QWi
 
   Label3->installEventFilter(this);
   Label4->installEventFilter(this);
+  new WindowKeyboard(this);
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
   // Every showing is a new box, so loading belongs to construction.

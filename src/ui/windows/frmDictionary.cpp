@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/kit/controls.h"
+#include "ui/kit/window_keyboard.h"
 #include "ui/windows/reference_opener.h"
 
 namespace vl {
@@ -49,6 +50,7 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
   lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
   SetTabChain({txtWord, cmdFind, txtDefinition, lstReferences, headwordList_});
 
+  keyboard_->OnGotFocus(txtWord, [this] { Guarded([this] { txtWord_GotFocus(); }); });
   txtWord->installEventFilter(this);
   connect(lstReferences, &QListWidget::itemDoubleClicked, this,
           [this] { Guarded([this] { lstReferences_DblClick(); }); });
@@ -76,15 +78,11 @@ void frmDictionary::ShowReferences(const std::vector<std::string>& references) {
   ShowEntries(lstReferences, references);
 }
 
-// The word box's focus and arrow keys; the keys go on to the box as well.
+// The word box's arrow keys; the keys go on to the box as well.
 bool frmDictionary::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtWord) {
-    if (event->type() == QEvent::FocusIn) {
-      Guarded([this] { txtWord_GotFocus(); });
-    } else if (event->type() == QEvent::KeyPress) {
-      const int keyCode = KeyCode(static_cast<QKeyEvent*>(event)->key());
-      if (keyCode) Guarded([this, keyCode] { txtWord_KeyDown(keyCode); });
-    }
+  if (watched == txtWord && event->type() == QEvent::KeyPress) {
+    const int keyCode = KeyCode(static_cast<QKeyEvent*>(event)->key());
+    if (keyCode) Guarded([this, keyCode] { txtWord_KeyDown(keyCode); });
   }
   return DictionaryWindow::eventFilter(watched, event);
 }

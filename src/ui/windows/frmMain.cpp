@@ -19,6 +19,9 @@
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/choice_box.h"
+#include "ui/kit/list_rows.h"
+#include "ui/kit/window_keyboard.h"
 #include "ui/platform/CShell.h"
 #include "core/files/data_files.h"
 #include "ui/windows/frmAbout.h"
@@ -38,6 +41,11 @@ namespace {
 
 constexpr int kClientWidth = 9075, kClientHeight = 6195;
 constexpr int kNonClientHeight = 400 + 285;  // what the layout leaves below the frame
+// The window's outer size is taken as its client area and the borders, title
+// bar and menu bar it was designed with, whatever the window manager draws:
+// the frame then meets the bottom of the window and clears its right edge
+// with or without one.
+constexpr int kDesignBorderWidth = 90;
 constexpr int kMinimumWidth = 4080, kWidthMargin = 500;
 constexpr int kAltBit = 4;
 constexpr int kKeyP = 80;
@@ -48,10 +56,6 @@ const char* const kTooManyResults = "There were too many results to List!!!  Try
 int ShiftBits(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? kAltBit : 0);
-}
-
-bool IsMenuShortcut(const QKeyEvent* key) {
-  return key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_C || key->key() == Qt::Key_B);
 }
 
 int HeightTwips(const QWidget* w) { return PixelsToTwips(w->height()); }
@@ -90,7 +94,7 @@ void frmMain::BuildControls() {
   setCentralWidget(client);
 
 
-  cmbTestaments = new QComboBox(client);
+  cmbTestaments = new ChoiceBox(client);
   cmbTestaments->addItems({QStringLiteral("Old Testament"), QStringLiteral("New Testament")});
   cmbTestaments->setCurrentIndex(-1);
   PlaceControl(cmbTestaments, "cmbTestaments", TwipsRect(30, 0, 2595, 315));
@@ -145,6 +149,8 @@ void frmMain::BuildControls() {
 
   SetTabChain({cmbTestaments, lstBooks, lstChapters, RTFPassage, txtQuery, cmdSearch, chkWordSearch, txtReference,
                cmdGet, cmdCopy, chkUpdateList});
+  // Where the lists and the view reach into the frame, they lie over its line.
+  Frame1->lower();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -204,6 +210,8 @@ void frmMain::ConnectHandlers() {
   connect(cmbTestaments, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index >= 0) Guarded(&frmMain::cmbTestaments_Click);
   });
+  // The user choosing the testament already shown starts again from its books.
+  connect(cmbTestaments, &ChoiceBox::SameEntryChosen, this, [this] { Guarded(&frmMain::cmbTestaments_Click); });
   connect(lstBooks, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) Guarded(&frmMain::lstBooks_Click);
   });
@@ -218,8 +226,14 @@ void frmMain::ConnectHandlers() {
   connect(txtQuery, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
   connect(RTFPassage, &PassageView::DoubleClicked, this, [this] { Guarded(&frmMain::RTFPassage_DblClick); });
   connect(Timer1, &QTimer::timeout, this, [this] { Guarded(&frmMain::Timer1_Timer); });
-  // The application-wide event filter already sees these controls' events;
-  // a filter of their own as well would run each handler twice.
+  keyboard_ = new WindowKeyboard(this);
+  keyboard_->OnGotFocus(txtQuery, [this] { Guarded(&frmMain::txtQuery_GotFocus); });
+  keyboard_->OnGotFocus(txtReference, [this] { Guarded(&frmMain::txtReference_GotFocus); });
+  keyboard_->SetKeyPreview([this](const QKeyEvent& key) {
+    bool acted = false;
+    guard_.Run([this, &key, &acted] { acted = Form_KeyDown(key.key(), ShiftBits(key.modifiers())); });
+    return acted;
+  });
 }
 
 void frmMain::Guarded(void (frmMain::*handler)()) {
@@ -259,8 +273,9 @@ void frmMain::InitiateSession() {
   try {
     session_ = ReadSessionFile(kSessionFileName);
   } catch (const AppError&) {
-    // An unreadable session file is reported, but the reader still opens
-    // at the first chapter rather than empty.
+    // The reader still opens at the first chapter; the one message says why
+    // the position was not read, and closing does not say it again.
+    sessionFileReported_ = true;
     RestorePosition(ReadingPosition{});
     throw;
   }
@@ -269,14 +284,19 @@ void frmMain::InitiateSession() {
 }
 
 // Selects testament, book and chapter in that order, each selection running
-// its handler; false when the lists have no entry for one of them.
+// its handler. A stored -1 leaves its list (and those after it) without a
+// selection; false when a list has no entry for an index.
 bool frmMain::RestorePosition(const ReadingPosition& position) {
-  if (position.testament < 0 || position.testament >= cmbTestaments->count()) return false;
-  cmbTestaments->setCurrentIndex(position.testament);
-  if (position.book < 0 || position.book >= lstBooks->count()) return false;
-  lstBooks->setCurrentRow(position.book);
-  if (position.chapter < 0 || position.chapter >= lstChapters->count()) return false;
-  lstChapters->setCurrentRow(position.chapter);
+  const auto restore = [](int index, int count, auto select) {
+    if (index == -1) return true;
+    if (index < 0 || index >= count) return false;
+    select(index);
+    return true;
+  };
+  if (!restore(position.testament, cmbTestaments->count(), [this](int i) { cmbTestaments->setCurrentIndex(i); }) ||
+      !restore(position.book, lstBooks->count(), [this](int i) { lstBooks->setCurrentRow(i); }) ||
+      !restore(position.chapter, lstChapters->count(), [this](int i) { lstChapters->setCurrentRow(i); }))
+    return false;
   RTFPassage->SetSelStart(position.caret);
   return true;
 }
@@ -291,8 +311,16 @@ void frmMain::SaveSession() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   // The window closes even when the session cannot be written; the message
-  // says why.
-  if (store_) Guarded(&frmMain::SaveSession);
+  // says why, unless start-up already told the user about that file.
+  if (store_ && sessionFileReported_) {
+    try {
+      SaveSession();
+    } catch (const AppError&) {
+      // Still unusable: the user heard of it when the reader started.
+    }
+  } else if (store_) {
+    Guarded(&frmMain::SaveSession);
+  }
   // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
   for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
@@ -340,7 +368,20 @@ void frmMain::lstChapters_Click() {
   lblBook->setText(ToQString(SelectedText(lstBooks) + " " + chapterEntry));
   std::string book = SelectedText(lstBooks);
   const std::int16_t chapter = ToInteger16(LeadingNumber(chapterEntry));
-  RTFPassage->SetText(store_->GetPassage(book, chapter));
+  FoundPassage found;
+  try {
+    found = store_->FindPassage(book, chapter);
+  } catch (const AppError&) {
+    ShowChapterUnread();
+    throw;
+  }
+  RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter)));
+}
+
+// The heading names the chapter chosen, so the view must not go on showing
+// the one before it.
+void frmMain::ShowChapterUnread() {
+  RTFPassage->SetText({}, lblBook->text() + QStringLiteral(" could not be read"));
 }
 
 void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t chapter) {
@@ -361,9 +402,9 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 // ---- Lookup and search -----------------------------------------------------
 
 void frmMain::cmdGet_Click() {
-  const LookupResult result = LookupReference(FromQString(txtReference->text()), *store_);
+  LookupResult result = LookupReference(FromQString(txtReference->text()), *store_);
   lblBook->setText(ToQString(result.heading));
-  RTFPassage->SetText(result.passage);
+  RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
 }
 
 void frmMain::cmdSearch_Click() {
@@ -482,22 +523,21 @@ void frmMain::mnuHelpAbout_Click() {
 // ---- Layout and keys -------------------------------------------------------
 
 int frmMain::OuterWidthTwips() const {
-  return requestedWidthTwips_ ? *requestedWidthTwips_ : PixelsToTwips(frameGeometry().width());
+  return requestedWidthTwips_ ? *requestedWidthTwips_ : PixelsToTwips(centralWidget()->width()) + kDesignBorderWidth;
 }
 
-int frmMain::OuterHeightTwips() const { return PixelsToTwips(frameGeometry().height()); }
+int frmMain::OuterHeightTwips() const { return PixelsToTwips(centralWidget()->height()) + kNonClientHeight; }
 
 void frmMain::SetOuterWidthTwips(int twips) {
   // The window system may apply the new size later; until it reports it,
   // the layout works with the width asked for.
   requestedWidthTwips_ = twips;
-  const int frameExtra = frameGeometry().width() - width();
-  resize(TwipsToPixels(twips) - frameExtra, height());
+  resize(TwipsToPixels(twips - kDesignBorderWidth), height());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (requestedWidthTwips_ && PixelsToTwips(frameGeometry().width()) >= *requestedWidthTwips_) {
+  if (requestedWidthTwips_ && PixelsToTwips(width()) + kDesignBorderWidth >= *requestedWidthTwips_) {
     requestedWidthTwips_.reset();
   }
   Guarded(&frmMain::Form_Resize);
@@ -515,7 +555,8 @@ void frmMain::Form_Resize() {
     Form_Resize();
   }
   Frame1->move(Frame1->x(), TwipsToPixels(OuterHeightTwips() - HeightTwips(Frame1) - kNonClientHeight));
-  SetHeightTwips(lstBooks, PixelsToTwips(Frame1->y()) - 220);
+  // A list shows whole rows only: its height is rounded down to them.
+  lstBooks->resize(lstBooks->width(), WholeRowsHeight(lstBooks, TwipsToPixels(PixelsToTwips(Frame1->y()) - 220)));
   SetHeightTwips(lstChapters, HeightTwips(lstBooks));
   SetHeightTwips(RTFPassage, HeightTwips(lstBooks));
   SetWidthTwips(RTFPassage, OuterWidthTwips() - LeftTwips(RTFPassage) - 150);
@@ -523,38 +564,17 @@ void frmMain::Form_Resize() {
   SetWidthTwips(Frame1, WidthTwips(RTFPassage) + LeftTwips(RTFPassage));
 }
 
-void frmMain::Form_KeyDown(int keyCode, int shift) {
-  if ((shift & kAltBit) && keyCode == kKeyP) RTFPassage->SetFocus();
+bool frmMain::Form_KeyDown(int keyCode, int shift) {
+  if (!(shift & kAltBit) || keyCode != kKeyP) return false;
+  RTFPassage->SetFocus();
+  return true;
 }
 
 void frmMain::txtQuery_GotFocus() { txtQuery->selectAll(); }
 void frmMain::txtReference_GotFocus() { txtReference->selectAll(); }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  const bool inThisWindow = widget && widget->window() == this;
-  switch (event->type()) {
-    case QEvent::ShortcutOverride:
-      // Ctrl+C and Ctrl+B belong to the Edit menu wherever the focus is,
-      // also inside the line edits that would take them for themselves.
-      if (inThisWindow && IsMenuShortcut(static_cast<QKeyEvent*>(event))) return true;
-      break;
-    case QEvent::KeyPress:
-      if (inThisWindow && widget == QApplication::focusWidget()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        guard_.Run([this, key] { Form_KeyDown(key->key(), ShiftBits(key->modifiers())); });
-      }
-      break;
-    case QEvent::FocusIn:
-      if (watched == txtQuery) Guarded(&frmMain::txtQuery_GotFocus);
-      if (watched == txtReference) Guarded(&frmMain::txtReference_GotFocus);
-      break;
-    case QEvent::MouseButtonRelease:
-      if (watched == lblBook) Guarded(&frmMain::lblBook_Click);
-      break;
-    default:
-      break;
-  }
+  if (event->type() == QEvent::MouseButtonRelease && watched == lblBook) Guarded(&frmMain::lblBook_Click);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -27,8 +27,10 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class ChoiceBox;
 class CShell;
 class PassageView;
+class WindowKeyboard;
 class frmBibleNames;
 class frmDictionary;
 class frmOptions;
@@ -65,7 +67,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void txtQuery_GotFocus();
   void txtReference_GotFocus();
   void Form_Resize();
-  void Form_KeyDown(int keyCode, int shift);
+  // True when it acted on the key.
+  bool Form_KeyDown(int keyCode, int shift);
   void mnuFileOptions_Click();
   void mnuFileExit_Click();
   void mnuEditCopy_Click();
@@ -104,6 +107,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void ConnectHandlers();
   void Guarded(void (frmMain::*handler)());
   bool RestorePosition(const ReadingPosition& position);
+  void ShowChapterUnread();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
   void SetOuterWidthTwips(int twips);
@@ -117,9 +121,11 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   SessionRecord session_;
   HandlerRuns runs_;
   int startupExitStatus_ = 0;
+  bool sessionFileReported_ = false;  // unusable at start-up, and the user was told
   std::optional<int> requestedWidthTwips_;
 
-  QComboBox* cmbTestaments = nullptr;
+  WindowKeyboard* keyboard_ = nullptr;
+  ChoiceBox* cmbTestaments = nullptr;
   QListWidget* lstBooks = nullptr;
   QListWidget* lstChapters = nullptr;
   QLabel* lblBook = nullptr;

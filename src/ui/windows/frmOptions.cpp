@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/kit/controls.h"
+#include "ui/kit/window_keyboard.h"
 
 namespace vl {
 
@@ -29,6 +30,8 @@ frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   PlaceControl(cmdCancel, "cmdCancel", TwipsRect(1290, 2850, 945, 345));
 
+  new WindowKeyboard(this);
+
   connect(chkSavePosition, &QCheckBox::toggled, this, &frmOptions::chkSavePosition_Click);
   connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
@@ -39,7 +42,10 @@ void frmOptions::Display(int Modal, QWidget* Frm) {
   chkSavePosition->setChecked(programRecord_.savePosition == 1);
   if (Frm && parentWidget() != Frm) setParent(Frm, windowFlags());
   setWindowModality(Modal == 1 ? Qt::ApplicationModal : Qt::NonModal);
-  if (Frm && !isVisible()) move(Frm->geometry().center() - rect().center());
+  // Centred on the owner when it first opens; afterwards it stays where the
+  // user left it.
+  if (Frm && !placed_) move(Frm->geometry().center() - rect().center());
+  placed_ = true;
   ShowModeless(this);
 }
 

@@ -32,6 +32,7 @@ class frmOptions : public QDialog {
  private:
   SessionRecord& programRecord_;
   SessionRecord record_{};
+  bool placed_ = false;
   QGroupBox* Frame1 = nullptr;
   QCheckBox* chkSavePosition = nullptr;
   QPushButton* cmdOK = nullptr;

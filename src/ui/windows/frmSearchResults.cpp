@@ -9,6 +9,7 @@
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/window_keyboard.h"
 #include "core/search/find_text.h"
 
 namespace vl {
@@ -37,6 +38,7 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
   PlaceControl(cmdCancel, "cmdCancel", TwipsRect(3700, 360, 890, 285));
   SetTabChain({txtSearch, chkWordSearch, cmdFind, cmdCancel});
+  new WindowKeyboard(this);
 
   connect(cmdFind, &QPushButton::clicked, this, &frmSearchResults::cmdFind_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmSearchResults::cmdCancel_Click);

@@ -147,6 +147,58 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"NulByte", std::string("jo\0hn 3", 7), std::string("JO\0HN 3", 7), "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A book whose name begins with a number may be typed with a blank after the
+// number ('1 john' for '1John'); every other reference reads as before.
+INSTANTIATE_TEST_SUITE_P(
+    NumberedBooks, LookupTest,
+    testing::Values(
+        LookupCase{"VerseOfANumberedBook", "1 John 1:9", "1JOHN 1:9", "9 First John one verse 9.\r\n", 1},
+        LookupCase{"NumberedBookAlone", "1 john", "1JOHN 1", fixture::FirstJohn1(), 1},
+        LookupCase{"NumberedBookChapter", "1 jo 1", "1JOHN 1", fixture::FirstJohn1(), 1},
+        LookupCase{"SeveralBlanksAfterTheNumber", "1   john   1:9", "1JOHN 1:9", "9 First John one verse 9.\r\n", 1},
+        LookupCase{"NumberedBookWrittenWhole", "1john 1:9", "1JOHN 1:9", "9 First John one verse 9.\r\n", 1},
+        LookupCase{"NumberedBookTheDataLacks", "1 cor 13", "1COR 13", "", 0},
+        LookupCase{"NumberedBookTheDataLacksWithoutChapter", "1 cor", "1COR 1", "", 0},
+        LookupCase{"TwoNumbersAfterANumberStayNumbers", "1 1 1", "1JOHN 11", "", 1},
+        LookupCase{"NumberThenLetterThenNumber", "12 x 3", "12X 3", "", 0},
+        LookupCase{"NumberThenDashIsNoBook", "2 -3", "2 -3", "", 0},
+        LookupCase{"LettersBeforeDigitsAreNoNumber", "a1 john 3", "A1 0", "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the view says, in grey, when a lookup shows nothing.
+struct NoteCase {
+  const char* name;
+  std::string typed;
+  std::string note;
+};
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
+
+class NotFoundNoteTest : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(NotFoundNoteTest, SaysWhatWasNotThere) {
+  const LookupResult result = LookupReference(GetParam().typed, FixtureStore());
+  EXPECT_EQ(result.notFound, GetParam().note);
+  if (!result.notFound.empty()) {
+    EXPECT_EQ(result.passage, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, NotFoundNoteTest,
+    testing::Values(NoteCase{"NoSuchBook", "xyz 1:1", "No book begins with XYZ"},
+                    NoteCase{"NoSuchChapter", "john 99", "No chapter 99 in John"},
+                    NoteCase{"BookWithOneChapter", "jude 3", "No chapter 3 in Jude"},
+                    NoteCase{"ChapterZero", "gen 0", "No chapter 0 in Genesis"},
+                    NoteCase{"NoSuchVerse", "jude 1:3", "No verse 3 in Jude 1"},
+                    NoteCase{"RangeWhoseFirstVerseIsMissing", "jude 1:3-9", "No verse 3 in Jude 1"},
+                    NoteCase{"ChapterMissingForAVerse", "john 9:1", "No chapter 9 in John"},
+                    NoteCase{"ReversedRange", "gen 3:5-2", "No verses from 5 to 2"},
+                    NoteCase{"NumberTooGreat", "gen 40000", "No chapter or verse has so great a number"},
+                    NoteCase{"RangeFoundInPart", "john 3:17-40", ""},
+                    NoteCase{"ChapterFound", "john 3", ""},
+                    NoteCase{"NumberedBook", "1 cor 13", "No book begins with 1COR"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Lookup, HundredDigitVerseFetchesOnceAndShowsTheNumberAsAsked) {
   CountingSelector selector;
   const LookupResult result = LookupReference("john 3:" + std::string(100, '1'), FixtureStore(&selector));

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MapFile, FixtureHasFourBooksAndAPartialRecord) {
   const Catalogue c = LoadCatalogue(fixture::kDataFolder);
   const std::vector<Listed> ot{{"Genesis", 3}, {"Song of Solomon", 1}, {"Lamentationsabc", 1}, {"Gen", 1}};
-  const std::vector<Listed> nt{{"John", 3}, {"Jude", 1}};
+  const std::vector<Listed> nt{{"John", 3}, {"1John", 1}, {"Jude", 1}};
   EXPECT_EQ(std::filesystem::file_size(fixture::kDataFolder + "/ot/map.txt") % kBookRecordSize, 8u);
   EXPECT_EQ(ListOf(ReadMapFile(c.prefixes[0])), ot);
   EXPECT_EQ(ListOf(ReadMapFile(c.prefixes[1])), nt);

@@ -318,23 +318,35 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(Headwords(w.names.get())->currentRow(), 1);
   }
 
+  // The word dictionary's box selects its word however the focus arrives;
+  // the names dictionary's never does, not even by Tab.
   void focusSelectsTheWholeWord_data() {
     QTest::addColumn<bool>("namesWindow");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("words") << false << "altar";
-    QTest::newRow("names") << true << "";
+    for (const char* how : {"code", "Tab", "access key", "mouse"}) {
+      QTest::addRow("words by %s", how) << false << QString::fromLatin1(how) << "altar";
+      QTest::addRow("names by %s", how) << true << QString::fromLatin1(how) << "";
+    }
   }
   void focusSelectsTheWholeWord() {
     QFETCH(bool, namesWindow);
+    QFETCH(QString, how);
     QFETCH(QString, selected);
     Windows w;
     QWidget* window = w.Window(namesWindow);
     QVERIFY(ShowActive(window));
     WordBox(window)->setText(QStringLiteral("altar"));
-    Child<QPushButton>(window, "cmdFind")->setFocus();
+    auto* find = Child<QPushButton>(window, "cmdFind");
+    find->setFocus();
     WordBox(window)->deselect();
-    WordBox(window)->setFocus(Qt::OtherFocusReason);  // the box itself selects only on Tab
+    if (how == QLatin1String("code")) WordBox(window)->setFocus(Qt::OtherFocusReason);
+    else if (how == QLatin1String("Tab")) QTest::keyClick(find, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (how == QLatin1String("access key")) QTest::keyClick(find, namesWindow ? Qt::Key_N : Qt::Key_W, Qt::AltModifier);
+    else QTest::mouseClick(WordBox(window), Qt::LeftButton, {}, QPoint(4, 6));
+    QCOMPARE(QApplication::focusWidget(), WordBox(window));
     QCOMPARE(WordBox(window)->selectedText(), selected);
+    QCOMPARE(WordBox(window)->text(), QStringLiteral("altar"));
   }
 
   void headwordDoubleClickLooksItUp_data() {

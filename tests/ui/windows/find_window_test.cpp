@@ -1,7 +1,9 @@
 // The "Find within results" dialog opened from the main window's Edit menu:
 // each Find selects the next occurrence in the passage view.
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "main_window_harness.h"
@@ -196,6 +198,38 @@ class FindWindowTest : public QObject {
     QVERIFY(fresh);
     QCOMPARE(SearchBox(fresh)->text(), QString());
     QVERIFY(!WordBox(fresh)->isChecked());
+  }
+
+  // While the dialog is active its own access keys act, at the first press,
+  // and the main window's menus and shortcuts do not.
+  void ownKeysWinOverTheOwners() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.View()->SetText("love glove\r\nlove loved");
+    vl::frmSearchResults* dialog = Open(h);
+    // A tool window counts as active while its owner is: wait for its own turn.
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QTest::keyClicks(SearchBox(dialog), QStringLiteral("love"));
+
+    QTest::keyClick(SearchBox(dialog), Qt::Key_W, Qt::AltModifier);
+    QVERIFY(WordBox(dialog)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), WordBox(dialog));
+    QTest::keyClick(WordBox(dialog), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(h.View()->SelStart(), 16);
+    QCOMPARE(h.View()->SelLength(), 5);
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), SearchBox(dialog));
+    QCOMPARE(SearchBox(dialog)->text(), QStringLiteral("love"));
+
+    // Ctrl+C copies the box's own selection, Ctrl+B nothing at all.
+    SearchBox(dialog)->selectAll();
+    QTest::keyClick(SearchBox(dialog), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(SearchBox(dialog), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(h.services.clipboardWrites, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("love"));
+    QCOMPARE(h.services.messages, QStringList());
   }
 
   void displayedAtTheOwnersTopLeft() {

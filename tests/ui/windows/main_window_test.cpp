@@ -76,39 +76,54 @@ class MainWindowTest : public QObject {
     QCOMPARE(data.Read(QStringLiteral("ot/map.txt")), otMap);
   }
 
-  // Outer window sizes in pixels and where the controls must stand then.
+  // The window's outer size counts its client area and the borders (90
+  // twips), title and menu bar (685 twips) it was designed with, whatever
+  // the window manager draws; the controls stand where the rules put them.
   void layoutFollowsTheWindow_data() {
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<int>("frameTop");
-    QTest::addColumn<int>("listHeight");
-    QTest::addColumn<int>("passageWidth");
-    QTest::addColumn<int>("frameWidth");
-    // 800 x 600 px = 12000 x 9000 twips: frame top 9000-765-685 = 7550 twips,
-    // lists 503*15-220 = 7325 twips, passage 12000-2655-150 = 9195 twips.
-    QTest::newRow("large") << QSize(800, 600) << 503 << 488 << 613 << 790;
-    QTest::newRow("opening size") << QSize(605, 433) << 336 << 321 << 418 << 595;
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("opening size") << QSize() << false;
+    QTest::newRow("large") << QSize(800, 600) << false;
+    QTest::newRow("low") << QSize(640, 260) << false;
+    QTest::newRow("one pixel more") << QSize(641, 261) << false;
+    QTest::newRow("maximised") << QSize() << true;
   }
 
   void layoutFollowsTheWindow() {
-    QFETCH(QSize, outer);
-    QFETCH(int, frameTop);
-    QFETCH(int, listHeight);
-    QFETCH(int, passageWidth);
-    QFETCH(int, frameWidth);
+    QFETCH(QSize, size);
+    QFETCH(bool, maximised);
     DataFolder data;
     ReaderWindow reader(data);
     QVERIFY(reader.Start());
-    const QSize extra = reader.window->frameGeometry().size() - reader.window->size();
-    reader.window->resize(outer - extra);
-    QTRY_COMPARE(reader.window->frameGeometry().size(), outer);
+    if (size.isValid()) reader.window->resize(size);
+    if (maximised) reader.window->showMaximized();
+    QTRY_VERIFY(!size.isValid() || reader.window->size() == size);
+    QTest::qWait(20);
+    const QSize client = reader.window->centralWidget()->size();
+    const int outerWidth = PixelsToTwips(client.width()) + 90, outerHeight = PixelsToTwips(client.height()) + 685;
+
     auto* frame = reader.Child<QFrame>("Frame1");
-    QCOMPARE(frame->y(), frameTop);
-    QCOMPARE(frame->width(), frameWidth);
-    QCOMPARE(reader.Child<QListWidget>("lstBooks")->height(), listHeight);
-    QCOMPARE(reader.Child<QListWidget>("lstChapters")->height(), listHeight);
-    QCOMPARE(reader.Passage()->height(), listHeight);
-    QCOMPARE(reader.Passage()->width(), passageWidth);
-    QCOMPARE(reader.Child<QLabel>("lblBook")->width(), passageWidth);
+    auto* books = reader.Child<QListWidget>("lstBooks");
+    QCOMPARE(frame->y(), TwipsToPixels(outerHeight - 765 - 685));
+    QCOMPARE(frame->geometry().bottom() + 1, client.height());  // no strip below the frame
+    const int asked = TwipsToPixels(PixelsToTwips(frame->y()) - 220);
+    const int row = books->sizeHintForRow(0), border = 2 * books->frameWidth();
+    QVERIFY(books->height() <= asked && books->height() > asked - row);
+    QCOMPARE((books->height() - border) % row, 0);
+    QCOMPARE(reader.Child<QListWidget>("lstChapters")->height(), books->height());
+    QCOMPARE(reader.Passage()->height(), books->height());
+    QCOMPARE(reader.Passage()->width(), TwipsToPixels(outerWidth - 2655 - 150));
+    QCOMPARE(reader.Child<QLabel>("lblBook")->width(), reader.Passage()->width());
+    QCOMPARE(frame->width(), reader.Passage()->width() + reader.Passage()->x());
+    // Nothing clipped: every control of the frame inside its border, the frame
+    // inside the window.
+    QVERIFY(frame->geometry().right() < client.width());
+    for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      QVERIFY2(frame->contentsRect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+    // The lists and the view lie over the frame where they reach into it.
+    QVERIFY(reader.window->centralWidget()->children().indexOf(frame) <
+            reader.window->centralWidget()->children().indexOf(books));
     // Nothing moves sideways.
     QCOMPARE(reader.Passage()->x(), TwipsToPixels(2655));
     QCOMPARE(reader.Child<QListWidget>("lstChapters")->x(), TwipsToPixels(1680));
@@ -119,7 +134,7 @@ class MainWindowTest : public QObject {
     ReaderWindow reader(data);
     QVERIFY(reader.Start());
     reader.window->resize(TwipsToPixels(3000), reader.window->height());
-    QTRY_COMPARE(reader.window->frameGeometry().width(), TwipsToPixels(4080));
+    QTRY_COMPARE(reader.window->centralWidget()->width(), TwipsToPixels(4080 - 90));
     QCOMPARE(reader.Passage()->width(), TwipsToPixels(4080 - 2655 - 150));
   }
 
@@ -144,16 +159,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(query->text(), QStringLiteral("p"));
     QTest::keyClick(query, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
     QTRY_VERIFY(reader.Passage()->hasFocus());
+    QCOMPARE(query->text(), QStringLiteral("p"));
   }
 
   void boxesSelectTheirTextOnFocus_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("how");  // 0 code, 1 Tab, 2 access key
+    QTest::addColumn<int>("how");  // 0 code, 1 Tab, 2 access key, 3 mouse
     QTest::newRow("keyword by code") << QStringLiteral("txtQuery") << 0;
     QTest::newRow("reference by code") << QStringLiteral("txtReference") << 0;
     QTest::newRow("reference by Tab") << QStringLiteral("txtReference") << 1;
     QTest::newRow("keyword by Alt+K") << QStringLiteral("txtQuery") << 2;
     QTest::newRow("reference by Alt+R") << QStringLiteral("txtReference") << 2;
+    QTest::newRow("keyword by a click") << QStringLiteral("txtQuery") << 3;
+    QTest::newRow("reference by a click") << QStringLiteral("txtReference") << 3;
   }
 
   void boxesSelectTheirTextOnFocus() {
@@ -173,9 +191,11 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Search
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Word Search
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the reference box
-    } else {
+    } else if (how == 2) {
       QTest::keyClick(reader.window.get(), box == QStringLiteral("txtQuery") ? Qt::Key_K : Qt::Key_R,
                       Qt::AltModifier);
+    } else {
+      QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
     }
     QTRY_VERIFY(edit->hasFocus());
     QCOMPARE(edit->selectedText(), QStringLiteral("john 3:16"));

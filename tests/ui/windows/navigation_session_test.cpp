@@ -90,7 +90,7 @@ class NavigationSessionTest : public QObject {
     QVERIFY(reader.Passage()->Text().starts_with("Chapter 2\r\n1 Thus"));
 
     lists.testaments->setCurrentIndex(1);
-    QCOMPARE(lists.books->count(), 2);
+    QCOMPARE(lists.books->count(), 3);
     QCOMPARE(lists.chapters->count(), 0);
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 2"));  // nothing shown until a chapter is chosen
     lists.books->setCurrentRow(0);
@@ -221,7 +221,9 @@ class NavigationSessionTest : public QObject {
     QTest::newRow("testament 7") << SessionBytes(1, {7, 0, 0, 0});
     QTest::newRow("book 99") << SessionBytes(1, {1, 99, 0, 0});
     QTest::newRow("chapter 99") << SessionBytes(1, {0, 0, 99, 0});
-    QTest::newRow("no chapter") << SessionBytes(1, {0, 0, -1, 0});
+    QTest::newRow("book below -1") << SessionBytes(1, {0, -2, 0, 0});
+    QTest::newRow("testament below -1") << SessionBytes(1, {-3, 0, 0, 0});
+    QTest::newRow("book after no testament") << SessionBytes(1, {-1, 0, 0, 0});
     QTest::newRow("short file") << QByteArray("\x00\x00\x00\x00\x01\x01", 6);
     QTest::newRow("flag 2") << SessionBytes(2, {1, 0, 2, 5});
   }
@@ -238,6 +240,115 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(lists.chapters->currentRow(), 0);
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 1"));
     QVERIFY(reader.services.messages.isEmpty());
+  }
+
+  // A stored -1 is a list the user left without a selection: it is restored
+  // so, and nothing runs for it or the lists after it.
+  void minusOneLeavesTheListWithoutSelection_data() {
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<int>("testament");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("books");
+    QTest::addColumn<int>("chapters");
+    QTest::newRow("testament without a book") << SessionBytes(1, {1, -1, -1, 0}) << 1 << -1 << 3 << 0;
+    QTest::newRow("book without a chapter") << SessionBytes(1, {0, 1, -1, 0}) << 0 << 1 << 4 << 1;
+    QTest::newRow("nothing chosen") << SessionBytes(1, {-1, -1, -1, 0}) << -1 << -1 << 0 << 0;
+  }
+
+  void minusOneLeavesTheListWithoutSelection() {
+    QFETCH(QByteArray, session);
+    QFETCH(int, testament);
+    QFETCH(int, book);
+    QFETCH(int, books);
+    QFETCH(int, chapters);
+    DataFolder data;
+    data.Write(kSession, session);
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    const Lists lists(reader);
+    QCOMPARE(lists.testaments->currentIndex(), testament);
+    QCOMPARE(lists.books->currentRow(), book);
+    QCOMPARE(lists.books->count(), books);
+    QCOMPARE(lists.chapters->count(), chapters);
+    QCOMPARE(lists.chapters->currentRow(), -1);
+    QCOMPARE(reader.window->Runs().chapters, 0);
+    QCOMPARE(lists.heading->text(), QString());
+    QCOMPARE(reader.Passage()->Text(), std::string());
+    QVERIFY(reader.services.messages.isEmpty());
+
+    // Closed again at once, it writes back what it restored.
+    reader.window->close();
+    QCOMPARE(ReadSession(data).position.testament, testament);
+    QCOMPARE(ReadSession(data).position.book, book);
+    QCOMPARE(ReadSession(data).position.chapter, -1);
+  }
+
+  // A session file that cannot be read: the reader opens at the first
+  // chapter all the same, and the user hears of it once.
+  void unusableSessionFileAtStartUpGivesOneMessage() {
+    DataFolder data;
+    QDir(data.Path()).mkdir(kSession);
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    const Lists lists(reader);
+    QCOMPARE(lists.testaments->currentIndex(), 0);
+    QCOMPARE(lists.books->count(), 4);
+    QCOMPARE(lists.chapters->currentRow(), 0);
+    QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 1"));
+    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n"));
+    QCOMPARE(reader.services.messages.size(), 1);
+    QVERIFY(reader.services.messages.first().startsWith(QStringLiteral("Error ")));
+    reader.window->close();
+    QVERIFY(!reader.window->isVisible());
+    QCOMPARE(reader.services.messages.size(), 1);
+  }
+
+  // A book file gone: the chapter chosen is named over an empty view that
+  // says so, never over the chapter before; the next chapter goes the same
+  // way, and another book reads as usual.
+  void missingBookFileThenAnotherChapter() {
+    DataFolder data;
+    data.Remove(QStringLiteral("nt/JOHN.txt"));
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    const Lists lists(reader);
+    lists.testaments->setCurrentIndex(1);
+    lists.books->setCurrentRow(0);
+    lists.chapters->setCurrentRow(1);
+    QCOMPARE(reader.services.messages.size(), 1);
+    QVERIFY(reader.services.messages.last().startsWith(QStringLiteral("Error 53: File not found")));
+    QCOMPARE(lists.heading->text(), QStringLiteral("John 2"));
+    QCOMPARE(reader.Passage()->Text(), std::string());
+    QCOMPARE(reader.Passage()->placeholderText(), QStringLiteral("John 2 could not be read"));
+
+    lists.chapters->setCurrentRow(2);
+    QCOMPARE(reader.services.messages.size(), 2);
+    QCOMPARE(lists.heading->text(), QStringLiteral("John 3"));
+    QCOMPARE(reader.Passage()->Text(), std::string());
+    QCOMPARE(reader.Passage()->placeholderText(), QStringLiteral("John 3 could not be read"));
+
+    lists.books->setCurrentRow(2);
+    lists.chapters->setCurrentRow(0);
+    QCOMPARE(reader.services.messages.size(), 2);
+    QCOMPARE(lists.heading->text(), QStringLiteral("Jude 1"));
+    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n1 Jude"));
+    QCOMPARE(reader.Passage()->placeholderText(), QString());
+  }
+
+  // Centred on the main window when it first opens; afterwards where the
+  // user put it.
+  void optionsDialogIsCentredOnlyWhenFirstOpened() {
+    DataFolder data;
+    ReaderWindow reader(data);
+    QVERIFY(reader.Start());
+    frmOptions* options = OpenOptions(reader);
+    const QPoint centre = reader.window->geometry().center();
+    QVERIFY((options->geometry().center() - centre).manhattanLength() <= 4);
+    options->move(options->pos() + QPoint(40, 30));
+    const QPoint moved = options->pos();
+    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    QCOMPARE(OpenOptions(reader), options);
+    QCOMPARE(options->pos(), moved);
   }
 
   void flagOtherThanZeroOrOneShowsTheBoxUnchecked() {

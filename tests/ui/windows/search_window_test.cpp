@@ -50,8 +50,8 @@ class SearchWindowTest : public QObject {
         << "chapter" << false
         << Entries({kBeforeHeading, "Genesis 1:CHAPTER 1", "Genesis 2:Chapter 2", "Genesis 3:CHAPTER 003",
                     "Song of Solomon 1:CHAPTER 1", "Lamentationsabc 1:CHAPTER 1", "Gen 1:CHAPTER 1", "John 1:CHAPTER 1",
-                    "John 2:CHAPTER 2", "John 3:CHAPTER 3", "Jude 1:CHAPTER 1"})
-        << "11 matches were found";
+                    "John 2:CHAPTER 2", "John 3:CHAPTER 3", "1John 1:CHAPTER 1", "Jude 1:CHAPTER 1"})
+        << "12 matches were found";
     QTest::newRow("word: chapter lines never match") << "chapter" << true << Entries({kBeforeHeading})
                                                      << "1 matches were found";
     QTest::newRow("word: a word after punctuation is not found") << "beginning" << true

@@ -1,0 +1,143 @@
+#include "ui/kit/window_keyboard.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/kit/access_keys.h"
+
+namespace vl {
+namespace {
+
+// Delivers the focus event again with another reason, so that the control
+// does what it does for that reason instead.
+void RedeliverFocusIn(QWidget* control, Qt::FocusReason reason) {
+  QFocusEvent again(QEvent::FocusIn, reason);
+  QCoreApplication::sendEvent(control, &again);
+}
+
+QWidget* WindowOfAction(const QAction* action) {
+  auto* owner = qobject_cast<QWidget*>(action->parent());
+  if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu->parentWidget()) owner = menu->parentWidget();
+  return owner ? owner->window() : nullptr;
+}
+
+}  // namespace
+
+WindowKeyboard::WindowKeyboard(QWidget* window) : QObject(window), window_(window) {
+  qApp->installEventFilter(this);
+}
+
+WindowKeyboard::~WindowKeyboard() { qApp->removeEventFilter(this); }
+
+void WindowKeyboard::OnGotFocus(QWidget* control, std::function<void()> handler) {
+  gotFocus_[control] = std::move(handler);
+}
+
+void WindowKeyboard::SetKeyPreview(std::function<bool(const QKeyEvent&)> preview) { preview_ = std::move(preview); }
+
+bool WindowKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != window_) return false;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      return ShortcutOverride(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+      return KeyPress(widget, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      return FocusIn(widget, static_cast<QFocusEvent*>(event)->reason());
+    case QEvent::FocusOut:
+      if (widget == focusedByClick_) focusedByClick_.clear();
+      return false;
+    case QEvent::MouseButtonRelease:
+      if (widget == focusedByClick_) MouseReleased(widget);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Decides, before any control sees a key, whether a shortcut may take it.
+bool WindowKeyboard::ShortcutOverride(QKeyEvent& key) {
+  // The window's menu item runs, not the focused control's own use of the key.
+  if (IsOwnShortcut(key)) return true;
+  const QChar letter = AccessKeyPressed(key);
+  // The menu bar opens its menu for a letter that no control of the window has.
+  if (!letter.isNull() && AccessKeyTargets(window_, letter).isEmpty() && IsMenuTitleKey(letter)) return false;
+  // Everything else comes to this window as a key press: no owner's menu,
+  // no other window's control takes it.
+  key.accept();
+  return true;
+}
+
+bool WindowKeyboard::KeyPress(QWidget* receiver, const QKeyEvent& key) {
+  QWidget* focus = QApplication::focusWidget();
+  const bool firstReceiver = receiver == focus || (receiver == window_ && (!focus || focus->window() != window_));
+  if (preview_ && firstReceiver && preview_(key)) return true;
+  const QChar letter = AccessKeyPressed(key);
+  if (letter.isNull()) return false;
+  const QList<QWidget*> targets = AccessKeyTargets(window_, letter);
+  if (targets.size() == 1) PressAccessKey(targets.first());
+  else if (targets.size() > 1) FocusNextOf(targets);
+  // An access key never types its letter, whether a control answers or not.
+  return true;
+}
+
+bool WindowKeyboard::FocusIn(QWidget* control, Qt::FocusReason reason) {
+  // Coming back to the window, or out of a menu: the control had the focus.
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+  if (const auto handler = gotFocus_.find(control); handler != gotFocus_.end()) {
+    // A click places the caret when the button goes down, so the handler
+    // waits for the click to end.
+    if (reason == Qt::MouseFocusReason) focusedByClick_ = control;
+    else handler->second();
+    return false;
+  }
+  // A text box without a got-focus handler keeps its caret, however reached.
+  if (qobject_cast<QLineEdit*>(control) &&
+      (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
+    RedeliverFocusIn(control, Qt::OtherFocusReason);
+    return true;
+  }
+  // A list given the focus picks no entry of its own accord; its handler
+  // would run as if the user had chosen one.
+  if (auto* list = qobject_cast<QAbstractItemView*>(control);
+      list && !list->currentIndex().isValid() && reason != Qt::MouseFocusReason) {
+    RedeliverFocusIn(control, Qt::MouseFocusReason);
+    return true;
+  }
+  return false;
+}
+
+void WindowKeyboard::MouseReleased(QWidget* control) {
+  focusedByClick_.clear();
+  // A selection dragged out with the mouse is the user's own.
+  if (auto* box = qobject_cast<QLineEdit*>(control); box && box->hasSelectedText()) return;
+  if (const auto handler = gotFocus_.find(control); handler != gotFocus_.end()) handler->second();
+}
+
+bool WindowKeyboard::IsOwnShortcut(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (const QAction* action : window_->findChildren<QAction*>()) {
+    if (action->isEnabled() && action->shortcut() == pressed && WindowOfAction(action) == window_) return true;
+  }
+  return false;
+}
+
+bool WindowKeyboard::IsMenuTitleKey(QChar letter) const {
+  const auto* main = qobject_cast<const QMainWindow*>(window_);
+  const auto* bar = main ? qobject_cast<const QMenuBar*>(main->menuWidget()) : nullptr;
+  if (!bar) return false;
+  for (const QAction* title : bar->actions()) {
+    if (title->isVisible() && title->isEnabled() && AccessKeyOf(title->text()) == letter) return true;
+  }
+  return false;
+}
+
+}  // namespace vl
