@@ -15,7 +15,7 @@ class FakeAppServices : public AppServices {
   QString ApplicationFolder() const override { return folder_; }
   void SetCurrentDirectory(const QString& folder) override;
   QString CurrentDirectory() const override;
-  bool AnotherInstanceRunning() override { return anotherInstance; }
+  bool AnotherInstanceRunning(const QString&) override { return anotherInstance; }
   void EndProgram(int exitStatus) override { endedWith = exitStatus; }
   void ShowMessage(QWidget*, const QString& text) override { messages << text; }
   void SetClipboardText(const QString& text) override {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/kit/controls.h"
+#include "ui/platform/app_icons.h"
 #include "ui/windows/reference_opener.h"
 
 namespace vl {
@@ -46,6 +47,7 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
     : DictionaryWindow(services, std::move(wordDictionaryPath), kWordDictionaryFormat, kLayout, owner),
       opener_(opener) {
   setObjectName(QStringLiteral("frmDictionary"));
+  setWindowIcon(WordDictionaryIcon());
   lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
   // A cut reference keeps its book's beginning and its chapter and verse.
   lstReferences->setTextElideMode(Qt::ElideMiddle);

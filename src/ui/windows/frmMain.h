@@ -84,6 +84,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   PassageView* Passage() const { return RTFPassage; }
   SessionRecord& Session() { return session_; }
+  // Where this run reads and writes the session record.
+  const std::string& SessionFile() const { return sessionFile_; }
   const Catalogue& CatalogueValues() const { return catalogue_; }
 
   // How often each list handler has run; the selection rule keeps these low.
@@ -115,6 +117,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   Catalogue catalogue_;
   std::optional<ScriptureStore> store_;
   SessionRecord session_;
+  std::string sessionFile_;
   HandlerRuns runs_;
   int startupExitStatus_ = 0;
   std::optional<int> requestedWidthTwips_;
