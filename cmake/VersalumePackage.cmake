@@ -15,13 +15,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The xcb platform plugin comes with libqt6gui6; the others and a font like
 # Arial are what a desktop usually has.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Versalume is a small desktop Bible reader. Choose a testament, a book and a
- chapter from its lists, or type a reference such as john 3:16-18; search
- every line of both testaments for a word or phrase; look topics up in
- Nave's Topical Bible and the meaning of proper names in a names dictionary.
- .
- The package holds the King James Version, Nave's Topical Bible and the names
- from Strong's dictionaries (all public domain), and versalume-import, which
- builds a data folder from other installed SWORD modules.")
+# The extended description; CPack puts the summary before it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Versalume is a small desktop Bible reader. Choose a testament, a book and a
+chapter from its lists, or type a reference such as john 3:16-18; search
+every line of both testaments for a word or phrase; look topics up in
+Nave's Topical Bible and the meaning of proper names in a names dictionary.
+
+The package holds the King James Version, Nave's Topical Bible and the names
+from Strong's dictionaries (all public domain), and versalume-import, which
+builds a data folder from other installed SWORD modules.")
 include(CPack)
