@@ -22,8 +22,9 @@ void PrintHelp(std::ostream& out) {
          "the program's own folder first, then "
       << InstalledDataFolderFromProgram()
       << " from there.\n"
-         "The reading position is kept in setting.bib beside the catalogue when you may\n"
-         "write there, otherwise in $XDG_STATE_HOME/versalume (~/.local/state/versalume).\n"
+         "The reading position is kept in setting.bib beside a catalogue that lies beside\n"
+         "the program in a folder you may write to, otherwise in your own state folder,\n"
+         "$XDG_STATE_HOME/versalume (~/.local/state/versalume).\n"
          "\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n";
