@@ -1,11 +1,21 @@
 #include <QApplication>
+#include <iostream>
 
-#include "ui/windows/frmMain.h"
+#include "core/files/paths.h"
+#include "ui/platform/app_icons.h"
+#include "ui/platform/command_line.h"
 #include "ui/platform/qt_app_services.h"
+#include "ui/windows/frmMain.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version need no display.
+  if (const auto status = vl::HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Versalume"));
+  QApplication::setApplicationVersion(QString::fromStdString(vl::VersionText()));
+  // The desktop matches the windows to the menu entry and its icon by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.versalume.Versalume"));
+  QApplication::setWindowIcon(vl::ProgramIcon());
   vl::QtAppServices services;
   vl::frmMain window(services);
   if (!window.Form_Load()) return window.StartupExitStatus();

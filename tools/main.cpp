@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/files/paths.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/sword_library.h"
@@ -26,7 +27,8 @@ constexpr const char* kUsage =
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
     "  --list              list the installed modules and exit\n"
     "  --quiet             no progress on standard error\n"
-    "  --verbose           also say what was left out of the dictionaries, and why\n";
+    "  --verbose           also say what was left out of the dictionaries, and why\n"
+    "  --version           print the version and exit\n";
 
 int Fail(const std::string& message) {
   std::cerr << "versalume-import: error: " << message << "\n";
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "versalume-import " << vl::VersionText() << "\n";
       return 0;
     } else if (arg == "--module") {
       if (!value(options.module)) return Fail("--module needs a module name\n" + std::string(kUsage));

@@ -52,7 +52,7 @@ const BenchFolder& Folder() {
 class BenchServices : public QtAppServices {
  public:
   QString ApplicationFolder() const override { return PathToQString(Folder().Path().string()); }
-  bool AnotherInstanceRunning() override { return false; }
+  bool AnotherInstanceRunning(const QString&) override { return false; }
   void ShowMessage(QWidget*, const QString& text) override { lastMessage = text; }
   QString lastMessage;
 };

@@ -37,7 +37,7 @@ const std::string& DataFolder() {
 class BenchServices : public QtAppServices {
  public:
   QString ApplicationFolder() const override { return PathToQString(DataFolder()); }
-  bool AnotherInstanceRunning() override { return false; }
+  bool AnotherInstanceRunning(const QString&) override { return false; }
   void ShowMessage(QWidget*, const QString& text) override {
     ++messages;
     lastMessage = text;

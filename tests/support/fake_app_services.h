@@ -15,7 +15,10 @@ class FakeAppServices : public AppServices {
   QString ApplicationFolder() const override { return folder_; }
   void SetCurrentDirectory(const QString& folder) override;
   QString CurrentDirectory() const override;
-  bool AnotherInstanceRunning() override { return anotherInstance; }
+  bool AnotherInstanceRunning(const QString& dataFolder) override {
+    instanceFolder = dataFolder;
+    return anotherInstance;
+  }
   void EndProgram(int exitStatus) override { endedWith = exitStatus; }
   void ShowMessage(QWidget*, const QString& text) override { messages << text; }
   void SetClipboardText(const QString& text) override {
@@ -27,6 +30,7 @@ class FakeAppServices : public AppServices {
   void ShowHelpContents(QWidget*, const QString& helpFile) override { helpOpened << helpFile; }
 
   bool anotherInstance = false;
+  QString instanceFolder;  // the data folder the last instance check was for
   int endedWith = -1;
   QStringList messages;
   QString clipboard;

@@ -19,9 +19,9 @@ class AppServices {
   virtual void SetCurrentDirectory(const QString& folder) = 0;
   virtual QString CurrentDirectory() const = 0;
 
-  // True when another copy of the program runs on the same application
-  // folder. The first call takes the lock for this copy.
-  virtual bool AnotherInstanceRunning() = 0;
+  // True when another copy of the program runs for this user on the same
+  // data folder. The first call takes the lock for this copy.
+  virtual bool AnotherInstanceRunning(const QString& dataFolder) = 0;
 
   // Ends the program with this exit status once control returns to the
   // event loop.

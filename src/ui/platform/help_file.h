@@ -6,7 +6,8 @@ namespace vl {
 
 class AppServices;
 
-// BIBLE.HLP beside the program, where the build puts it.
+// BIBLE.HLP beside the program, where the build puts it, or else in the
+// installed data folder.
 QString HelpFilePath(const AppServices& services);
 
 }  // namespace vl

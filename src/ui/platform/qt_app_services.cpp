@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
+#include "core/session/session_location.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/qt_text.h"
 #include "ui/platform/help_viewer.h"
 
 namespace vl {
@@ -28,15 +28,18 @@ void QtAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurren
 
 QString QtAppServices::CurrentDirectory() const { return QDir::toNativeSeparators(QDir::currentPath()); }
 
-bool QtAppServices::AnotherInstanceRunning() {
+bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
   if (instanceLock_) return false;
-  // The lock lives outside the data folder, so a refused start writes
-  // nothing there; a crashed first copy leaves a stale lock that is taken over.
-  const QByteArray folderHash =
-      QCryptographicHash::hash(ApplicationFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  const QString lockPath = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                               .filePath(QStringLiteral("versalume-%1.lock").arg(QString::fromLatin1(folderHash)));
-  auto lock = std::make_unique<QLockFile>(lockPath);
+  // The lock lives in a folder of this user's own, so that each user runs
+  // one copy per Bible and a refused start writes nothing in the data
+  // folder; a crashed first copy leaves a stale lock that is taken over.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  const QString lockFolder = !runtime.isEmpty() && QDir::isAbsolutePath(QString::fromLocal8Bit(runtime))
+                                 ? QString::fromLocal8Bit(runtime) + QStringLiteral("/versalume")
+                                 : PathToQString(UserStateFolder());
+  QDir().mkpath(lockFolder);
+  const QString name = PathToQString(StateNameOf(PathFromQString(dataFolder))) + QStringLiteral(".lock");
+  auto lock = std::make_unique<QLockFile>(QDir(lockFolder).filePath(name));
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
   instanceLock_ = std::move(lock);

@@ -11,7 +11,8 @@ namespace vl {
 class HelpViewer;
 
 // The real desktop: Qt message boxes, the system clipboard, the desktop's
-// handler for documents and addresses, and a lock file per application folder.
+// handler for documents and addresses, and a lock file per user and data
+// folder.
 class QtAppServices : public AppServices {
  public:
   QtAppServices();
@@ -20,7 +21,7 @@ class QtAppServices : public AppServices {
   QString ApplicationFolder() const override;
   void SetCurrentDirectory(const QString& folder) override;
   QString CurrentDirectory() const override;
-  bool AnotherInstanceRunning() override;
+  bool AnotherInstanceRunning(const QString& dataFolder) override;
   void EndProgram(int exitStatus) override;
   void ShowMessage(QWidget* owner, const QString& text) override;
   void SetClipboardText(const QString& text) override;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "ui/kit/frames_3d_surface.h"
+#include "ui/platform/app_icons.h"
 
 namespace vl {
 namespace {
@@ -28,6 +29,7 @@ const DictionaryWindow::Layout kLayout{
 frmBibleNames::frmBibleNames(AppServices& services, std::string namesDictionaryPath, QWidget* owner)
     : DictionaryWindow(services, std::move(namesDictionaryPath), kNamesDictionaryFormat, kLayout, owner) {
   setObjectName(QStringLiteral("frmBibleNames"));
+  setWindowIcon(NamesDictionaryIcon());
   Form_Load();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/kit/controls.h"
+#include "ui/platform/app_icons.h"
 #include "ui/kit/window_keyboard.h"
 #include "ui/windows/reference_opener.h"
 
@@ -47,6 +48,7 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
     : DictionaryWindow(services, std::move(wordDictionaryPath), kWordDictionaryFormat, kLayout, owner),
       opener_(opener) {
   setObjectName(QStringLiteral("frmDictionary"));
+  setWindowIcon(WordDictionaryIcon());
   lstReferences = NewList("lstReferences", QRect(2940, 540, 1215, 1620));
   SetTabChain({txtWord, cmdFind, txtDefinition, lstReferences, headwordList_});
 

@@ -24,6 +24,9 @@
 #include "ui/kit/window_keyboard.h"
 #include "ui/platform/CShell.h"
 #include "core/files/data_files.h"
+#include "core/session/catalogue_location.h"
+#include "core/session/session_location.h"
+#include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/platform/help_file.h"
 #include "ui/windows/frmBibleNames.h"
@@ -75,6 +78,7 @@ std::string SelectedText(const QListWidget* list) {
 frmMain::frmMain(AppServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), guard_(services, this) {
   setObjectName(QStringLiteral("frmMain"));
+  setWindowIcon(ProgramIcon());
   BuildControls();
   BuildMenus();
   ConnectHandlers();
@@ -245,22 +249,33 @@ void frmMain::ShowMessage(const QString& text) { services_.ShowMessage(this, tex
 // ---- Start-up and session --------------------------------------------------
 
 bool frmMain::Form_Load() {
-  if (services_.AnotherInstanceRunning()) {
+  // Only looked for here, not read: a refused second copy touches nothing.
+  const std::string programFolder = PathFromQString(services_.ApplicationFolder());
+  std::optional<CatalogueFolder> data;
+  std::optional<AppError> noCatalogue;
+  try {
+    data = LocateCatalogue(programFolder);
+  } catch (const AppError& e) {
+    noCatalogue = e;
+  }
+  // One copy per user and Bible.
+  if (services_.AnotherInstanceRunning(PathToQString(data ? data->path : programFolder))) {
     ShowMessage(QStringLiteral("The Bible is already open"));
     startupExitStatus_ = 0;
     return false;
   }
   // Without a catalogue there is nothing to read: the program ends, having
   // written nothing.
-  const bool catalogueRead = guard_.Run([this] {
-    const QString folder = services_.ApplicationFolder();
-    services_.SetCurrentDirectory(folder);
-    catalogue_ = LoadCatalogue(PathFromQString(folder));
+  const bool catalogueRead = guard_.Run([&] {
+    if (!data) throw *noCatalogue;
+    services_.SetCurrentDirectory(PathToQString(data->path));
+    catalogue_ = LoadCatalogue(data->path);
   });
   if (!catalogueRead) {
     startupExitStatus_ = 1;
     return false;
   }
+  sessionFile_ = PrepareSessionFile(*data);
   setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
   store_.emplace(catalogue_.prefixes, this);
   // A damaged book or session file is reported, and the window still opens
@@ -271,7 +286,7 @@ bool frmMain::Form_Load() {
 
 void frmMain::InitiateSession() {
   try {
-    session_ = ReadSessionFile(kSessionFileName);
+    session_ = ReadSessionFile(sessionFile_);
   } catch (const AppError&) {
     // The reader still opens at the first chapter; the one message says why
     // the position was not read, and closing does not say it again.
@@ -306,7 +321,7 @@ void frmMain::SaveSession() {
   session_.position.book = static_cast<std::int16_t>(lstBooks->currentRow());
   session_.position.chapter = static_cast<std::int16_t>(lstChapters->currentRow());
   session_.position.caret = RTFPassage->SelStart();
-  WriteSessionFile(kSessionFileName, session_);
+  WriteSessionFile(sessionFile_, session_);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

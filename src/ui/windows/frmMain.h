@@ -87,6 +87,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   PassageView* Passage() const { return RTFPassage; }
   SessionRecord& Session() { return session_; }
+  // Where this run reads and writes the session record.
+  const std::string& SessionFile() const { return sessionFile_; }
   const Catalogue& CatalogueValues() const { return catalogue_; }
 
   // How often each list handler has run; the selection rule keeps these low.
@@ -119,6 +121,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   Catalogue catalogue_;
   std::optional<ScriptureStore> store_;
   SessionRecord session_;
+  std::string sessionFile_;
   HandlerRuns runs_;
   int startupExitStatus_ = 0;
   bool sessionFileReported_ = false;  // unusable at start-up, and the user was told

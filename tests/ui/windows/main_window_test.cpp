@@ -1,6 +1,7 @@
 // Start-up, caption, layout and keyboard of the main window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -41,18 +42,20 @@ class MainWindowTest : public QObject {
     QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
   }
 
-  // The real services: a lock per application folder, held by the first copy.
+  // The real services: a lock per data folder, held by the first copy.
   void instanceLockRefusesTheSecondCopy() {
+    DataFolder data;
     QtAppServices first, second;
-    QVERIFY(!first.AnotherInstanceRunning());
-    QVERIFY(second.AnotherInstanceRunning());
+    QVERIFY(!first.AnotherInstanceRunning(data.Path()));
+    QVERIFY(second.AnotherInstanceRunning(data.Path()));
   }
 
   void badCatalogueEndsStartUp_data() {
     QTest::addColumn<QByteArray>("catalogue");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("Error 53: File not found");
+    QTest::newRow("missing") << QByteArray() << false
+                             << QStringLiteral("Error 53: File not found: bible.dat is neither in %1 nor in %2");
     QTest::newRow("empty") << QByteArray() << true << QStringLiteral("Error 62: Input past end of file");
     QTest::newRow("short") << QByteArray("Title,ot\\,nt\\\r\n") << true
                            << QStringLiteral("Error 62: Input past end of file");
@@ -71,6 +74,8 @@ class MainWindowTest : public QObject {
     ReaderWindow reader(data);
     QVERIFY(!reader.window->Form_Load());
     QCOMPARE(reader.window->StartupExitStatus(), 1);
+    // A missing catalogue names both places where it was looked for.
+    if (!present) message = message.arg(data.Path(), QDir::cleanPath(data.Path() + QStringLiteral("/../share/versalume")));
     QCOMPARE(reader.services.messages, QStringList{message});
     QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
     QCOMPARE(data.Read(QStringLiteral("ot/map.txt")), otMap);

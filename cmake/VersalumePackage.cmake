@@ -1,0 +1,27 @@
+# The Debian package: `cmake --build <tree> --target package` writes
+# versalume_<version>_<arch>.deb into the tree.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME versalume)
+set(CPACK_PACKAGE_VENDOR "The Versalume developers")
+set(CPACK_PACKAGE_CONTACT "The Versalume developers <info@versalume.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop Bible reader with the King James Version")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION text)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://versalume.org)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The xcb platform plugin comes with libqt6gui6; the others and a font like
+# Arial are what a desktop usually has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-qpa-plugins")
+# The extended description; CPack puts the summary before it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Versalume is a small desktop Bible reader. Choose a testament, a book and a
+chapter from its lists, or type a reference such as john 3:16-18; search
+every line of both testaments for a word or phrase; look topics up in
+Nave's Topical Bible and the meaning of proper names in a names dictionary.
+
+The package holds the King James Version, Nave's Topical Bible and the names
+from Strong's dictionaries (all public domain), and versalume-import, which
+builds a data folder from other installed SWORD modules.")
+include(CPack)

@@ -1,0 +1,52 @@
+#include "ui/platform/command_line.h"
+
+#include <ostream>
+#include <string_view>
+
+#include "core/files/paths.h"
+#include "core/session/catalogue_location.h"
+
+namespace vl {
+namespace {
+
+constexpr int kUsageError = 2;
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: versalume [--help | --version]\n"
+         "\n"
+         "Versalume is a desktop Bible reader: choose a chapter from the lists, type a\n"
+         "reference such as 'john 3:16', search the text for words, and look words and\n"
+         "names up in its dictionaries.\n"
+         "\n"
+         "The Bible is read from the data folder that holds the catalogue bible.dat:\n"
+         "the program's own folder first, then "
+      << InstalledDataFolderFromProgram()
+      << " from there.\n"
+         "The reading position is kept in setting.bib beside a catalogue that lies beside\n"
+         "the program in a folder you may write to, otherwise in your own state folder,\n"
+         "$XDG_STATE_HOME/versalume (~/.local/state/versalume).\n"
+         "\n"
+         "  --help      show this help and exit\n"
+         "  --version   show the version and exit\n";
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (argc <= 1) return std::nullopt;
+  const std::string_view arg = argv[1];
+  if (argc == 2 && (arg == "--help" || arg == "-h")) {
+    PrintHelp(out);
+    return 0;
+  }
+  if (argc == 2 && arg == "--version") {
+    out << "versalume " << VersionText() << "\n";
+    return 0;
+  }
+  const std::string_view wrong = arg == "--help" || arg == "-h" || arg == "--version" ? std::string_view(argv[2]) : arg;
+  err << "versalume: unknown argument '" << wrong << "'\n"
+      << "Try 'versalume --help'.\n";
+  return kUsageError;
+}
+
+}  // namespace vl

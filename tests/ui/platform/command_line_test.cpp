@@ -1,0 +1,71 @@
+// The reader's two options, which print and end the program before any
+// window is made.
+#include <QtTest>
+#include <sstream>
+#include <vector>
+
+#include "ui/platform/command_line.h"
+
+using namespace vl;
+
+class CommandLineTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void answersItsOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");  // -1: the reader starts
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("none") << QStringList{} << -1 << QString() << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("versalume 1.0.57\n") << QString();
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: versalume [--help | --version]\n")
+                          << QString();
+    QTest::newRow("short help") << QStringList{"-h"} << 0
+                                << QStringLiteral("Usage: versalume [--help | --version]\n") << QString();
+    QTest::newRow("unknown option") << QStringList{"--verbose"} << 2 << QString()
+                                    << QStringLiteral("versalume: unknown argument '--verbose'\n"
+                                                      "Try 'versalume --help'.\n");
+    QTest::newRow("a file") << QStringList{"notes.txt"} << 2 << QString()
+                            << QStringLiteral("versalume: unknown argument 'notes.txt'\n"
+                                              "Try 'versalume --help'.\n");
+    QTest::newRow("more after version") << QStringList{"--version", "extra"} << 2 << QString()
+                                        << QStringLiteral("versalume: unknown argument 'extra'\n"
+                                                          "Try 'versalume --help'.\n");
+  }
+
+  void answersItsOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    std::vector<QByteArray> bytes{QByteArray("versalume")};
+    for (const QString& argument : arguments) bytes.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& b : bytes) argv.push_back(b.constData());
+    std::ostringstream printed, errors;
+
+    const std::optional<int> result =
+        HandleCommandLine(static_cast<int>(argv.size()), argv.data(), printed, errors);
+
+    QCOMPARE(result.value_or(-1), status);
+    // The help is long; its first line is what it promises.
+    const QString printedText = QString::fromStdString(printed.str());
+    QCOMPARE(printedText.left(printedText.indexOf(u'\n') + 1), out);
+    QCOMPARE(QString::fromStdString(errors.str()), err);
+  }
+
+  void helpNamesTheOptionsAndTheFolders() {
+    const char* argv[] = {"versalume", "--help"};
+    std::ostringstream printed, errors;
+    QCOMPARE(HandleCommandLine(2, argv, printed, errors).value_or(-1), 0);
+    const QString help = QString::fromStdString(printed.str());
+    for (const char* expected : {"--help", "--version", "bible.dat", "../share/versalume", "setting.bib",
+                                 "~/.local/state/versalume"}) {
+      QVERIFY2(help.contains(QLatin1String(expected)), expected);
+    }
+  }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"

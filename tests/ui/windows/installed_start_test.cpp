@@ -1,0 +1,204 @@
+// Start-up of an installed copy: the catalogue beside the program or in the
+// installed data folder, the session file in the user's state folder, and
+// one running copy per user and Bible.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/session/session_location.h"
+#include "core/session/session_record.h"
+#include "ui/kit/qt_text.h"
+#include "ui/platform/help_file.h"
+#include "ui/platform/qt_app_services.h"
+#include "reader_window.h"
+
+using namespace vl;
+using namespace vl::test;
+
+namespace {
+
+const QString kFixture = QStringLiteral(VERSALUME_FIXTURES "/data");
+
+void CopyFolder(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(source, target);
+  }
+}
+
+// Every file below a folder with its size, to see that nothing was written.
+QStringList Listing(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    files << QDir(folder).relativeFilePath(info.filePath()) + u' ' + QString::number(info.size());
+  }
+  files.sort();
+  return files;
+}
+
+// A prefix laid out as the package installs it: bin/ for the program,
+// share/versalume/ for the data, and a state folder of the user's own.
+class Installation {
+ public:
+  Installation() { QDir(root_.path()).mkpath(QStringLiteral("bin")); }
+  QString Bin() const { return root_.filePath(QStringLiteral("bin")); }
+  QString Share() const { return root_.filePath(QStringLiteral("share/versalume")); }
+  QString State() const { return root_.filePath(QStringLiteral("state")); }
+  QString StateFile() const {
+    return State() + QStringLiteral("/versalume/") + PathToQString(StateNameOf(PathFromQString(Share()))) +
+           QStringLiteral("/setting.bib");
+  }
+
+ private:
+  QTemporaryDir root_;
+};
+
+SessionRecord ReadSession(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return SessionRecord{};
+  const QByteArray bytes = file.readAll();
+  return DecodeSession(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QString& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value.toLocal8Bit());
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_;
+};
+
+}  // namespace
+
+class InstalledStartTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startsFromTheInstalledDataFolderAndKeepsTheSessionInTheStateFolder() {
+    Installation installed;
+    CopyFolder(kFixture, installed.Share());
+    const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
+    const QStringList shipped = Listing(installed.Share());
+    {
+      FakeAppServices services(installed.Bin());
+      frmMain window(services);
+      QVERIFY(window.Form_Load());
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QCOMPARE(window.windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 1"));
+      QCOMPARE(services.messages, QStringList());
+      QCOMPARE(services.CurrentDirectory(), installed.Share());
+      QCOMPARE(services.instanceFolder, installed.Share());
+      QCOMPARE(PathToQString(window.SessionFile()), installed.StateFile());
+
+      auto* chapters = window.findChild<QListWidget*>(QStringLiteral("lstChapters"));
+      chapters->setFocus();
+      QTest::keyClick(chapters, Qt::Key_Down);
+      QTest::keyClick(chapters, Qt::Key_Down);
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 3"));
+      window.Session().savePosition = 1;
+      window.close();
+      QCOMPARE(services.messages, QStringList());
+    }
+    QCOMPARE(QFileInfo(installed.StateFile()).size(), qint64(kSessionRecordSize));
+    const SessionRecord saved = ReadSession(installed.StateFile());
+    QCOMPARE(saved.savePosition, std::uint8_t{1});
+    QCOMPARE(saved.position.chapter, std::int16_t{2});
+    QCOMPARE(Listing(installed.Share()), shipped);
+
+    FakeAppServices services(installed.Bin());
+    frmMain window(services);
+    QVERIFY(window.Form_Load());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 3"));
+    QCOMPARE(services.messages, QStringList());
+  }
+
+  void catalogueBesideTheProgramComesFirst() {
+    Installation installed;
+    CopyFolder(kFixture, installed.Share());
+    CopyFolder(kFixture, installed.Bin());
+    QFile catalogue(installed.Bin() + QStringLiteral("/bible.dat"));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    catalogue.write("Portable Edition ,ot\\,nt\\,words.dic,names.dic,units.rtf\r\n");
+    catalogue.close();
+    const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
+    {
+      FakeAppServices services(installed.Bin());
+      frmMain window(services);
+      QVERIFY(window.Form_Load());
+      QCOMPARE(window.windowTitle(), QStringLiteral("Portable Edition V:1.0.57"));
+      QCOMPARE(services.instanceFolder, installed.Bin());
+      window.close();
+      QCOMPARE(services.messages, QStringList());
+    }
+    // A folder of the user's own keeps its session file as it always did.
+    QCOMPARE(QFileInfo(installed.Bin() + QStringLiteral("/setting.bib")).size(), qint64(kSessionRecordSize));
+    QVERIFY(!QFileInfo::exists(installed.State()));
+    QVERIFY(!QFileInfo::exists(installed.Share() + QStringLiteral("/setting.bib")));
+  }
+
+  void noCatalogueNamesBothPlacesAndWritesNothing() {
+    Installation installed;
+    const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
+    FakeAppServices services(installed.Bin());
+    frmMain window(services);
+    QVERIFY(!window.Form_Load());
+    QCOMPARE(window.StartupExitStatus(), 1);
+    QCOMPARE(services.messages, QStringList{QStringLiteral("Error 53: File not found: bible.dat is neither in %1 nor in %2")
+                                                .arg(installed.Bin(), installed.Share())});
+    QVERIFY(!QFileInfo::exists(installed.State()));
+    QCOMPARE(Listing(installed.Bin()), QStringList());
+  }
+
+  void helpFileBesideTheProgramOrInTheDataFolder() {
+    Installation installed;
+    const FakeAppServices services(installed.Bin());
+    QDir().mkpath(installed.Share());
+    QFile(installed.Share() + QStringLiteral("/BIBLE.HLP")).open(QIODevice::WriteOnly);
+    QCOMPARE(HelpFilePath(services), installed.Share() + QStringLiteral("/BIBLE.HLP"));
+    QFile(installed.Bin() + QStringLiteral("/BIBLE.HLP")).open(QIODevice::WriteOnly);
+    QCOMPARE(HelpFilePath(services), installed.Bin() + QStringLiteral("/BIBLE.HLP"));
+  }
+
+  // The real lock: one copy per Bible in each user's own runtime folder.
+  void oneCopyPerUserAndBible() {
+    QTemporaryDir firstUser, secondUser, bible, otherBible;
+    std::optional<ScopedEnvironment> runtime;
+    runtime.emplace("XDG_RUNTIME_DIR", firstUser.path());
+    QtAppServices reading, secondStart, otherBibleStart;
+    QVERIFY(!reading.AnotherInstanceRunning(bible.path()));
+    QVERIFY(secondStart.AnotherInstanceRunning(bible.path()));
+    QVERIFY(!otherBibleStart.AnotherInstanceRunning(otherBible.path()));
+    QCOMPARE(QDir(bible.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(firstUser.path() + QStringLiteral("/versalume")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    runtime.emplace("XDG_RUNTIME_DIR", secondUser.path());
+    QtAppServices anotherUser;
+    QVERIFY(!anotherUser.AnotherInstanceRunning(bible.path()));
+  }
+};
+
+QTEST_MAIN(InstalledStartTest)
+#include "installed_start_test.moc"
