@@ -1,6 +1,9 @@
 #include "ui/kit/passage_view.h"
 
 #include <QFont>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -99,6 +102,8 @@ std::int64_t PassageView::FromWidget(std::int64_t position) const {
 }
 
 void PassageView::SetText(std::string text) {
+  Q_EMIT TextAboutToBeReplaced();
+  marks_.clear();
   text_ = std::move(text);
   setPlainText(IndexText());
 }
@@ -147,6 +152,7 @@ void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_vi
   bool rerender = softBreaks_ || SplitsLineBreak(text_, from) || SplitsLineBreak(text_, from + length);
   const std::int64_t widgetFrom = ToWidget(from), widgetTo = ToWidget(from + length);
   text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(length), text);
+  marks_.clear();  // they were found in the text as it was
   const QString widgetText = IndexText();
   rerender = rerender || softBreaks_;
   const std::int64_t caret = from + static_cast<std::int64_t>(text.size());
@@ -180,6 +186,59 @@ const std::string& PassageView::UpperText() const {
     upperValid_ = true;
   }
   return upper_;
+}
+
+void PassageView::SetMarks(std::vector<TextSpan> marks) {
+  marks_ = std::move(marks);
+  viewport()->update();
+}
+
+std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {
+  return static_cast<std::int32_t>(FromWidget(cursorForPosition(viewportPoint).position()));
+}
+
+void PassageView::paintEvent(QPaintEvent* event) {
+  if (!marks_.empty()) PaintMarks(event->rect());
+  QPlainTextEdit::paintEvent(event);
+}
+
+// Only the visible blocks' marks are drawn, so a result with hundreds of
+// thousands of marks paints as fast as one with none.
+void PassageView::PaintMarks(const QRect& area) {
+  QPainter painter(viewport());
+  const QPalette& colours = palette();
+  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
+  const QColor markColour = dark ? QColor(120, 90, 0) : QColor(255, 226, 80);
+  const QPointF offset = contentOffset();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF bounds = blockBoundingGeometry(block).translated(offset);
+    if (bounds.top() > area.bottom()) break;
+    if (bounds.bottom() < area.top() || !block.isVisible()) continue;
+    const std::int64_t blockStart = block.position();
+    const std::int64_t blockEnd = blockStart + block.length() - 1;
+    const auto first = std::partition_point(marks_.begin(), marks_.end(), [&](const TextSpan& m) {
+      return ToWidget(static_cast<std::int64_t>(m.start + m.length)) <= blockStart;
+    });
+    const QTextLayout* layout = block.layout();
+    for (auto mark = first; mark != marks_.end(); ++mark) {
+      const std::int64_t markStart = ToWidget(static_cast<std::int64_t>(mark->start));
+      if (markStart >= blockEnd) break;
+      const std::int64_t from = std::max(markStart, blockStart) - blockStart;
+      const std::int64_t to =
+          std::min(ToWidget(static_cast<std::int64_t>(mark->start + mark->length)), blockEnd) - blockStart;
+      if (to <= from) continue;
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int lineFrom = std::max<int>(static_cast<int>(from), line.textStart());
+        const int lineTo = std::min<int>(static_cast<int>(to), line.textStart() + line.textLength());
+        if (lineTo <= lineFrom) continue;
+        const qreal left = line.cursorToX(lineFrom), right = line.cursorToX(lineTo);
+        painter.fillRect(QRectF(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left),
+                                line.height()),
+                         markColour);
+      }
+    }
+  }
 }
 
 void PassageView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/search/occurrences.h"
+
 namespace vl {
 
 struct TextRun;
@@ -47,16 +49,28 @@ class PassageView : public QPlainTextEdit {
   // The text upper-cased by the code page, computed once per content.
   const std::string& UpperText() const;
 
+  // Spans of Text() drawn highlighted under the text, sorted and apart; the
+  // text itself is not touched. A new text drops them.
+  void SetMarks(std::vector<TextSpan> marks);
+  const std::vector<TextSpan>& Marks() const { return marks_; }
+
+  // The offset in Text() of the character at a point of the viewport.
+  std::int32_t OffsetAt(const QPoint& viewportPoint) const;
+
  Q_SIGNALS:
   void DoubleClicked();
+  // Sent before SetText replaces the whole content.
+  void TextAboutToBeReplaced();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Offsets in Text() versus positions in the widget's document.
   std::int64_t ToWidget(std::int64_t offset) const;
   std::int64_t FromWidget(std::int64_t position) const;
+  void PaintMarks(const QRect& area);
   void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
   // Rebuilds the breaks from text_ and returns the widget's form of it.
   QString IndexText();
@@ -76,6 +90,7 @@ class PassageView : public QPlainTextEdit {
   std::size_t capacity_ = kDefaultCapacity;
   mutable std::string upper_;
   mutable bool upperValid_ = false;
+  std::vector<TextSpan> marks_;
 };
 
 }  // namespace vl

@@ -27,6 +27,7 @@
 #include "ui/windows/frmDictionary.h"
 #include "core/lookup/reference_lookup.h"
 #include "ui/windows/frmSearchResults.h"
+#include "ui/windows/reading_comforts.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -74,6 +75,7 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  comforts_ = new ReadingComforts(*this, services_, catalogue_);
   qApp->installEventFilter(this);
 }
 
@@ -286,6 +288,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   // The window closes even when the session cannot be written; the message
   // says why.
   if (store_) Guarded(&frmMain::SaveSession);
+  comforts_->WindowClosing();
   // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
   for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
@@ -334,6 +337,7 @@ void frmMain::lstChapters_Click() {
   std::string book = SelectedText(lstBooks);
   const std::int16_t chapter = ToInteger16(LeadingNumber(chapterEntry));
   RTFPassage->SetText(store_->GetPassage(book, chapter));
+  comforts_->ChapterShown();
 }
 
 void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t chapter) {
@@ -354,9 +358,12 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 // ---- Lookup and search -----------------------------------------------------
 
 void frmMain::cmdGet_Click() {
-  const LookupResult result = LookupReference(FromQString(txtReference->text()), *store_);
+  const auto onePassage = comforts_->HoldHistory();  // the chapter the lists may show first is passed over
+  const std::string reference = FromQString(txtReference->text());
+  const LookupResult result = LookupReference(reference, *store_);
   lblBook->setText(ToQString(result.heading));
   RTFPassage->SetText(result.passage);
+  comforts_->LookupShown(reference);
 }
 
 void frmMain::cmdSearch_Click() {
@@ -385,6 +392,7 @@ void frmMain::cmdSearch_Click() {
       ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
       break;
   }
+  comforts_->SearchShown(query, chkWordSearch->isChecked(), std::move(result.hits));
 }
 
 // ---- Passage view commands -------------------------------------------------
