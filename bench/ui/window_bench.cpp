@@ -285,6 +285,8 @@ void BM_ChapterClickToPaint(benchmark::State& state) {
   r.Child<QComboBox>("cmbTestaments")->setCurrentIndex(0);
   r.Child<QListWidget>("lstBooks")->setCurrentRow(0);
   auto* chapters = r.Child<QListWidget>("lstChapters");
+  chapters->setCurrentRow(0);
+  r.watcher->WaitForPaint();  // a window just shown may take its first paint late
   int row = 0;
   for (auto _ : state) {
     row = (row + 1) % chapters->count();

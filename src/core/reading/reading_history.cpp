@@ -4,6 +4,7 @@ namespace vl {
 
 void ReadingHistory::Record(HistoryEntry entry) {
   if (!entries_.empty()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, entries_.end());
+  entry.id = ++lastId_;
   entries_.push_back(std::move(entry));
   if (entries_.size() > kMostEntries) entries_.pop_front();
   current_ = entries_.size() - 1;

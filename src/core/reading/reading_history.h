@@ -33,6 +33,7 @@ struct ListRows {
 };
 
 struct HistoryEntry {
+  std::uint64_t id = 0;  // given by Record, never reused
   std::string heading;
   PassageSource source;
   std::int32_t caret = 0;
@@ -46,7 +47,7 @@ class ReadingHistory {
  public:
   static constexpr std::size_t kMostEntries = 100;
 
-  // Adds entry after the current one, which it becomes; the oldest entry
+  // Numbers entry and adds it after the current one, which it becomes; the oldest entry
   // goes when there are more than kMostEntries.
   void Record(HistoryEntry entry);
 
@@ -66,6 +67,7 @@ class ReadingHistory {
  private:
   std::deque<HistoryEntry> entries_;
   std::size_t current_ = 0;
+  std::uint64_t lastId_ = 0;
 };
 
 }  // namespace vl

@@ -1,6 +1,8 @@
 #include "ui/kit/passage_view.h"
 
 #include <QFont>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -42,7 +44,20 @@ bool SplitsLineBreak(std::string_view text, std::int64_t offset) {
 
 }  // namespace
 
-PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent) {
+namespace {
+
+std::unique_ptr<QTextDocument> NewDocument(const QFont& font) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+  document->setDefaultFont(font);
+  document->setUndoRedoEnabled(false);
+  return document;
+}
+
+}  // namespace
+
+PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent), document_(NewDocument(font())) {
+  setDocument(document_.get());
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
@@ -186,6 +201,39 @@ const std::string& PassageView::UpperText() const {
     upperValid_ = true;
   }
   return upper_;
+}
+
+PassageView::~PassageView() {
+  // The widget must let go of the document before it is deleted.
+  setDocument(nullptr);
+}
+
+std::unique_ptr<PassageView::ParkedContent> PassageView::Park() {
+  auto parked = std::make_unique<ParkedContent>(
+      ParkedContent{std::move(document_), std::move(text_), std::move(breaks_), softBreaks_, std::move(marks_)});
+  document_ = NewDocument(font());
+  setDocument(document_.get());
+  text_.clear();
+  breaks_.clear();
+  softBreaks_ = false;
+  marks_.clear();
+  upperValid_ = false;
+  return parked;
+}
+
+void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
+  Q_EMIT TextAboutToBeReplaced();
+  // The text size may have changed while the content was parked.
+  if (content->document->defaultFont() != font()) content->document->setDefaultFont(font());
+  std::unique_ptr<QTextDocument> shown = std::move(document_);
+  document_ = std::move(content->document);
+  setDocument(document_.get());
+  text_ = std::move(content->text);
+  breaks_ = std::move(content->breaks);
+  softBreaks_ = content->softBreaks;
+  marks_ = std::move(content->marks);
+  upperValid_ = false;
+  SetSelStart(0);
 }
 
 void PassageView::SetMarks(std::vector<TextSpan> marks) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,7 @@ class PassageView : public QPlainTextEdit {
 
  public:
   explicit PassageView(QWidget* parent = nullptr);
+  ~PassageView() override;
 
   // The whole content; setting it replaces everything and puts the caret at 0.
   const std::string& Text() const { return text_; }
@@ -53,6 +56,15 @@ class PassageView : public QPlainTextEdit {
   // text itself is not touched. A new text drops them.
   void SetMarks(std::vector<TextSpan> marks);
   const std::vector<TextSpan>& Marks() const { return marks_; }
+
+  // The whole content (text, marks and the laid-out document), set aside so
+  // that it can be shown again without building it anew; a large search
+  // result takes far longer to build than to keep.
+  struct ParkedContent;
+  // Takes the content away, leaving the view empty.
+  std::unique_ptr<ParkedContent> Park();
+  // Shows parked content again, the caret at 0.
+  void Unpark(std::unique_ptr<ParkedContent> content);
 
   // The offset in Text() of the character at a point of the viewport.
   std::int32_t OffsetAt(const QPoint& viewportPoint) const;
@@ -91,6 +103,15 @@ class PassageView : public QPlainTextEdit {
   mutable std::string upper_;
   mutable bool upperValid_ = false;
   std::vector<TextSpan> marks_;
+  std::unique_ptr<QTextDocument> document_;  // the one shown; the view does not own it otherwise
+};
+
+struct PassageView::ParkedContent {
+  std::unique_ptr<QTextDocument> document;
+  std::string text;
+  std::vector<WidgetBreak> breaks;
+  bool softBreaks = false;
+  std::vector<TextSpan> marks;
 };
 
 }  // namespace vl

@@ -7,16 +7,20 @@
 
 namespace vl {
 
-PassageHistory::PassageHistory(PassageView& view, QLabel& heading, MainLists lists,
-                               std::function<void(const PassageSource&)> showSource)
-    : view_(view), heading_(heading), lists_(lists), showSource_(std::move(showSource)) {
+PassageHistory::PassageHistory(PassageView& view, QLabel& heading, MainLists lists, EntryHandlers handlers)
+    : view_(view), heading_(heading), lists_(lists), handlers_(std::move(handlers)) {
   // The caret of the passage being left is read before its text goes; the
   // first replacement of a held run of them is the one that counts.
   connect(&view_, &PassageView::TextAboutToBeReplaced, this, [this] {
     if (restoring_ || caretKept_) return;
-    history_.SetCurrentCaret(view_.SelStart());
+    Leave();
     caretKept_ = true;
   });
+}
+
+void PassageHistory::Leave() {
+  history_.SetCurrentCaret(view_.SelStart());
+  if (const HistoryEntry* current = history_.Current()) handlers_.leaving(*current);
 }
 
 PassageHistory::Hold::~Hold() {
@@ -28,7 +32,7 @@ PassageHistory::Hold::~Hold() {
 
 void PassageHistory::Shown(PassageSource source) {
   if (restoring_) return;
-  HistoryEntry entry{FromQString(heading_.text()), std::move(source), view_.SelStart(), lists_.Rows()};
+  HistoryEntry entry{0, FromQString(heading_.text()), std::move(source), view_.SelStart(), lists_.Rows()};
   if (holds_ > 0) {
     pending_ = std::move(entry);
   } else {
@@ -43,14 +47,14 @@ void PassageHistory::Commit(HistoryEntry entry) {
 
 bool PassageHistory::Back() {
   if (!history_.CanGoBack()) return false;
-  history_.SetCurrentCaret(view_.SelStart());
+  Leave();
   Restore(*history_.Back());
   return true;
 }
 
 bool PassageHistory::Forward() {
   if (!history_.CanGoForward()) return false;
-  history_.SetCurrentCaret(view_.SelStart());
+  Leave();
   Restore(*history_.Forward());
   return true;
 }
@@ -63,7 +67,7 @@ void PassageHistory::Restore(const HistoryEntry& entry) {
   } restoring(restoring_);
   lists_.MoveTo(entry.lists);
   heading_.setText(ToQString(entry.heading));
-  showSource_(entry.source);
+  handlers_.show(entry);
   view_.SetSelStart(entry.caret);
   caretKept_ = false;
 }

@@ -20,9 +20,13 @@ class PassageHistory : public QObject {
   Q_OBJECT
 
  public:
-  // showSource writes the passage view's text for a source.
-  PassageHistory(PassageView& view, QLabel& heading, MainLists lists,
-                 std::function<void(const PassageSource&)> showSource);
+  // What the owner does with an entry: write the passage view's text for it
+  // again, and learn that the view is about to leave it.
+  struct EntryHandlers {
+    std::function<void(const HistoryEntry&)> show;
+    std::function<void(const HistoryEntry&)> leaving;
+  };
+  PassageHistory(PassageView& view, QLabel& heading, MainLists lists, EntryHandlers handlers);
 
   // A passage has just been shown, its heading written.
   void Shown(PassageSource source);
@@ -56,7 +60,9 @@ class PassageHistory : public QObject {
   PassageView& view_;
   QLabel& heading_;
   MainLists lists_;
-  std::function<void(const PassageSource&)> showSource_;
+  void Leave();
+
+  EntryHandlers handlers_;
   ReadingHistory history_;
   int holds_ = 0;
   std::optional<HistoryEntry> pending_;

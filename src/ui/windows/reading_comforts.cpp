@@ -53,10 +53,13 @@ ReadingComforts::ReadingComforts(QMainWindow& window, AppServices& services, con
       lists_{Named<QComboBox>(window, "cmbTestaments"), Named<QListWidget>(window, "lstBooks"),
              Named<QListWidget>(window, "lstChapters")},
       zoom_(new PassageZoom(*view_, settings_.PassagePoints())) {
-  history_ = std::make_unique<PassageHistory>(*view_, *heading_, lists_,
-                                              [this](const PassageSource& source) { ShowSource(source); });
+  history_ = std::make_unique<PassageHistory>(
+      *view_, *heading_, lists_,
+      PassageHistory::EntryHandlers{[this](const HistoryEntry& entry) { ShowEntry(entry); },
+                                    [this](const HistoryEntry& entry) { Leaving(entry); }});
   connect(zoom_, &PassageZoom::PointsChanged, this, [this](double points) { settings_.SetPassagePoints(points); });
-  connect(view_, &PassageView::TextAboutToBeReplaced, this, [this] { hits_.clear(); });
+  // Hits name offsets of the text they were found in; any change ends them.
+  connect(view_, &QPlainTextEdit::textChanged, this, [this] { hits_.clear(); });
   BuildViewMenu();
   view_->installEventFilter(this);
   const QByteArray geometry = settings_.WindowGeometry();
@@ -166,7 +169,19 @@ void ReadingComforts::StepChapter(int step) {
 void ReadingComforts::Back() { history_->Back(); }
 void ReadingComforts::Forward() { history_->Forward(); }
 
-void ReadingComforts::ShowSource(const PassageSource& source) {
+void ReadingComforts::Leaving(const HistoryEntry& entry) {
+  if (!std::holds_alternative<SearchSource>(entry.source) || hits_.empty()) return;
+  parked_ = ParkedSearch{entry.id, view_->Park(), std::move(hits_)};
+  hits_.clear();
+}
+
+void ReadingComforts::ShowEntry(const HistoryEntry& entry) {
+  if (parked_.content && parked_.entryId == entry.id) {
+    view_->Unpark(std::move(parked_.content));
+    hits_ = std::move(parked_.hits);
+    parked_ = {};
+    return;
+  }
   std::visit(Overloaded{[this](const ChapterSource& chapter) {
                           std::string book = chapter.book;
                           view_->SetText(Store().GetPassage(book, ToInteger16(LeadingNumber(chapter.chapter))));
@@ -180,7 +195,7 @@ void ReadingComforts::ShowSource(const PassageSource& source) {
                           view_->SetText(std::move(result.text));
                           MarkHits(search.query, search.wordSearch, std::move(result.hits));
                         }},
-             source);
+             entry.source);
 }
 
 // ---- Opening a search result ------------------------------------------------------

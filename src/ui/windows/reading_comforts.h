@@ -8,6 +8,7 @@
 #include "core/reading/reading_history.h"
 #include "core/search/search_hits.h"
 #include "ui/kit/event_guard.h"
+#include "ui/kit/passage_view.h"
 #include "ui/platform/user_settings.h"
 #include "ui/windows/main_lists.h"
 #include "ui/windows/passage_history.h"
@@ -20,7 +21,6 @@ class QMenu;
 namespace vl {
 
 class AppServices;
-class PassageView;
 class PassageZoom;
 class ScriptureStore;
 struct Catalogue;
@@ -63,7 +63,8 @@ class ReadingComforts : public QObject {
  private:
   void BuildViewMenu();
   void StepChapter(int step);
-  void ShowSource(const PassageSource& source);
+  void ShowEntry(const HistoryEntry& entry);
+  void Leaving(const HistoryEntry& entry);
   void MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits);
   void ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint);
   ScriptureStore Store() const;
@@ -80,6 +81,14 @@ class ReadingComforts : public QObject {
   PassageZoom* zoom_;
   std::unique_ptr<PassageHistory> history_;
   std::vector<SearchHit> hits_;  // of the search result the view shows, if it does
+  // The last search result left, kept whole: going back to it then costs no
+  // new search and no new layout. One only, as a large one is large.
+  struct ParkedSearch {
+    std::uint64_t entryId = 0;
+    std::unique_ptr<PassageView::ParkedContent> content;
+    std::vector<SearchHit> hits;
+  };
+  ParkedSearch parked_;
   QAction* openChapter_ = nullptr;
 };
 

@@ -8,7 +8,7 @@ namespace vl {
 namespace {
 
 HistoryEntry Chapter(const std::string& heading) {
-  return HistoryEntry{heading, ChapterSource{heading, "1"}, 0, ListRows{0, 0, 0}};
+  return HistoryEntry{0, heading, ChapterSource{heading, "1"}, 0, ListRows{0, 0, 0}};
 }
 
 TEST(ReadingHistoryTest, BackAndForwardWalkTheEntriesInOrder) {
@@ -16,8 +16,8 @@ TEST(ReadingHistoryTest, BackAndForwardWalkTheEntriesInOrder) {
   EXPECT_EQ(history.Current(), nullptr);
   EXPECT_EQ(history.Back(), nullptr);
   history.Record(Chapter("A"));
-  history.Record(HistoryEntry{"3 matches were found", SearchSource{"love", true}, 0, {}});
-  history.Record(HistoryEntry{"JOHN 3:16", LookupSource{"john 3:16"}, 0, {}});
+  history.Record(HistoryEntry{0, "3 matches were found", SearchSource{"love", true}, 0, {}});
+  history.Record(HistoryEntry{0, "JOHN 3:16", LookupSource{"john 3:16"}, 0, {}});
 
   ASSERT_NE(history.Back(), nullptr);
   EXPECT_EQ(history.Current()->source, PassageSource(SearchSource{"love", true}));
@@ -50,6 +50,18 @@ TEST(ReadingHistoryTest, KeepsTheCaretOfTheEntryShownNow) {
   history.SetCurrentCaret(7);
   EXPECT_EQ(history.Forward()->caret, 42);
   EXPECT_EQ(history.Back()->caret, 7);
+}
+
+TEST(ReadingHistoryTest, NumbersEachEntryAfresh) {
+  ReadingHistory history;
+  history.Record(Chapter("A"));
+  history.Record(Chapter("B"));
+  const std::uint64_t second = history.Current()->id;
+  history.Back();
+  history.Record(Chapter("C"));  // takes B's place, not its number
+  const std::uint64_t third = history.Current()->id;
+  EXPECT_NE(third, second);
+  EXPECT_NE(third, history.Back()->id);
 }
 
 TEST(ReadingHistoryTest, KeepsAtMostAHundredEntriesDroppingTheOldest) {

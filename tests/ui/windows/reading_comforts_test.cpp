@@ -219,6 +219,26 @@ class ReadingComfortsTest : public QObject {
     QCOMPARE(r.services.messages, QStringList());
   }
 
+  void anOlderSearchIsSearchedAgainOnTheWayBack() {
+    Reader r;
+    r.Search(QStringLiteral("love"), false);
+    const QByteArray loveResults = r.Text();
+    r.Search(QStringLiteral("beginning"), true);
+    const QByteArray beginningResults = r.Text();
+    r.Lookup(QStringLiteral("gen 1"));
+    r.Key(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(r.Text(), beginningResults);
+    QCOMPARE(r.View()->Marks(), r.ExpectedMarks(QStringLiteral("beginning"), true));
+    r.Key(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(r.Heading(), QStringLiteral("7 matches were found"));
+    QCOMPARE(r.Text(), loveResults);
+    QCOMPARE(r.View()->Marks(), r.ExpectedMarks(QStringLiteral("love"), false));
+    // Its hits came back too: Ctrl+Enter opens one.
+    r.CaretOnEntry("Jude 1:2");
+    r.Key(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(r.Heading(), QStringLiteral("Jude 1"));
+  }
+
   void marksCoverEveryOccurrenceAndOnlyThose_data() {
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("wordSearch");
