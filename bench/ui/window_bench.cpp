@@ -2,7 +2,10 @@
 // each against a plain file read or scan of the same data in the same run.
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +22,9 @@
 #include "core/files/data_files.h"
 #include "ui/platform/qt_app_services.h"
 #include "ui/windows/frmSearchResults.h"
+#include "core/search/occurrences.h"
 #include "core/store/map_file.h"
+#include "core/text/code_page.h"
 #include "core/store/scripture_store.h"
 
 namespace vl {
@@ -224,6 +229,99 @@ void BM_FindOnWorstCaseResult(benchmark::State& state) {
 }
 BENCHMARK(BM_FindOnWorstCaseResult)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// ---- Marks over a search's hits ----------------------------------------------
+
+// What marking a result does: the text upper-cased, every occurrence found
+// and the view painted with its marks.
+void BM_MarkEveryOccurrenceOnWorstCaseResult(benchmark::State& state) {
+  Reader& r = TheReader();
+  PassageView* view = r.window.Passage();
+  std::size_t marks = 0;
+  for (auto _ : state) {
+    const std::string upper = cp1252::Upper(view->Text());
+    std::vector<TextSpan> found = FindAllOccurrences(upper, "E");
+    marks = found.size();
+    view->SetMarks(std::move(found));
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+  state.counters["marks"] = static_cast<double>(marks);
+  state.counters["MB"] = static_cast<double>(view->Text().size()) / 1e6;
+}
+BENCHMARK(BM_MarkEveryOccurrenceOnWorstCaseResult)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- History --------------------------------------------------------------------
+
+// Back from a looked-up chapter to the worst-case search, shown again with its
+// marks; forward again between the timed steps.
+void BM_BackToWorstCaseSearchToPaint(benchmark::State& state) {
+  Reader& r = TheReader();
+  r.Child<QLineEdit>("txtQuery")->setText(QStringLiteral("e"));
+  r.Child<QCheckBox>("chkWordSearch")->setChecked(false);
+  r.window.cmdSearch_Click();
+  const std::size_t resultSize = r.window.Passage()->Text().size();
+  r.Child<QLineEdit>("txtReference")->setText(QStringLiteral("gen 1"));
+  r.window.cmdGet_Click();
+  r.watcher->WaitForPaint();
+  QAction* back = r.Child<QAction>("mnuViewBack");
+  QAction* forward = r.Child<QAction>("mnuViewForward");
+  for (auto _ : state) {
+    back->trigger();
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+    state.PauseTiming();
+    if (r.window.Passage()->Text().size() != resultSize) state.SkipWithError("back did not show the search");
+    forward->trigger();
+    r.watcher->WaitForPaint();
+    state.ResumeTiming();
+  }
+  state.counters["MB"] = static_cast<double>(resultSize) / 1e6;
+}
+BENCHMARK(BM_BackToWorstCaseSearchToPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// ---- Next chapter ------------------------------------------------------------------
+
+// Chapters chosen in the chapter list, the way the next-chapter key shows them.
+void BM_ChapterClickToPaint(benchmark::State& state) {
+  Reader& r = TheReader();
+  r.Child<QComboBox>("cmbTestaments")->setCurrentIndex(0);
+  r.Child<QListWidget>("lstBooks")->setCurrentRow(0);
+  auto* chapters = r.Child<QListWidget>("lstChapters");
+  chapters->setCurrentRow(0);
+  r.watcher->WaitForPaint();  // a window just shown may take its first paint late
+  int row = 0;
+  for (auto _ : state) {
+    row = (row + 1) % chapters->count();
+    chapters->setCurrentRow(row);
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+}
+BENCHMARK(BM_ChapterClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ctrl+Page Down through the Bible from Genesis 1, across every book.
+void BM_NextChapterToPaint(benchmark::State& state) {
+  Reader& r = TheReader();
+  auto* testaments = r.Child<QComboBox>("cmbTestaments");
+  auto* books = r.Child<QListWidget>("lstBooks");
+  auto* chapters = r.Child<QListWidget>("lstChapters");
+  auto toStart = [&] {
+    testaments->setCurrentIndex(0);
+    books->setCurrentRow(0);
+    chapters->setCurrentRow(0);
+    r.watcher->WaitForPaint();
+  };
+  toStart();
+  QAction* next = r.Child<QAction>("mnuViewNextChapter");
+  for (auto _ : state) {
+    next->trigger();
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+    state.PauseTiming();
+    const bool atEnd = testaments->currentIndex() == 1 && books->currentRow() == books->count() - 1 &&
+                       chapters->currentRow() == chapters->count() - 1;
+    if (atEnd) toStart();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NextChapterToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // ---- Reference lookup ---------------------------------------------------------------
 
 void BM_ReadPsalmsFileOnce(benchmark::State& state) { ReadOnce(state, BookPath("PS")); }
@@ -255,7 +353,10 @@ int main(int argc, char** argv) {
        {"BM_SearchLoveWordToPaint", "BM_ReadEveryBookFileOnce", 30},
        {"BM_SearchWorstCaseToPaint", "BM_ReadEveryBookFileOnce", 400},
        {"BM_FindOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 20},
-       {"BM_LookupPsalm119AllVersesToPaint", "BM_ReadPsalmsFileOnce", 20}},
+       {"BM_LookupPsalm119AllVersesToPaint", "BM_ReadPsalmsFileOnce", 20},
+       {"BM_MarkEveryOccurrenceOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 50},
+       {"BM_BackToWorstCaseSearchToPaint", "BM_SearchWorstCaseToPaint", 100},
+       {"BM_NextChapterToPaint", "BM_ChapterClickToPaint", 5}},
       "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
           "; peak memory target for the worst case: 150 MB (VmHWM_MB)");
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -10,7 +10,9 @@ namespace vl::test {
 // Records what the program would have shown or done; never blocks or exits.
 class FakeAppServices : public AppServices {
  public:
-  explicit FakeAppServices(QString applicationFolder) : folder_(std::move(applicationFolder)) {}
+  explicit FakeAppServices(QString applicationFolder)
+      : settingsFile(applicationFolder + QStringLiteral("/user-config/Versalume.ini")),
+        folder_(std::move(applicationFolder)) {}
 
   QString ApplicationFolder() const override { return folder_; }
   void SetCurrentDirectory(const QString& folder) override;
@@ -28,6 +30,8 @@ class FakeAppServices : public AppServices {
   int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
                    const QString& directory, int showCommand) override;
   void ShowHelpContents(QWidget*, const QString& helpFile) override { helpOpened << helpFile; }
+  // Beside the test's own data, never the user's real preferences.
+  QString UserSettingsFile() const override { return settingsFile; }
 
   bool anotherInstance = false;
   QString instanceFolder;  // the data folder the last instance check was for
@@ -37,6 +41,7 @@ class FakeAppServices : public AppServices {
   int clipboardWrites = 0;
   QStringList documentsOpened;
   QStringList helpOpened;
+  QString settingsFile;
 
  private:
   QString folder_;

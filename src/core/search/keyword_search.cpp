@@ -1,6 +1,8 @@
 #include "core/search/keyword_search.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "core/files/data_files.h"
 #include "core/search/find_text.h"
@@ -44,7 +46,10 @@ class SearchRun {
         result_(result),
         upperBuffer_(upperBuffer) {}
 
-  void ScanBook(std::string_view name, std::string_view content) {
+  void ScanBook(int testament, int book, std::string_view name, std::string_view content) {
+    testament_ = testament;
+    book_ = book;
+    bookChapter_.reset();
     content_ = content;
     upper_ = UpperIntoBuffer(content, upperBuffer_);
     nextChapterWord_ = FindSubstring(upper_, kChapterWord);
@@ -60,6 +65,7 @@ class SearchRun {
       const std::size_t lineStart = LineStartBefore(at, lineFloor);
       const std::size_t lineEnd = LineEnd(upper_, at);
       ApplyChapterLines(lineStart);
+      CountLinesUpTo(lineStart);
       AddEntry(name, content.substr(lineStart, lineEnd - lineStart));
       pos = lineFloor = lineEnd + 1;
       if (pos >= upper_.size()) break;
@@ -82,10 +88,24 @@ class SearchRun {
       const std::size_t at = nextChapterWord_;
       if (StartsLine(upper_, at)) {
         const std::string_view line = content_.substr(at, LineEnd(upper_, at) - at);
-        if (IsChapterLine(line)) chapter_ = FormatNumber(ChapterNumberOf(line));
+        if (IsChapterLine(line)) {
+          bookChapter_ = ChapterNumberOf(line);
+          chapter_ = FormatNumber(*bookChapter_);
+          linesCountedTo_ = at;
+          lineInChapter_ = 0;
+        }
       }
       nextChapterWord_ = FindSubstring(upper_, kChapterWord, at + 1);
     }
+  }
+
+  // Every line end holds one CR (CR LF or a lone CR), so the CRs between the
+  // heading and the hit number the hit's line within its chapter.
+  void CountLinesUpTo(std::size_t lineStart) {
+    if (!bookChapter_ || lineStart <= linesCountedTo_) return;
+    const auto from = upper_.begin() + static_cast<std::ptrdiff_t>(linesCountedTo_);
+    lineInChapter_ += static_cast<std::int32_t>(std::count(from, upper_.begin() + static_cast<std::ptrdiff_t>(lineStart), '\r'));
+    linesCountedTo_ = lineStart;
   }
 
   void AddEntry(std::string_view name, std::string_view line) {
@@ -94,6 +114,7 @@ class SearchRun {
     std::string& text = result_.text;
     const std::size_t size = name.size() + 1 + chapter_.size() + 1 + line.size() + kEntryEnd.size();
     if (size > capacity_ || text.size() > capacity_ - size) throw AppError(err::OutOfMemory);
+    result_.hits.push_back(SearchHit{text.size(), testament_, book_, bookChapter_, bookChapter_ ? lineInChapter_ : 0});
     text += name;
     text += ' ';
     text += chapter_;
@@ -111,6 +132,10 @@ class SearchRun {
   std::string& upperBuffer_;
   std::string_view upper_;
   std::size_t nextChapterWord_ = npos;
+  int testament_ = 0, book_ = 0;
+  std::optional<double> bookChapter_;  // of this book's last heading read; none before its first
+  std::size_t linesCountedTo_ = 0;
+  std::int32_t lineInChapter_ = 0;
 };
 
 // Memory that the searches of one thread reuse: fresh buffers for every
@@ -142,10 +167,12 @@ KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, st
   ScratchBuffers& scratch = Scratch();
   SearchRun run(KeywordSearchText(query, wordSearch), capacity, result, scratch.upper);
   try {
-    for (const std::string& prefix : prefixes) {
+    for (int testament = 0; testament < 2; ++testament) {
+      const std::string& prefix = prefixes[static_cast<std::size_t>(testament)];
+      int book = 0;
       for (const BookRecord& record : ReadMapFile(prefix)) {
         const std::string name = ListedName(record);
-        run.ScanBook(name, ReadDataFileInto(BookFilePath(prefix, name), scratch.book));
+        run.ScanBook(testament, book++, name, ReadDataFileInto(BookFilePath(prefix, name), scratch.book));
       }
     }
   } catch (const AppError& error) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/search/search_hits.h"
 
 namespace vl {
 
@@ -18,6 +21,8 @@ struct KeywordSearchResult {
   std::string text;
   // Matching lines, counting the one whose entry no longer fitted.
   std::int32_t hitCount = 0;
+  // Where each entry in text came from, in the same order.
+  std::vector<SearchHit> hits;
   enum class Outcome { Completed, TooManyResults, Failed } outcome = Outcome::Completed;
   // Set when the search failed: the error that stopped it.
   int errorNumber = 0;

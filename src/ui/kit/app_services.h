@@ -40,6 +40,10 @@ class AppServices {
 
   // Shows the help file at its contents page.
   virtual void ShowHelpContents(QWidget* owner, const QString& helpFile) = 0;
+
+  // The one file of this user's preferences (zoom, window place), in the
+  // user's configuration folder.
+  virtual QString UserSettingsFile() const;
 };
 
 inline constexpr const char* kApplicationTitle = "Versalume";

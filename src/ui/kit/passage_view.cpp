@@ -1,6 +1,11 @@
 #include "ui/kit/passage_view.h"
 
 #include <QFont>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -39,7 +44,20 @@ bool SplitsLineBreak(std::string_view text, std::int64_t offset) {
 
 }  // namespace
 
-PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent) {
+namespace {
+
+std::unique_ptr<QTextDocument> NewDocument(const QFont& font) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+  document->setDefaultFont(font);
+  document->setUndoRedoEnabled(false);
+  return document;
+}
+
+}  // namespace
+
+PassageView::PassageView(QWidget* parent) : QPlainTextEdit(parent), document_(NewDocument(font())) {
+  setDocument(document_.get());
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
@@ -99,6 +117,8 @@ std::int64_t PassageView::FromWidget(std::int64_t position) const {
 }
 
 void PassageView::SetText(std::string text, const QString& emptyNote) {
+  Q_EMIT TextAboutToBeReplaced();
+  marks_.clear();
   text_ = std::move(text);
   setPlaceholderText(emptyNote);
   setPlainText(IndexText());
@@ -148,6 +168,7 @@ void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_vi
   bool rerender = softBreaks_ || SplitsLineBreak(text_, from) || SplitsLineBreak(text_, from + length);
   const std::int64_t widgetFrom = ToWidget(from), widgetTo = ToWidget(from + length);
   text_.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(length), text);
+  marks_.clear();  // they were found in the text as it was
   const QString widgetText = IndexText();
   rerender = rerender || softBreaks_;
   const std::int64_t caret = from + static_cast<std::int64_t>(text.size());
@@ -181,6 +202,92 @@ const std::string& PassageView::UpperText() const {
     upperValid_ = true;
   }
   return upper_;
+}
+
+PassageView::~PassageView() {
+  // The widget must let go of the document before it is deleted.
+  setDocument(nullptr);
+}
+
+std::unique_ptr<PassageView::ParkedContent> PassageView::Park() {
+  auto parked = std::make_unique<ParkedContent>(
+      ParkedContent{std::move(document_), std::move(text_), std::move(breaks_), softBreaks_, std::move(marks_)});
+  document_ = NewDocument(font());
+  setDocument(document_.get());
+  text_.clear();
+  breaks_.clear();
+  softBreaks_ = false;
+  marks_.clear();
+  upperValid_ = false;
+  return parked;
+}
+
+void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
+  Q_EMIT TextAboutToBeReplaced();
+  // The text size may have changed while the content was parked.
+  if (content->document->defaultFont() != font()) content->document->setDefaultFont(font());
+  std::unique_ptr<QTextDocument> shown = std::move(document_);
+  document_ = std::move(content->document);
+  setDocument(document_.get());
+  text_ = std::move(content->text);
+  breaks_ = std::move(content->breaks);
+  softBreaks_ = content->softBreaks;
+  marks_ = std::move(content->marks);
+  upperValid_ = false;
+  SetSelStart(0);
+}
+
+void PassageView::SetMarks(std::vector<TextSpan> marks) {
+  marks_ = std::move(marks);
+  viewport()->update();
+}
+
+std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {
+  return static_cast<std::int32_t>(FromWidget(cursorForPosition(viewportPoint).position()));
+}
+
+void PassageView::paintEvent(QPaintEvent* event) {
+  if (!marks_.empty()) PaintMarks(event->rect());
+  QPlainTextEdit::paintEvent(event);
+}
+
+// Only the visible blocks' marks are drawn, so a result with hundreds of
+// thousands of marks paints as fast as one with none.
+void PassageView::PaintMarks(const QRect& area) {
+  QPainter painter(viewport());
+  const QPalette& colours = palette();
+  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
+  const QColor markColour = dark ? QColor(120, 90, 0) : QColor(255, 226, 80);
+  const QPointF offset = contentOffset();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF bounds = blockBoundingGeometry(block).translated(offset);
+    if (bounds.top() > area.bottom()) break;
+    if (bounds.bottom() < area.top() || !block.isVisible()) continue;
+    const std::int64_t blockStart = block.position();
+    const std::int64_t blockEnd = blockStart + block.length() - 1;
+    const auto first = std::partition_point(marks_.begin(), marks_.end(), [&](const TextSpan& m) {
+      return ToWidget(static_cast<std::int64_t>(m.start + m.length)) <= blockStart;
+    });
+    const QTextLayout* layout = block.layout();
+    for (auto mark = first; mark != marks_.end(); ++mark) {
+      const std::int64_t markStart = ToWidget(static_cast<std::int64_t>(mark->start));
+      if (markStart >= blockEnd) break;
+      const std::int64_t from = std::max(markStart, blockStart) - blockStart;
+      const std::int64_t to =
+          std::min(ToWidget(static_cast<std::int64_t>(mark->start + mark->length)), blockEnd) - blockStart;
+      if (to <= from) continue;
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int lineFrom = std::max<int>(static_cast<int>(from), line.textStart());
+        const int lineTo = std::min<int>(static_cast<int>(to), line.textStart() + line.textLength());
+        if (lineTo <= lineFrom) continue;
+        const qreal left = line.cursorToX(lineFrom), right = line.cursorToX(lineTo);
+        painter.fillRect(QRectF(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left),
+                                line.height()),
+                         markColour);
+      }
+    }
+  }
 }
 
 void PassageView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/search/occurrences.h"
 
 namespace vl {
 
@@ -18,6 +22,7 @@ class PassageView : public QPlainTextEdit {
 
  public:
   explicit PassageView(QWidget* parent = nullptr);
+  ~PassageView() override;
 
   // The whole content; setting it replaces everything and puts the caret at 0.
   // The note, shown in grey while the view is empty and never part of its
@@ -49,16 +54,37 @@ class PassageView : public QPlainTextEdit {
   // The text upper-cased by the code page, computed once per content.
   const std::string& UpperText() const;
 
+  // Spans of Text() drawn highlighted under the text, sorted and apart; the
+  // text itself is not touched. A new text drops them.
+  void SetMarks(std::vector<TextSpan> marks);
+  const std::vector<TextSpan>& Marks() const { return marks_; }
+
+  // The whole content (text, marks and the laid-out document), set aside so
+  // that it can be shown again without building it anew; a large search
+  // result takes far longer to build than to keep.
+  struct ParkedContent;
+  // Takes the content away, leaving the view empty.
+  std::unique_ptr<ParkedContent> Park();
+  // Shows parked content again, the caret at 0.
+  void Unpark(std::unique_ptr<ParkedContent> content);
+
+  // The offset in Text() of the character at a point of the viewport.
+  std::int32_t OffsetAt(const QPoint& viewportPoint) const;
+
  Q_SIGNALS:
   void DoubleClicked();
+  // Sent before SetText replaces the whole content.
+  void TextAboutToBeReplaced();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Offsets in Text() versus positions in the widget's document.
   std::int64_t ToWidget(std::int64_t offset) const;
   std::int64_t FromWidget(std::int64_t position) const;
+  void PaintMarks(const QRect& area);
   void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
   // Rebuilds the breaks from text_ and returns the widget's form of it.
   QString IndexText();
@@ -78,6 +104,16 @@ class PassageView : public QPlainTextEdit {
   std::size_t capacity_ = kDefaultCapacity;
   mutable std::string upper_;
   mutable bool upperValid_ = false;
+  std::vector<TextSpan> marks_;
+  std::unique_ptr<QTextDocument> document_;  // the one shown; the view does not own it otherwise
+};
+
+struct PassageView::ParkedContent {
+  std::unique_ptr<QTextDocument> document;
+  std::string text;
+  std::vector<WidgetBreak> breaks;
+  bool softBreaks = false;
+  std::vector<TextSpan> marks;
 };
 
 }  // namespace vl

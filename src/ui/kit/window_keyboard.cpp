@@ -124,8 +124,13 @@ void WindowKeyboard::MouseReleased(QWidget* control) {
 
 bool WindowKeyboard::IsOwnShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
+  // Enter on the keypad answers to the same shortcuts as Return's twin.
+  const QKeySequence withoutKeypad(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
   for (const QAction* action : window_->findChildren<QAction*>()) {
-    if (action->isEnabled() && action->shortcut() == pressed && WindowOfAction(action) == window_) return true;
+    if (!action->isEnabled() || WindowOfAction(action) != window_) continue;
+    for (const QKeySequence& shortcut : action->shortcuts()) {
+      if (shortcut == pressed || shortcut == withoutKeypad) return true;
+    }
   }
   return false;
 }

@@ -33,6 +33,7 @@
 #include "ui/windows/frmDictionary.h"
 #include "core/lookup/reference_lookup.h"
 #include "ui/windows/frmSearchResults.h"
+#include "ui/windows/reading_comforts.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  comforts_ = new ReadingComforts(*this, services_, catalogue_);
   qApp->installEventFilter(this);
 }
 
@@ -336,6 +338,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
   } else if (store_) {
     Guarded(&frmMain::SaveSession);
   }
+  comforts_->WindowClosing();
   // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
   for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
@@ -391,6 +394,7 @@ void frmMain::lstChapters_Click() {
     throw;
   }
   RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter)));
+  comforts_->ChapterShown();
 }
 
 // The heading names the chapter chosen, so the view must not go on showing
@@ -417,9 +421,12 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 // ---- Lookup and search -----------------------------------------------------
 
 void frmMain::cmdGet_Click() {
-  LookupResult result = LookupReference(FromQString(txtReference->text()), *store_);
+  const auto onePassage = comforts_->HoldHistory();  // the chapter the lists may show first is passed over
+  const std::string reference = FromQString(txtReference->text());
+  LookupResult result = LookupReference(reference, *store_);
   lblBook->setText(ToQString(result.heading));
   RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
+  comforts_->LookupShown(reference);
 }
 
 void frmMain::cmdSearch_Click() {
@@ -448,6 +455,7 @@ void frmMain::cmdSearch_Click() {
       ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
       break;
   }
+  comforts_->SearchShown(query, chkWordSearch->isChecked(), std::move(result.hits));
 }
 
 // ---- Passage view commands -------------------------------------------------

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,21 +203,54 @@ TEST(KeywordSearchInput, ThousandCharacterKeyword) {
   EXPECT_EQ(longer.hitCount, 0);
 }
 
+TEST(KeywordSearchHits, NameTheBookChapterAndLineOfEachEntry) {
+  test::TempDataFolder data;
+  data.WriteTestament("ot", {{"Alpha", "love before\r\nCHAPTER 1\r\n1 a\r2 love\r\n"},
+                             {"Beta", "love again before\r\nCHAPTER 012\r\n1 b\r\n2 c\r\n3 love\r\n"}});
+  data.WriteTestament("nt", {{"Gamma", "CHAPTER 1\r\n1 love\r\n"}});
+  const KeywordSearchResult found = KeywordSearch(data.Prefixes(), "love", false, kRoomy);
+  ASSERT_EQ(found.hits.size(), 5u);
+  // The second book's line before its first heading carries the first
+  // book's chapter in the entry, but it belongs to no chapter of its own.
+  EXPECT_EQ(found.text, Entries({"Alpha :love before", "Alpha 1:2 love", "Beta 1:love again before", "Beta 12:3 love",
+                                 "Gamma 1:1 love"}));
+  EXPECT_EQ(found.hits[0].chapter, std::nullopt);
+  EXPECT_EQ(found.hits[1].chapter, 1.0);
+  EXPECT_EQ(found.hits[1].lineInChapter, 2);  // a lone CR ends a line too
+  EXPECT_EQ(found.hits[2].book, 1);
+  EXPECT_EQ(found.hits[2].chapter, std::nullopt);
+  EXPECT_EQ(found.hits[3].chapter, 12.0);
+  EXPECT_EQ(found.hits[3].lineInChapter, 3);
+  EXPECT_EQ(found.hits[4].testament, 1);
+  EXPECT_EQ(found.hits[4].book, 0);
+  EXPECT_EQ(found.hits[4].entryOffset, found.text.find("Gamma"));
+}
+
 // The search read line by line, the plain way, to check the fast scan against.
 KeywordSearchResult LineByLineSearch(const std::array<std::string, 2>& prefixes, const std::string& searchText) {
   KeywordSearchResult result;
   std::string chapter;
-  for (const std::string& prefix : prefixes) {
+  for (int testament = 0; testament < 2; ++testament) {
+    const std::string& prefix = prefixes[static_cast<std::size_t>(testament)];
+    int book = 0;
     for (const BookRecord& record : ReadMapFile(prefix)) {
       const std::string name = ListedName(record);
       const std::string content = ReadDataFile(BookFilePath(prefix, name));
       LineReader lines(content);
-      for (std::string_view line; lines.Next(line);) {
-        if (IsChapterLine(line)) chapter = FormatNumber(ChapterNumberOf(line));
+      std::optional<double> bookChapter;
+      std::int32_t lineInChapter = 0;
+      for (std::string_view line; lines.Next(line); ++lineInChapter) {
+        if (IsChapterLine(line)) {
+          bookChapter = ChapterNumberOf(line);
+          chapter = FormatNumber(*bookChapter);
+          lineInChapter = 0;
+        }
         if (cp1252::Upper(line).find(searchText) == std::string::npos) continue;
         ++result.hitCount;
+        result.hits.push_back(SearchHit{result.text.size(), testament, book, bookChapter, bookChapter ? lineInChapter : 0});
         result.text += name + " " + chapter + ":" + std::string(line) + "\r\n\r\n";
       }
+      ++book;
     }
   }
   return result;
@@ -252,6 +286,15 @@ TEST(KeywordSearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
       ASSERT_EQ(fast.outcome, Outcome::Completed);
       ASSERT_EQ(fast.hitCount, plain.hitCount);
       ASSERT_EQ(fast.text, plain.text);
+      ASSERT_EQ(fast.hits.size(), plain.hits.size());
+      for (std::size_t i = 0; i < fast.hits.size(); ++i) {
+        SCOPED_TRACE("hit " + std::to_string(i));
+        EXPECT_EQ(fast.hits[i].entryOffset, plain.hits[i].entryOffset);
+        EXPECT_EQ(fast.hits[i].testament, plain.hits[i].testament);
+        EXPECT_EQ(fast.hits[i].book, plain.hits[i].book);
+        EXPECT_EQ(fast.hits[i].chapter, plain.hits[i].chapter);
+        EXPECT_EQ(fast.hits[i].lineInChapter, plain.hits[i].lineInChapter);
+      }
     }
   }
 }

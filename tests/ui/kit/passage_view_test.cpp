@@ -10,6 +10,42 @@ class PassageViewTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void parkedContentComesBackWhole() {
+    PassageView view;
+    view.resize(300, 200);
+    view.SetText("one\r\ntwo love\r\n");
+    view.SetMarks({{9, 4}});
+    view.SetSelStart(5);
+    auto parked = view.Park();
+    QVERIFY(view.Text().empty());
+    QVERIFY(view.Marks().empty());
+    QCOMPARE(view.toPlainText(), QString());
+    view.SetText("other");
+    view.setFont(QFont(view.font().family(), 20));  // zoomed while it was away
+    view.Unpark(std::move(parked));
+    QCOMPARE(view.Text(), std::string("one\r\ntwo love\r\n"));
+    QCOMPARE(view.toPlainText(), QStringLiteral("one\ntwo love\n"));
+    QCOMPARE(view.Marks(), (std::vector<TextSpan>{{9, 4}}));
+    QCOMPARE(view.SelStart(), 0);
+    QCOMPARE(view.document()->defaultFont().pointSizeF(), 20.0);
+    view.SetSelStart(9);
+    view.SetSelLength(4);
+    QCOMPARE(view.SelText(), std::string("love"));
+    QCOMPARE(view.UpperText(), std::string("ONE\r\nTWO LOVE\r\n"));
+  }
+
+  void marksGoWithTheTextTheyWereFoundIn() {
+    PassageView view;
+    view.SetText("love love");
+    view.SetMarks({{0, 4}, {5, 4}});
+    view.SetSelStart(9);
+    view.SetSelText("!");
+    QVERIFY(view.Marks().empty());
+    view.SetMarks({{0, 4}});
+    view.SetText("new");
+    QVERIFY(view.Marks().empty());
+  }
+
   void caretOffsetsCountLineBreaksAsTwo_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("set");

@@ -56,6 +56,8 @@ QMap<QString, QByteArray> Snapshot(const DataFolder& data) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QString relative = QDir(data.Path()).relativeFilePath(path);
+    // The fake services keep the user's settings here; they are no data file.
+    if (relative.startsWith(QLatin1String("user-config"))) continue;
     entries.insert(relative, it.fileInfo().isDir() ? QByteArray("<folder>") : data.Read(relative));
   }
   return entries;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vl {
+
+// This user's preferences, kept in one settings file; every value is
+// written at once, so a crash loses none.
+class UserSettings {
+ public:
+  explicit UserSettings(QString file) : file_(std::move(file)) {}
+
+  // The passage view's text size in points; the default when none is kept
+  // or the kept one is out of range.
+  double PassagePoints() const;
+  void SetPassagePoints(double points);
+
+  // The main window's place and size (QWidget::saveGeometry); empty if none.
+  QByteArray WindowGeometry() const;
+  void SetWindowGeometry(const QByteArray& geometry);
+
+ private:
+  QString file_;
+};
+
+}  // namespace vl
