@@ -24,4 +24,10 @@ AppError::AppError(int number) : AppError(number, StandardDescription(number)) {
 AppError::AppError(int number, std::string description)
     : number_(number), description_(std::move(description)) {}
 
+AppError AppError::AboutFile(int number, std::string path) {
+  AppError error(number);
+  error.path_ = std::move(path);
+  return error;
+}
+
 }  // namespace vl

@@ -8,7 +8,9 @@
 namespace vl {
 
 QString ErrorMessage(const AppError& error) {
-  return QStringLiteral("Error %1: %2").arg(error.Number()).arg(ToQString(error.Description()));
+  QString message = QStringLiteral("Error %1: %2").arg(error.Number()).arg(ToQString(error.Description()));
+  if (!error.Path().empty()) message += QStringLiteral(": ") + PathToQString(error.Path());
+  return message;
 }
 
 bool EventGuard::Run(const std::function<void()>& handler) {

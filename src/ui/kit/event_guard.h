@@ -12,6 +12,7 @@ namespace vl {
 
 class AppServices;
 
+// "Error n: description", and ": path" for a failure of a file.
 QString ErrorMessage(const AppError& error);
 
 // Runs event handlers. A failure abandons its handler; the outermost handler

@@ -52,7 +52,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QByteArray>("catalogue");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("Error 53: File not found");
+    // %1: the catalogue's path, which a missing file's message names.
+    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("Error 53: File not found: %1");
     QTest::newRow("empty") << QByteArray() << true << QStringLiteral("Error 62: Input past end of file");
     QTest::newRow("short") << QByteArray("Title,ot\\,nt\\\r\n") << true
                            << QStringLiteral("Error 62: Input past end of file");
@@ -71,7 +72,8 @@ class MainWindowTest : public QObject {
     ReaderWindow reader(data);
     QVERIFY(!reader.window->Form_Load());
     QCOMPARE(reader.window->StartupExitStatus(), 1);
-    QCOMPARE(reader.services.messages, QStringList{message});
+    const QString cataloguePath = data.File(QStringLiteral("bible.dat"));
+    QCOMPARE(reader.services.messages, QStringList{message.contains(u'%') ? message.arg(cataloguePath) : message});
     QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
     QCOMPARE(data.Read(QStringLiteral("ot/map.txt")), otMap);
   }
