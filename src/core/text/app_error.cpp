@@ -9,6 +9,7 @@ std::string StandardDescription(int number) {
     case err::Overflow: return "Overflow";
     case err::OutOfMemory: return "Out of memory";
     case err::SubscriptOutOfRange: return "Subscript out of range";
+    case err::InternalError: return "Internal error";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
     case err::InputPastEndOfFile: return "Input past end of file";

@@ -332,7 +332,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuFileOptions_Click() {
-  if (!options_) options_ = new frmOptions(session_, this);
+  if (!options_) options_ = new frmOptions(services_, session_, this);
   options_->Display(1, this);
 }
 
