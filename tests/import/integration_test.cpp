@@ -134,7 +134,7 @@ TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
 }
 
 TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   std::string book = "Genesis";
   EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning God created the heaven and the earth.");
   book = "John";
@@ -147,7 +147,7 @@ TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
 }
 
 TEST_F(KjvImport, PlainTextOnly) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   for (const char* b : {"Psalms", "John", "Revelation"}) {
     std::string book = b;
     for (std::int16_t c : {1, 3, 22}) {
@@ -215,7 +215,7 @@ TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
   EXPECT_EQ(written, report_.references.written);
   EXPECT_GT(longest, 40u);  // no topic is cut short
   ASSERT_GT(references.size(), 30000u);
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   std::size_t failures = 0;
   for (const std::string& ref : references) {
     const LookupResult r = LookupReference(ref, store);
@@ -273,7 +273,7 @@ TEST_F(KjvImport, SummaryIsCalmAndVerboseGivesTheDetails) {
 }
 
 TEST_F(KjvImport, EveryUnitsTableReferenceFindsAPassage) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   for (const Unit& u : BiblicalUnits()) {
     EXPECT_FALSE(LookupReference(u.reference, store).passage.empty()) << u.reference;
   }
@@ -342,7 +342,7 @@ TEST(Import, WorldEnglishBible) {
   EXPECT_EQ(report.chapters, 1189);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
-  const ScriptureStore store(catalogue.prefixes);
+  ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
   book = "Genesis";

@@ -49,7 +49,6 @@ constexpr int kDesignBorderWidth = 90;
 constexpr int kMinimumWidth = 4080, kWidthMargin = 500;
 constexpr int kAltBit = 4;
 constexpr int kKeyP = 80;
-constexpr std::string_view kLineBreak = "\r\n";
 
 const char* const kTooManyResults = "There were too many results to List!!!  Try to modify your search query";
 

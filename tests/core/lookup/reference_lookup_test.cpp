@@ -40,7 +40,8 @@ class LookupTest : public testing::TestWithParam<LookupCase> {};
 TEST_P(LookupTest, GivesHeadingAndPassage) {
   const LookupCase& c = GetParam();
   CountingSelector selector;
-  const LookupResult result = LookupReference(c.typed, FixtureStore(&selector));
+  ScriptureStore store = FixtureStore(&selector);
+  const LookupResult result = LookupReference(c.typed, store);
   EXPECT_EQ(result.heading, c.heading);
   EXPECT_EQ(result.passage, c.passage);
   EXPECT_EQ(selector.calls, c.fetches);
@@ -176,7 +177,8 @@ void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 class NotFoundNoteTest : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(NotFoundNoteTest, SaysWhatWasNotThere) {
-  const LookupResult result = LookupReference(GetParam().typed, FixtureStore());
+  ScriptureStore store = FixtureStore();
+  const LookupResult result = LookupReference(GetParam().typed, store);
   EXPECT_EQ(result.notFound, GetParam().note);
   if (!result.notFound.empty()) {
     EXPECT_EQ(result.passage, "");
@@ -201,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Lookup, HundredDigitVerseFetchesOnceAndShowsTheNumberAsAsked) {
   CountingSelector selector;
-  const LookupResult result = LookupReference("john 3:" + std::string(100, '1'), FixtureStore(&selector));
+  ScriptureStore store = FixtureStore(&selector);
+  const LookupResult result = LookupReference("john 3:" + std::string(100, '1'), store);
   EXPECT_EQ(result.passage, "");
   EXPECT_EQ(result.heading, "JOHN 3:" + std::string(16, '1') + std::string(84, '0'));
   EXPECT_EQ(selector.calls, 1);
@@ -209,7 +212,8 @@ TEST(Lookup, HundredDigitVerseFetchesOnceAndShowsTheNumberAsAsked) {
 
 TEST(Lookup, ReferenceTooLongForItsPositionsShowsWhatWasTyped) {
   const std::string typed(40000, 'g');
-  const LookupResult result = LookupReference(typed, FixtureStore());
+  ScriptureStore store = FixtureStore();
+  const LookupResult result = LookupReference(typed, store);
   EXPECT_EQ(result.heading, std::string(40000, 'G'));
   EXPECT_EQ(result.passage, "");
 }
