@@ -67,7 +67,7 @@ class KjvImport : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!Installed("KJV")) return;
-    folder_ = std::make_unique<test::TempPath>("vl-import-kjv");
+    folder_ = std::make_unique<TempFolder>("vl-import-kjv", TempFolder::Start::Absent);
     ImportOptions options;
     options.outDir = folder_->Path();
     options.module = "KJV";
@@ -82,12 +82,12 @@ class KjvImport : public ::testing::Test {
   }
   const fs::path& Folder() const { return folder_->Path(); }
 
-  static std::unique_ptr<test::TempPath> folder_;
+  static std::unique_ptr<TempFolder> folder_;
   static ImportReport report_;
   Catalogue catalogue_;
 };
 
-std::unique_ptr<test::TempPath> KjvImport::folder_;
+std::unique_ptr<TempFolder> KjvImport::folder_;
 ImportReport KjvImport::report_;
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
@@ -331,7 +331,7 @@ TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown
 
 TEST(Import, WorldEnglishBible) {
   if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
-  test::TempPath folder("vl-import-web");
+  TempFolder folder("vl-import-web", TempFolder::Start::Absent);
   ImportOptions options;
   options.outDir = folder.Path();
   options.module = "WEB";
@@ -350,7 +350,7 @@ TEST(Import, WorldEnglishBible) {
 }
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
-  test::TempPath folder("vl-import-missing");
+  TempFolder folder("vl-import-missing", TempFolder::Start::Absent);
   ImportOptions options;
   options.outDir = folder.Path();
   options.module = "NoSuchBible";
@@ -371,7 +371,7 @@ TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
 }
 
 TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
-  test::TempPath folder("vl-import-keep");
+  TempFolder folder("vl-import-keep", TempFolder::Start::Absent);
   fs::create_directories(folder.Path());
   std::ofstream(folder.Path() / "bible.dat") << "old";
   ImportOptions options;
