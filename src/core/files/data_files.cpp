@@ -61,13 +61,6 @@ int OpenErrorNumber(const fs::path& resolved, int errnoValue) {
   return err::PathFileAccessError;
 }
 
-// The path a message names: whole, so that the user can find the file.
-std::string ShownPath(const fs::path& path) {
-  std::error_code ec;
-  const fs::path whole = fs::absolute(path, ec);
-  return (ec ? path : whole).string();
-}
-
 [[noreturn]] void ThrowOpenError(const fs::path& resolved, int errnoValue) {
   throw AppError::AboutFile(OpenErrorNumber(resolved, errnoValue), ShownPath(resolved));
 }
@@ -130,6 +123,12 @@ std::string ReadAll(const DataFile& file) {
 
 }  // namespace
 
+std::string ShownPath(const fs::path& path) {
+  std::error_code ec;
+  const fs::path whole = fs::absolute(path, ec);
+  return (ec ? path : whole).string();
+}
+
 fs::path ResolveDataPath(std::string_view path) {
   // Most paths exist as written; one look settles those.
   std::string asWritten(path);
@@ -175,10 +174,10 @@ std::string ReadDataFile(std::string_view path) { return ReadAll(OpenDataFileFor
 std::string ReadRecordFile(std::string_view path) { return ReadAll(OpenRecordAccess(path, "rb")); }
 
 std::string ReadRecordFilePrefix(std::string_view path, std::size_t count) {
-  const FileHandle f = OpenRecordAccess(path, "rb");
+  const DataFile file = OpenRecordAccess(path, "rb");
   std::string bytes(count, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, count, f.get()));
-  if (std::ferror(f.get())) throw AppError(err::PathFileAccessError);
+  bytes.resize(std::fread(bytes.data(), 1, count, file.Handle()));
+  if (std::ferror(file.Handle())) file.ThrowAccessError();
   return bytes;
 }
 

@@ -15,6 +15,9 @@ namespace vl {
 
 std::filesystem::path ResolveDataPath(std::string_view path);
 
+// The path an error names: whole, so that the user can find the file.
+std::string ShownPath(const std::filesystem::path& path);
+
 // A name with a control character can name no data file (error 52).
 bool HasControlCharacter(std::string_view name);
 
@@ -24,6 +27,8 @@ class DataFile {
  public:
   DataFile() = default;
   DataFile(std::FILE* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+  // Opened by fopen with mode; nothing open (false) when that fails.
+  DataFile(const std::filesystem::path& path, const char* mode) : DataFile(std::fopen(path.c_str(), mode), path) {}
 
   std::FILE* Handle() const { return handle_.get(); }
   explicit operator bool() const { return handle_ != nullptr; }

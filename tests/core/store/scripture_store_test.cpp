@@ -188,7 +188,7 @@ TEST(MissingTestament, TheOtherTestamentStillAnswers) {
   const TempFolder folder;
   folder.Write("nt/map.txt", EncodeBookRecord("John", 1));
   folder.Write("nt/John.txt", "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
-  const ScriptureStore store({folder / "ot/", folder / "nt/"});
+  ScriptureStore store({folder / "ot/", folder / "nt/"});
   std::string book = "jo";
   EXPECT_EQ(store.GetPassage(book, 1), "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
   EXPECT_EQ(book, "JOHN");
