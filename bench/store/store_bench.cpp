@@ -22,8 +22,8 @@ struct Target {
 
 bool g_fixture = false;
 
-const ScriptureStore& Store() {
-  static const ScriptureStore store(LoadCatalogue(bench::BenchDataFolder(&g_fixture)).prefixes);
+ScriptureStore& Store() {
+  static ScriptureStore store(LoadCatalogue(bench::BenchDataFolder(&g_fixture)).prefixes);
   return store;
 }
 

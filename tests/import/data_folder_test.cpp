@@ -35,7 +35,7 @@ int EntriesBeside(const fs::path& target) {
 }
 
 TEST(DataFolderWriter, NewFolderAppearsWhole) {
-  test::TempPath out("vl-import-new");
+  TempFolder out("vl-import-new", TempFolder::Start::Absent);
   DataFolderWriter w(out.Path(), false);
   w.Add("ot/map.txt", "m");
   w.Add("bible.dat", "cat");
@@ -47,7 +47,7 @@ TEST(DataFolderWriter, NewFolderAppearsWhole) {
 }
 
 TEST(DataFolderWriter, IntoTheProgramsFolderKeepingItsFiles) {
-  test::TempPath out("vl-import-existing");
+  TempFolder out("vl-import-existing", TempFolder::Start::Absent);
   fs::create_directories(out.Path());
   Write(out.Path() / "versalume", "program");
   DataFolderWriter w(out.Path(), false);
@@ -61,7 +61,7 @@ TEST(DataFolderWriter, IntoTheProgramsFolderKeepingItsFiles) {
 }
 
 TEST(DataFolderWriter, RefusesAnExistingCatalogueWithoutForce) {
-  test::TempPath out("vl-import-refuse");
+  TempFolder out("vl-import-refuse", TempFolder::Start::Absent);
   fs::create_directories(out.Path());
   Write(out.Path() / "bible.dat", "old");
   EXPECT_THROW(DataFolderWriter(out.Path(), false), ImportError);
@@ -69,7 +69,7 @@ TEST(DataFolderWriter, RefusesAnExistingCatalogueWithoutForce) {
 }
 
 TEST(DataFolderWriter, ForceReplacesTheOldData) {
-  test::TempPath out("vl-import-force");
+  TempFolder out("vl-import-force", TempFolder::Start::Absent);
   fs::create_directories(out.Path() / "ot");
   Write(out.Path() / "bible.dat", "old");
   Write(out.Path() / "ot" / "Stale.txt", "stale");
@@ -84,19 +84,19 @@ TEST(DataFolderWriter, ForceReplacesTheOldData) {
 }
 
 TEST(DataFolderWriter, MissingParentIsAnError) {
-  test::TempPath out("vl-import-noparent");
+  TempFolder out("vl-import-noparent", TempFolder::Start::Absent);
   EXPECT_THROW(DataFolderWriter(out.Path() / "a" / "b", false), ImportError);
 }
 
 TEST(DataFolderWriter, AFileInTheWayIsAnError) {
-  test::TempPath out("vl-import-file");
+  TempFolder out("vl-import-file", TempFolder::Start::Absent);
   Write(out.Path(), "x");
   EXPECT_THROW(DataFolderWriter(out.Path(), false), ImportError);
 }
 
 TEST(DataFolderWriter, UnwritableParentLeavesNothing) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  test::TempPath parent("vl-import-ro");
+  TempFolder parent("vl-import-ro", TempFolder::Start::Absent);
   fs::create_directories(parent.Path());
   fs::permissions(parent.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   DataFolderWriter w(parent.Path() / "out", false);

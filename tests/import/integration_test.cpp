@@ -67,7 +67,7 @@ class KjvImport : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!Installed("KJV")) return;
-    folder_ = std::make_unique<test::TempPath>("vl-import-kjv");
+    folder_ = std::make_unique<TempFolder>("vl-import-kjv", TempFolder::Start::Absent);
     ImportOptions options;
     options.outDir = folder_->Path();
     options.module = "KJV";
@@ -82,12 +82,12 @@ class KjvImport : public ::testing::Test {
   }
   const fs::path& Folder() const { return folder_->Path(); }
 
-  static std::unique_ptr<test::TempPath> folder_;
+  static std::unique_ptr<TempFolder> folder_;
   static ImportReport report_;
   Catalogue catalogue_;
 };
 
-std::unique_ptr<test::TempPath> KjvImport::folder_;
+std::unique_ptr<TempFolder> KjvImport::folder_;
 ImportReport KjvImport::report_;
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
@@ -134,7 +134,7 @@ TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
 }
 
 TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   std::string book = "Genesis";
   EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning God created the heaven and the earth.");
   book = "John";
@@ -147,7 +147,7 @@ TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
 }
 
 TEST_F(KjvImport, PlainTextOnly) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   for (const char* b : {"Psalms", "John", "Revelation"}) {
     std::string book = b;
     for (std::int16_t c : {1, 3, 22}) {
@@ -215,7 +215,7 @@ TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
   EXPECT_EQ(written, report_.references.written);
   EXPECT_GT(longest, 40u);  // no topic is cut short
   ASSERT_GT(references.size(), 30000u);
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   std::size_t failures = 0;
   for (const std::string& ref : references) {
     const LookupResult r = LookupReference(ref, store);
@@ -273,7 +273,7 @@ TEST_F(KjvImport, SummaryIsCalmAndVerboseGivesTheDetails) {
 }
 
 TEST_F(KjvImport, EveryUnitsTableReferenceFindsAPassage) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   for (const Unit& u : BiblicalUnits()) {
     EXPECT_FALSE(LookupReference(u.reference, store).passage.empty()) << u.reference;
   }
@@ -331,7 +331,7 @@ TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown
 
 TEST(Import, WorldEnglishBible) {
   if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
-  test::TempPath folder("vl-import-web");
+  TempFolder folder("vl-import-web", TempFolder::Start::Absent);
   ImportOptions options;
   options.outDir = folder.Path();
   options.module = "WEB";
@@ -342,7 +342,7 @@ TEST(Import, WorldEnglishBible) {
   EXPECT_EQ(report.chapters, 1189);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
-  const ScriptureStore store(catalogue.prefixes);
+  ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
   book = "Genesis";
@@ -350,7 +350,7 @@ TEST(Import, WorldEnglishBible) {
 }
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
-  test::TempPath folder("vl-import-missing");
+  TempFolder folder("vl-import-missing", TempFolder::Start::Absent);
   ImportOptions options;
   options.outDir = folder.Path();
   options.module = "NoSuchBible";
@@ -371,7 +371,7 @@ TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
 }
 
 TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
-  test::TempPath folder("vl-import-keep");
+  TempFolder folder("vl-import-keep", TempFolder::Start::Absent);
   fs::create_directories(folder.Path());
   std::ofstream(folder.Path() / "bible.dat") << "old";
   ImportOptions options;

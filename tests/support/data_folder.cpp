@@ -1,31 +1,30 @@
 #include "data_folder.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <filesystem>
+
+#include "ui/kit/qt_text.h"
 
 namespace vl::test {
 
 DataFolder::DataFolder(const QString& fixture) {
-  QDirIterator it(fixture, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = dir_.filePath(QDir(fixture).relativeFilePath(source));
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(source, target);
-  }
+  std::filesystem::copy(PathFromQString(fixture), folder_.Path(), std::filesystem::copy_options::recursive);
 }
 
+QString DataFolder::Path() const { return PathToQString(folder_.Path().string()); }
+
+QString DataFolder::File(const QString& relative) const { return PathToQString(folder_ / PathFromQString(relative)); }
+
 void DataFolder::Write(const QString& relative, const QByteArray& bytes) const {
-  QFile file(File(relative));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+  folder_.Write(PathFromQString(relative), bytes.toStdString());
 }
 
 QByteArray DataFolder::Read(const QString& relative) const {
-  QFile file(File(relative));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return QByteArray::fromStdString(folder_.Read(PathFromQString(relative)));
 }
 
-void DataFolder::Remove(const QString& relative) const { QFile::remove(File(relative)); }
+void DataFolder::Remove(const QString& relative) const {
+  std::error_code ec;
+  std::filesystem::remove(folder_.Path() / PathFromQString(relative), ec);
+}
 
 }  // namespace vl::test

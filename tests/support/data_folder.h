@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "temp_folder.h"
 
 namespace vl::test {
 
@@ -10,14 +12,14 @@ namespace vl::test {
 class DataFolder {
  public:
   explicit DataFolder(const QString& fixture = QStringLiteral(VERSALUME_FIXTURES "/data"));
-  QString Path() const { return dir_.path(); }
-  QString File(const QString& relative) const { return dir_.filePath(relative); }
+  QString Path() const;
+  QString File(const QString& relative) const;
   void Write(const QString& relative, const QByteArray& bytes) const;
   QByteArray Read(const QString& relative) const;
   void Remove(const QString& relative) const;
 
  private:
-  QTemporaryDir dir_;
+  TempFolder folder_{"versalume-data"};
 };
 
 }  // namespace vl::test

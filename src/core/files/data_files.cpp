@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 #include "core/text/app_error.h"
@@ -52,41 +51,55 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   return exact;
 }
 
-[[noreturn]] void ThrowOpenError(const fs::path& resolved, int errnoValue) {
+int OpenErrorNumber(const fs::path& resolved, int errnoValue) {
   std::error_code ec;
-  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
-  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) throw AppError(err::PermissionDenied);
+  if (fs::is_directory(resolved, ec)) return err::PathFileAccessError;
+  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) return err::PermissionDenied;
   const fs::path parent = resolved.parent_path();
-  if (!parent.empty() && !fs::is_directory(parent, ec)) throw AppError(err::PathNotFound);
-  if (errnoValue == ENOENT) throw AppError(err::FileNotFound);
-  throw AppError(err::PathFileAccessError);
+  if (!parent.empty() && !fs::is_directory(parent, ec)) return err::PathNotFound;
+  if (errnoValue == ENOENT) return err::FileNotFound;
+  return err::PathFileAccessError;
 }
 
+[[noreturn]] void ThrowOpenError(const fs::path& resolved, int errnoValue) {
+  throw AppError::AboutFile(OpenErrorNumber(resolved, errnoValue), ShownPath(resolved));
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The path on disk of a file to open; errors for a name that can name no
+// file, and for a folder.
 fs::path CheckedPath(std::string_view path) {
-  if (path.empty() || HasControlCharacter(path)) throw AppError(err::BadFileNameOrNumber);
-  return ResolveDataPath(path);
+  if (path.empty()) throw AppError(err::BadFileNameOrNumber);
+  if (HasControlCharacter(path)) throw AppError::AboutFile(err::BadFileNameOrNumber, std::string(path));
+  fs::path resolved = ResolveDataPath(path);
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) throw AppError::AboutFile(err::PathFileAccessError, ShownPath(resolved));
+  // The resolving passes over a closing separator; the name still names a
+  // folder, not the file before it.
+  if (IsSeparator(path.back())) throw AppError::AboutFile(err::BadFileNameOrNumber, std::string(path));
+  return resolved;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+DataFile Open(const fs::path& resolved, const char* mode) {
+  std::FILE* f = std::fopen(resolved.c_str(), mode);
+  if (!f) ThrowOpenError(resolved, errno);
+  return DataFile(f, resolved.string());
+}
 
 // Opens with mode ("rb" or "r+b"), creating the file when it is missing.
 // Reading asks for no write access, so a read-only data folder still works.
-FileHandle OpenRecordAccess(std::string_view path, const char* mode) {
+DataFile OpenRecordAccess(std::string_view path, const char* mode) {
   const fs::path resolved = CheckedPath(path);
-  std::error_code ec;
-  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
-  std::FILE* f = std::fopen(resolved.c_str(), mode);
-  if (!f && errno == ENOENT) f = std::fopen(resolved.c_str(), "w+b");
-  if (!f) ThrowOpenError(resolved, errno);
-  return FileHandle(f);
+  if (std::FILE* f = std::fopen(resolved.c_str(), mode)) return DataFile(f, resolved.string());
+  if (errno != ENOENT) ThrowOpenError(resolved, errno);
+  return Open(resolved, "w+b");
 }
 
-// Reads the rest of f into buffer, which grows as needed but never shrinks,
-// so a caller reading many files reuses one allocation.
-std::string_view ReadAllInto(std::FILE* f, std::string& buffer) {
+// Reads the rest of the file into buffer, which grows as needed but never
+// shrinks, so a caller reading many files reuses one allocation.
+std::string_view ReadAllInto(const DataFile& file, std::string& buffer) {
+  std::FILE* f = file.Handle();
   std::size_t expected = 0;
   if (std::fseek(f, 0, SEEK_END) == 0) {
     expected = static_cast<std::size_t>(std::max(0L, std::ftell(f)));
@@ -98,17 +111,23 @@ std::string_view ReadAllInto(std::FILE* f, std::string& buffer) {
     if (buffer.size() < size + 1) buffer.resize(std::max({buffer.size() * 2, expected + 1, std::size_t{4096}}));
     got = std::fread(buffer.data() + size, 1, buffer.size() - size, f);
   }
-  if (std::ferror(f)) throw AppError(err::PathFileAccessError);
+  if (std::ferror(f)) file.ThrowAccessError();
   return std::string_view(buffer.data(), size);
 }
 
-std::string ReadAll(std::FILE* f) {
+std::string ReadAll(const DataFile& file) {
   std::string content;
-  content.resize(ReadAllInto(f, content).size());
+  content.resize(ReadAllInto(file, content).size());
   return content;
 }
 
 }  // namespace
+
+std::string ShownPath(const fs::path& path) {
+  std::error_code ec;
+  const fs::path whole = fs::absolute(path, ec);
+  return (ec ? path : whole).string();
+}
 
 fs::path ResolveDataPath(std::string_view path) {
   // Most paths exist as written; one look settles those.
@@ -142,43 +161,32 @@ fs::path ResolveDataPath(std::string_view path) {
   return current;
 }
 
-std::FILE* OpenDataFileForReading(std::string_view path) {
-  const fs::path resolved = CheckedPath(path);
-  std::error_code ec;
-  if (fs::is_directory(resolved, ec)) throw AppError(err::PathFileAccessError);
-  std::FILE* f = std::fopen(resolved.c_str(), "rb");
-  if (!f) ThrowOpenError(resolved, errno);
-  return f;
-}
+void DataFile::ThrowAccessError() const { throw AppError::AboutFile(err::PathFileAccessError, ShownPath(path_)); }
+
+DataFile OpenDataFileForReading(std::string_view path) { return Open(CheckedPath(path), "rb"); }
 
 std::string_view ReadDataFileInto(std::string_view path, std::string& buffer) {
-  const FileHandle f(OpenDataFileForReading(path));
-  return ReadAllInto(f.get(), buffer);
+  return ReadAllInto(OpenDataFileForReading(path), buffer);
 }
 
-std::string ReadDataFile(std::string_view path) {
-  const FileHandle f(OpenDataFileForReading(path));
-  return ReadAll(f.get());
-}
+std::string ReadDataFile(std::string_view path) { return ReadAll(OpenDataFileForReading(path)); }
 
-std::string ReadRecordFile(std::string_view path) {
-  const FileHandle f = OpenRecordAccess(path, "rb");
-  return ReadAll(f.get());
-}
+std::string ReadRecordFile(std::string_view path) { return ReadAll(OpenRecordAccess(path, "rb")); }
 
 std::string ReadRecordFilePrefix(std::string_view path, std::size_t count) {
-  const FileHandle f = OpenRecordAccess(path, "rb");
+  const DataFile file = OpenRecordAccess(path, "rb");
   std::string bytes(count, '\0');
-  bytes.resize(std::fread(bytes.data(), 1, count, f.get()));
-  if (std::ferror(f.get())) throw AppError(err::PathFileAccessError);
+  bytes.resize(std::fread(bytes.data(), 1, count, file.Handle()));
+  if (std::ferror(file.Handle())) file.ThrowAccessError();
   return bytes;
 }
 
 void WriteRecordFile(std::string_view path, std::size_t offset, std::string_view bytes) {
-  const FileHandle f = OpenRecordAccess(path, "r+b");
-  if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0) {
-    throw AppError(err::PathFileAccessError);
+  const DataFile file = OpenRecordAccess(path, "r+b");
+  std::FILE* f = file.Handle();
+  if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0) {
+    file.ThrowAccessError();
   }
 }
 

@@ -9,9 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/files/data_files.h"
-#include "core/text/app_error.h"
-
 namespace vl {
 
 bool StartsLine(std::string_view text, std::size_t pos) {
@@ -24,16 +21,9 @@ std::size_t LineEnd(std::string_view text, std::size_t from) {
   return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
 }
 
-struct LineReader::File {
-  std::FILE* handle = nullptr;
-  ~File() {
-    if (handle) std::fclose(handle);
-  }
-};
-
 LineReader::LineReader(std::string_view text) : data_(text) {}
 
-LineReader::LineReader(std::unique_ptr<File> file, std::size_t chunkSize)
+LineReader::LineReader(DataFile file, std::size_t chunkSize)
     : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize) {}
 
 namespace {
@@ -65,15 +55,13 @@ LineReader::~LineReader() {
 }
 
 LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
-  auto file = std::make_unique<File>();
-  file->handle = OpenDataFileForReading(path);
-  return LineReader(std::move(file), chunkSize);
+  return LineReader(OpenDataFileForReading(path), chunkSize);
 }
 
 // Moves the unread rest to the front and appends one chunk; false at the end.
 // The buffer grows without being cleared first: it is written before it is read.
 bool LineReader::Refill() {
-  if (!file_ || !file_->handle) return false;
+  if (!file_) return false;
   const std::size_t rest = data_.size() - pos_;
   if (!buffer_ && !SpareBuffers().empty()) {
     buffer_ = std::move(SpareBuffers().back().bytes);
@@ -90,11 +78,10 @@ bool LineReader::Refill() {
     std::memmove(buffer_.get(), data_.data() + pos_, rest);
   }
   pos_ = 0;
-  const std::size_t got = std::fread(buffer_.get() + rest, 1, chunkSize_, file_->handle);
+  const std::size_t got = std::fread(buffer_.get() + rest, 1, chunkSize_, file_.Handle());
   if (got == 0) {
-    if (std::ferror(file_->handle)) throw AppError(err::PathFileAccessError);
-    std::fclose(file_->handle);
-    file_->handle = nullptr;
+    if (std::ferror(file_.Handle())) file_.ThrowAccessError();
+    file_.Close();
   }
   data_ = std::string_view(buffer_.get(), rest + got);
   return got > 0;

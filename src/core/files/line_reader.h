@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/data_files.h"
+
 namespace vl {
 
 // The line rule on a text in memory: pos begins a line at the start, after a
@@ -36,12 +38,11 @@ class LineReader {
   bool SkipToLineStartingWith(char first, char alternative);
 
  private:
-  struct File;
-  LineReader(std::unique_ptr<File> file, std::size_t chunkSize);
+  LineReader(DataFile file, std::size_t chunkSize);
   bool Refill();
   std::size_t FindLineStartingWith(std::size_t from, char first, char alternative) const;
 
-  std::unique_ptr<File> file_;
+  DataFile file_;  // closed once read to its end
   std::size_t chunkSize_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <limits>
-#include <memory>
 
 #include "core/files/paths.h"
 #include "core/files/data_files.h"
@@ -13,11 +12,6 @@
 namespace vl {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 int Count(std::string_view text, std::string_view pattern, bool ignoreCase = false) {
   return static_cast<int>(CountOccurrences(text, pattern, ignoreCase));
 }
@@ -26,8 +20,7 @@ int Count(std::string_view text, std::string_view pattern, bool ignoreCase = fal
 
 bool FileExists(std::string_view path) {
   try {
-    FileHandle f(OpenDataFileForReading(path));
-    return true;
+    return static_cast<bool>(OpenDataFileForReading(path));
   } catch (const AppError&) {
     return false;
   }
@@ -35,10 +28,10 @@ bool FileExists(std::string_view path) {
 
 std::optional<FileSizeValue> FileSize(std::string_view path, std::int32_t unit) {
   if (unit < 1 || unit > 3) return std::nullopt;
-  const FileHandle f(OpenDataFileForReading(path));
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) throw AppError(err::PathFileAccessError);
-  const long bytes = std::ftell(f.get());
-  if (bytes < 0) throw AppError(err::PathFileAccessError);
+  const DataFile file = OpenDataFileForReading(path);
+  if (std::fseek(file.Handle(), 0, SEEK_END) != 0) file.ThrowAccessError();
+  const long bytes = std::ftell(file.Handle());
+  if (bytes < 0) file.ThrowAccessError();
   if (unit == 1) {
     if (bytes > std::numeric_limits<std::int32_t>::max()) throw AppError(err::Overflow);
     return FileSizeValue(static_cast<std::int32_t>(bytes));

@@ -11,8 +11,6 @@
 namespace vl {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 std::string VersesHeading(const std::string& book, std::int16_t chapter, double first, double last) {
   std::string heading = book + " " + FormatNumber(chapter) + ":" + FormatNumber(first);
   if (last != first) heading += "-" + FormatNumber(last);
@@ -84,7 +82,7 @@ std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPar
   return {};
 }
 
-LookupResult LookupReference(std::string_view typed, const ScriptureStore& store) {
+LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
   const std::string reference = JoinNumberedBook(cp1252::Upper(TrimBlanks(typed)));
   Request request;
   try {

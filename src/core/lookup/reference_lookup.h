@@ -28,7 +28,8 @@ std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPar
 // Turns a typed reference ('gen', 'john 3:16-18', 'ps 119') into the passage
 // and the heading that the main window shows. Never reports an error for
 // what was typed: a book, chapter or verse that is not found gives an empty
-// passage and a heading of what was asked.
-LookupResult LookupReference(std::string_view typed, const ScriptureStore& store);
+// passage and a heading of what was asked. Reads through the store's
+// GetPassage, so the window's lists may move on the way.
+LookupResult LookupReference(std::string_view typed, ScriptureStore& store);
 
 }  // namespace vl

@@ -18,7 +18,6 @@ namespace vl {
 namespace {
 
 constexpr std::int32_t kMostHits = 32767;  // the count is a 16-bit number
-constexpr std::string_view kChapterWord = "CHAPTER";
 constexpr std::string_view kEntryEnd = "\r\n\r\n";
 constexpr std::size_t npos = std::string_view::npos;
 

@@ -67,28 +67,24 @@ SessionRecord ReadSessionFile(std::string_view path) {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-[[noreturn]] void ThrowWriteError(int errnoValue) {
-  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) throw AppError(err::PermissionDenied);
-  if (errnoValue == ENOENT || errnoValue == ENOTDIR) throw AppError(err::PathNotFound);
-  throw AppError(err::PathFileAccessError);
+[[noreturn]] void ThrowWriteError(const fs::path& target, int errnoValue) {
+  int number = err::PathFileAccessError;
+  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) number = err::PermissionDenied;
+  if (errnoValue == ENOENT || errnoValue == ENOTDIR) number = err::PathNotFound;
+  throw AppError::AboutFile(number, ShownPath(target));
 }
 
 // The old file's bytes past record 1, copied in pieces so that a large file
 // never sits in memory whole.
 bool CopyBytesPastRecord(const fs::path& from, std::FILE* to) {
-  const FileHandle old(std::fopen(from.c_str(), "rb"));
+  const DataFile old(from, "rb");
   if (!old) return true;  // no old file: nothing to keep
-  if (std::fseek(old.get(), static_cast<long>(kSessionRecordSize), SEEK_SET) != 0) return false;
+  if (std::fseek(old.Handle(), static_cast<long>(kSessionRecordSize), SEEK_SET) != 0) return false;
   std::vector<char> chunk(64 * 1024);
-  for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), old.get())) > 0;) {
+  for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), old.Handle())) > 0;) {
     if (std::fwrite(chunk.data(), 1, got, to) != got) return false;
   }
-  return !std::ferror(old.get());
+  return !std::ferror(old.Handle());
 }
 
 // Makes a rename in folder survive a power loss.
@@ -105,24 +101,24 @@ void WriteSessionFile(std::string_view path, const SessionRecord& record) {
   if (path.empty() || HasControlCharacter(path)) throw AppError(err::BadFileNameOrNumber);
   const fs::path target = ResolveDataPath(path);
   std::error_code ec;
-  if (fs::is_directory(target, ec)) throw AppError(err::PathFileAccessError);
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) ThrowWriteError(errno);
+  if (fs::is_directory(target, ec)) throw AppError::AboutFile(err::PathFileAccessError, ShownPath(target));
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) ThrowWriteError(target, errno);
 
   fs::path copy = target;
   copy += ".new";
   bool written = false;
   {
-    const FileHandle out(std::fopen(copy.c_str(), "wb"));
-    if (!out) ThrowWriteError(errno);
+    const DataFile out(copy, "wb");
+    if (!out) ThrowWriteError(target, errno);
     const std::string bytes = EncodeSession(record);
-    written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
-              CopyBytesPastRecord(target, out.get()) && std::fflush(out.get()) == 0 &&
-              ::fsync(::fileno(out.get())) == 0;
+    written = std::fwrite(bytes.data(), 1, bytes.size(), out.Handle()) == bytes.size() &&
+              CopyBytesPastRecord(target, out.Handle()) && std::fflush(out.Handle()) == 0 &&
+              ::fsync(::fileno(out.Handle())) == 0;
   }
   if (!written || std::rename(copy.c_str(), target.c_str()) != 0) {
     const int error = errno;
     fs::remove(copy, ec);
-    ThrowWriteError(written ? error : EIO);
+    ThrowWriteError(target, written ? error : EIO);
   }
   SyncFolder(target.parent_path());
 }

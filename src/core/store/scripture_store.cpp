@@ -13,14 +13,15 @@
 namespace vl {
 namespace {
 
-constexpr std::string_view kChapterWord = "CHAPTER";
-constexpr std::string_view kLineBreak = "\r\n";
+// A heading line begins with the chapter word's first letter in either case.
+constexpr char kUpperInitial = kChapterWord[0];
+constexpr char kLowerInitial = static_cast<char>(kChapterWord[0] - 'A' + 'a');
 
 }  // namespace
 
 bool IsChapterLine(std::string_view line) {
   // Most lines are verses: their first character settles it.
-  if (line.size() < kChapterWord.size() || (line[0] != 'C' && line[0] != 'c')) return false;
+  if (line.size() < kChapterWord.size() || (line[0] != kUpperInitial && line[0] != kLowerInitial)) return false;
   for (std::size_t i = 0; i < kChapterWord.size(); ++i) {
     if (cp1252::ToUpper(line[i]) != kChapterWord[i]) return false;
   }
@@ -34,7 +35,7 @@ std::optional<std::string> ReadChapter(LineReader& lines, std::int16_t chapter) 
   bool inChapter = false;
   for (std::string_view line;;) {
     // Until the chapter begins only heading lines matter, and they are rare.
-    if (!inChapter && !lines.SkipToLineStartingWith('C', 'c')) break;
+    if (!inChapter && !lines.SkipToLineStartingWith(kUpperInitial, kLowerInitial)) break;
     if (!lines.Next(line)) break;
     if (IsChapterLine(line)) {
       if (inChapter) break;
@@ -97,11 +98,11 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
   return {kBookNotFound, {}};
 }
 
-std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) {
   return FindPassage(book, chapter, verse).text;
 }
 
-FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) const {
+FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) {
   using Missing = FoundPassage::Missing;
   cp1252::UpperInPlace(book);
   FoundBook found = FindBookRecord(book);

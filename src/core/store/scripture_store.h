@@ -20,9 +20,12 @@ class ListSelector {
 
 inline constexpr int kBookNotFound = 5;
 
-// A line whose first seven characters, upper-cased, are "CHAPTER".
+// The word that begins each chapter's heading line in a book file.
+inline constexpr std::string_view kChapterWord = "CHAPTER";
+
+// A line whose first seven characters, upper-cased, are the chapter word.
 bool IsChapterLine(std::string_view line);
-// The leading number of the text after "CHAPTER".
+// The leading number of the text after the chapter word.
 double ChapterNumberOf(std::string_view chapterLine);
 
 // The chapter text (heading line and the lines after it, each followed by
@@ -58,11 +61,13 @@ class ScriptureStore {
   // testament index, or 5 when no name begins with it.
   int FindBook(std::string& book) const;
 
-  // The chapter, or the verse of it, of the book that begins with book
-  // (completed in the caller's variable); empty when nothing is found.
-  std::string GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
+  // The chapter, or the verse of it, of the book that begins with book;
+  // empty when nothing is found. Not const: it completes book in the
+  // caller's variable as FindBook does, and before reading moves the
+  // selector's lists to the book found (which may read a passage itself).
+  std::string GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt);
   // The same, saying what was missing when the text is empty.
-  FoundPassage FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt) const;
+  FoundPassage FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse = std::nullopt);
 
  private:
   struct FoundBook {

@@ -9,6 +9,7 @@ std::string StandardDescription(int number) {
     case err::Overflow: return "Overflow";
     case err::OutOfMemory: return "Out of memory";
     case err::SubscriptOutOfRange: return "Subscript out of range";
+    case err::InternalError: return "Internal error";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
     case err::InputPastEndOfFile: return "Input past end of file";
@@ -23,5 +24,11 @@ AppError::AppError(int number) : AppError(number, StandardDescription(number)) {
 
 AppError::AppError(int number, std::string description)
     : number_(number), description_(std::move(description)) {}
+
+AppError AppError::AboutFile(int number, std::string path) {
+  AppError error(number);
+  error.path_ = std::move(path);
+  return error;
+}
 
 }  // namespace vl

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "core/text/code_page.h"
+#include "core/text/strings.h"
 
 namespace vl {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kMostNesting = 1000;  // deeper groups share one format
 constexpr std::size_t kLongestWord = 32;
 constexpr long kLargestParameter = 1'000'000'000;

@@ -6,6 +6,9 @@
 
 namespace vl {
 
+// A line break in the texts the reader reads, shows and copies.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
 // Occurrences are counted from the left without overlap; positions count
 // from 1, and 0 means "no such occurrence". An empty pattern occurs nowhere.
 

@@ -8,7 +8,9 @@
 namespace vl {
 
 QString ErrorMessage(const AppError& error) {
-  return QStringLiteral("Error %1: %2").arg(error.Number()).arg(ToQString(error.Description()));
+  QString message = QStringLiteral("Error %1: %2").arg(error.Number()).arg(ToQString(error.Description()));
+  if (!error.Path().empty()) message += QStringLiteral(": ") + PathToQString(error.Path());
+  return message;
 }
 
 bool EventGuard::Run(const std::function<void()>& handler) {
@@ -22,6 +24,10 @@ bool EventGuard::Run(const std::function<void()>& handler) {
   } catch (const std::bad_alloc&) {
     ok = false;
     if (!pending_) pending_ = AppError(err::OutOfMemory);
+  } catch (...) {
+    // A fault of the program itself; the user still gets a number to report.
+    ok = false;
+    if (!pending_) pending_ = AppError(err::InternalError);
   }
   --depth_;
   if (depth_ == 0 && pending_) {

@@ -100,6 +100,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 frmAbout::frmAbout(AppServices& services, std::unique_ptr<CShell>& launcher, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
+      guard_(services, this),
       launcher_(launcher) {
   setObjectName(QStringLiteral("frmAbout"));
   setFont(ControlFont());
@@ -143,7 +144,7 @@ frmAbout::frmAbout(AppServices& services, std::unique_ptr<CShell>& launcher, QWi
   Label3->installEventFilter(this);
   Label4->installEventFilter(this);
   new WindowKeyboard(this);
-  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdOK, &QPushButton::clicked, this, [this] { guard_.Run([this] { cmdOK_Click(); }); });
 
   // Every showing is a new box, so loading belongs to construction.
   Form_Load();
@@ -158,7 +159,7 @@ void frmAbout::Form_Load() {
 void frmAbout::cmdOK_Click() { accept(); }
 
 // Esc presses OK, the cancel button too.
-void frmAbout::reject() { cmdOK_Click(); }
+void frmAbout::reject() { guard_.Run([this] { cmdOK_Click(); }); }
 
 CShell& frmAbout::Launcher() {
   if (!launcher_) launcher_ = std::make_unique<CShell>(services_);
@@ -172,8 +173,8 @@ void frmAbout::Label4_Click() { Launcher().Execute(Label4->text()); }
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == Label3) Label3_Click();
-    if (watched == Label4) Label4_Click();
+    if (watched == Label3) guard_.Run([this] { Label3_Click(); });
+    if (watched == Label4) guard_.Run([this] { Label4_Click(); });
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "ui/kit/event_guard.h"
+
 class QLabel;
 class QPushButton;
 
@@ -41,6 +43,7 @@ class frmAbout : public QDialog {
   CShell& Launcher();
 
   AppServices& services_;
+  EventGuard guard_;
   std::unique_ptr<CShell>& launcher_;
   QLabel* Picture2 = nullptr;
   QLabel* lblVersion = nullptr;

@@ -53,7 +53,6 @@ constexpr int kDesignBorderWidth = 90;
 constexpr int kMinimumWidth = 4080, kWidthMargin = 500;
 constexpr int kAltBit = 4;
 constexpr int kKeyP = 80;
-constexpr std::string_view kLineBreak = "\r\n";
 
 const char* const kTooManyResults = "There were too many results to List!!!  Try to modify your search query";
 
@@ -350,7 +349,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::mnuFileExit_Click() { close(); }
 
 void frmMain::mnuFileOptions_Click() {
-  if (!options_) options_ = new frmOptions(session_, this);
+  if (!options_) options_ = new frmOptions(services_, session_, this);
   options_->Display(1, this);
 }
 

@@ -10,8 +10,9 @@
 
 namespace vl {
 
-frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
+frmOptions::frmOptions(AppServices& services, SessionRecord& programRecord, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      guard_(services, this),
       programRecord_(programRecord) {
   setObjectName(QStringLiteral("frmOptions"));
   setWindowTitle(QStringLiteral("Bible Options"));
@@ -32,9 +33,9 @@ frmOptions::frmOptions(SessionRecord& programRecord, QWidget* owner)
 
   new WindowKeyboard(this);
 
-  connect(chkSavePosition, &QCheckBox::toggled, this, &frmOptions::chkSavePosition_Click);
-  connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+  connect(chkSavePosition, &QCheckBox::toggled, this, [this] { guard_.Run([this] { chkSavePosition_Click(); }); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { guard_.Run([this] { cmdOK_Click(); }); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { guard_.Run([this] { cmdCancel_Click(); }); });
 }
 
 void frmOptions::Display(int Modal, QWidget* Frm) {
@@ -59,6 +60,6 @@ void frmOptions::cmdOK_Click() {
 void frmOptions::cmdCancel_Click() { hide(); }
 
 // Esc hides the dialog as Cancel does; only the close box unloads it.
-void frmOptions::reject() { cmdCancel_Click(); }
+void frmOptions::reject() { guard_.Run([this] { cmdCancel_Click(); }); }
 
 }  // namespace vl

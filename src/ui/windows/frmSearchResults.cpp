@@ -17,6 +17,7 @@ namespace vl {
 frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
+      guard_(services, this),
       view_(view) {
   setObjectName(QStringLiteral("frmSearchResults"));
   setWindowTitle(QStringLiteral("Find within results"));
@@ -40,8 +41,8 @@ frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWi
   SetTabChain({txtSearch, chkWordSearch, cmdFind, cmdCancel});
   new WindowKeyboard(this);
 
-  connect(cmdFind, &QPushButton::clicked, this, &frmSearchResults::cmdFind_Click);
-  connect(cmdCancel, &QPushButton::clicked, this, &frmSearchResults::cmdCancel_Click);
+  connect(cmdFind, &QPushButton::clicked, this, [this] { guard_.Run([this] { cmdFind_Click(); }); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { guard_.Run([this] { cmdCancel_Click(); }); });
 }
 
 void frmSearchResults::Display(QWidget* owner) {
@@ -69,6 +70,6 @@ void frmSearchResults::cmdFind_Click() {
 void frmSearchResults::cmdCancel_Click() { hide(); }
 
 // Esc hides the dialog as Cancel does.
-void frmSearchResults::reject() { cmdCancel_Click(); }
+void frmSearchResults::reject() { guard_.Run([this] { cmdCancel_Click(); }); }
 
 }  // namespace vl

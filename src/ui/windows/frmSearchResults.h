@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "ui/kit/event_guard.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +26,8 @@ class frmSearchResults : public QDialog {
   // Shows the dialog modeless at the owner's top-left corner.
   void Display(QWidget* owner);
 
-  void cmdFind_Click();
+  // Virtual so that a test can make it fail and see the dialog go on.
+  virtual void cmdFind_Click();
   void cmdCancel_Click();
 
  protected:
@@ -32,6 +35,7 @@ class frmSearchResults : public QDialog {
 
  private:
   AppServices& services_;
+  EventGuard guard_;
   PassageView& view_;
   QLabel* Label1 = nullptr;
   QLineEdit* txtSearch = nullptr;

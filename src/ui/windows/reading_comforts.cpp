@@ -187,7 +187,8 @@ void ReadingComforts::ShowEntry(const HistoryEntry& entry) {
                           view_->SetText(Store().GetPassage(book, ToInteger16(LeadingNumber(chapter.chapter))));
                         },
                         [this](const LookupSource& lookup) {
-                          view_->SetText(LookupReference(lookup.reference, Store()).passage);
+                          ScriptureStore store = Store();
+                          view_->SetText(LookupReference(lookup.reference, store).passage);
                         },
                         [this](const SearchSource& search) {
                           KeywordSearchResult result =

@@ -17,6 +17,7 @@ struct OpenCase {
   std::string relative;  // appended to the folder with "/"
   std::string content;   // what reading gives, when error is 0
   int error;
+  std::string named;  // the path the error names, below the folder
 };
 void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -42,25 +43,39 @@ TEST_P(OpenForReadingTest, FindsTheFileOrReportsWhy) {
     FAIL() << "no error";
   } catch (const AppError& e) {
     EXPECT_EQ(e.Number(), c.error) << e.Description();
+    EXPECT_EQ(e.Path(), folder_.Path().string() + "/" + c.named);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenForReadingTest,
-    testing::Values(OpenCase{"Exact", "Data/Books/Genesis.txt", "genesis", 0},
-                    OpenCase{"UpperCaseName", "Data/Books/GENESIS.txt", "genesis", 0},
-                    OpenCase{"EveryComponentInOtherCase", "DATA/books/genesis.TXT", "genesis", 0},
-                    OpenCase{"BackslashSeparators", "Data\\Books\\GENESIS.txt", "genesis", 0},
-                    OpenCase{"MixedSeparators", "data\\BOOKS/Genesis.txt", "genesis", 0},
-                    OpenCase{"DoubledSeparators", "Data//Books\\\\Genesis.txt", "genesis", 0},
+    testing::Values(OpenCase{"Exact", "Data/Books/Genesis.txt", "genesis", 0, ""},
+                    OpenCase{"UpperCaseName", "Data/Books/GENESIS.txt", "genesis", 0, ""},
+                    OpenCase{"EveryComponentInOtherCase", "DATA/books/genesis.TXT", "genesis", 0, ""},
+                    OpenCase{"BackslashSeparators", "Data\\Books\\GENESIS.txt", "genesis", 0, ""},
+                    OpenCase{"MixedSeparators", "data\\BOOKS/Genesis.txt", "genesis", 0, ""},
+                    OpenCase{"DoubledSeparators", "Data//Books\\\\Genesis.txt", "genesis", 0, ""},
                     // 'CAFÉ.txt' asked for in UTF-8 upper case
-                    OpenCase{"CodePageLetterInOtherCase", "Data/Books/CAF\xC3\x89.TXT", "cafe", 0},
-                    OpenCase{"MissingFile", "Data/Books/Exodus.txt", "", err::FileNotFound},
-                    OpenCase{"MissingFolder", "Data/Nowhere/Genesis.txt", "", err::PathNotFound},
-                    OpenCase{"FileUsedAsFolder", "Data/Books/Genesis.txt/x.txt", "", err::PathNotFound},
-                    OpenCase{"Folder", "Data/Books", "", err::PathFileAccessError},
-                    OpenCase{"FolderInOtherCase", "data\\empty", "", err::PathFileAccessError},
-                    OpenCase{"ControlCharacter", "Data/Books/Gen\x01sis.txt", "", err::BadFileNameOrNumber}),
+                    OpenCase{"CodePageLetterInOtherCase", "Data/Books/CAF\xC3\x89.TXT", "cafe", 0, ""},
+                    // Errors name the file as it is on disk, as far as it exists.
+                    OpenCase{"MissingFile", "DATA/Books/Exodus.txt", "", err::FileNotFound, "Data/Books/Exodus.txt"},
+                    OpenCase{"MissingFolder", "Data/Nowhere/Genesis.txt", "", err::PathNotFound,
+                             "Data/Nowhere/Genesis.txt"},
+                    OpenCase{"FileUsedAsFolder", "Data/Books/Genesis.txt/x.txt", "", err::PathNotFound,
+                             "Data/Books/Genesis.txt/x.txt"},
+                    OpenCase{"Folder", "Data/Books", "", err::PathFileAccessError, "Data/Books"},
+                    OpenCase{"FolderInOtherCase", "data\\empty", "", err::PathFileAccessError, "Data/Empty"},
+                    OpenCase{"FolderWithClosingSeparator", "Data/Books/", "", err::PathFileAccessError, "Data/Books/"},
+                    // A closing separator names a folder, never the file before it.
+                    OpenCase{"FileWithClosingSeparator", "Data/Books/Genesis.txt/", "", err::BadFileNameOrNumber,
+                             "Data/Books/Genesis.txt/"},
+                    OpenCase{"FileWithClosingBackslash", "Data/Books/Genesis.txt\\", "", err::BadFileNameOrNumber,
+                             "Data/Books/Genesis.txt\\"},
+                    OpenCase{"MissingWithClosingSeparator", "Data/Books/Exodus/", "", err::BadFileNameOrNumber,
+                             "Data/Books/Exodus/"},
+                    // A bad name is named as given.
+                    OpenCase{"ControlCharacter", "Data/Books/Gen\x01sis.txt", "", err::BadFileNameOrNumber,
+                             "Data/Books/Gen\x01sis.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFiles, EmptyNameIsError52) {
@@ -71,6 +86,17 @@ TEST(DataFiles, EmptyNameIsError52) {
     } catch (const AppError& e) {
       EXPECT_EQ(e.Number(), err::BadFileNameOrNumber);
     }
+  }
+}
+
+TEST(DataFiles, ARelativePathIsNamedWhole) {
+  try {
+    ReadDataFile("no-such-file.txt");
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::FileNotFound);
+    EXPECT_EQ(e.Description(), "File not found");
+    EXPECT_EQ(e.Path(), (std::filesystem::current_path() / "no-such-file.txt").string());
   }
 }
 
@@ -101,6 +127,7 @@ TEST(RecordFile, MissingFolderIsError76AndCreatesNothing) {
     FAIL() << "no error";
   } catch (const AppError& e) {
     EXPECT_EQ(e.Number(), err::PathNotFound);
+    EXPECT_EQ(e.Path(), folder / "none/map.txt");
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none"));
 }
@@ -115,6 +142,7 @@ TEST(RecordFile, FolderIsError75) {
       ADD_FAILURE() << "no error";
     } catch (const AppError& e) {
       EXPECT_EQ(e.Number(), err::PathFileAccessError);
+      EXPECT_EQ(e.Path(), folder / "map.txt");
     }
   }
 }

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/files/path_utilities.h"
 #include "core/text/app_error.h"
+#include "temp_folder.h"
 
 using namespace vl;
 
@@ -81,25 +81,27 @@ TEST(RelativePathTest, KeepsTheTargetsLetterCase) {
 // A scratch folder with a file of 2048 bytes.
 class FileQueryTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("versalume-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ / "sample.dat", std::ios::binary) << std::string(2048, 'x');
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::string Path(const char* name) const { return (folder_ / name).string(); }
+  void SetUp() override { folder_.Write("sample.dat", std::string(2048, 'x')); }
+  std::string Path(const char* name) const { return folder_ / name; }
 
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 TEST_F(FileQueryTest, FileExistsOnlyForAReadableFile) {
   EXPECT_TRUE(FileExists(Path("sample.dat")));
   EXPECT_TRUE(FileExists(Path("SAMPLE.DAT")));  // names match without regard to letter case
   EXPECT_FALSE(FileExists(Path("missing.dat")));
-  EXPECT_FALSE(FileExists(folder_.string()));
+  EXPECT_FALSE(FileExists(folder_.Path().string()));
   EXPECT_FALSE(FileExists(""));
+}
+
+// A name that ends in a separator names a folder: no file exists by it.
+TEST_F(FileQueryTest, FileExistsIsFalseForANameEndingInASeparator) {
+  for (const char* separator : {"/", "\\"}) {
+    EXPECT_FALSE(FileExists(Path("sample.dat") + separator)) << separator;
+    EXPECT_FALSE(FileExists(Path("missing.dat") + separator)) << separator;
+    EXPECT_FALSE(FileExists(folder_.Path().string() + separator)) << separator;
+  }
 }
 
 TEST_F(FileQueryTest, FileSizeInEachUnit) {

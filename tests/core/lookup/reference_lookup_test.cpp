@@ -40,7 +40,8 @@ class LookupTest : public testing::TestWithParam<LookupCase> {};
 TEST_P(LookupTest, GivesHeadingAndPassage) {
   const LookupCase& c = GetParam();
   CountingSelector selector;
-  const LookupResult result = LookupReference(c.typed, FixtureStore(&selector));
+  ScriptureStore store = FixtureStore(&selector);
+  const LookupResult result = LookupReference(c.typed, store);
   EXPECT_EQ(result.heading, c.heading);
   EXPECT_EQ(result.passage, c.passage);
   EXPECT_EQ(selector.calls, c.fetches);
@@ -113,6 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"FractionalRange", "john 3:1.5-3", "JOHN 3:1.5-3", "", 1},
         LookupCase{"BookNameWithBlankCannotBeTypedWhole", "song of solomon 1:2", "SONG OF SOLOMON 0:2", "", 1},
         LookupCase{"OtherTestament", "jude 1:1", "JUDE 1:1", "1 Jude, the servant of Jesus Christ.\r\n", 1},
+        LookupCase{"OtherTestamentBookAlone", "jude", "JUDE 1",
+                   "CHAPTER 1\r\n1 Jude, the servant of Jesus Christ.\r\n"
+                   "2 Mercy unto you, and peace, and love, be multiplied.\r\n",
+                   1},
+        LookupCase{"VerseWithContinuationLine", "gen 1:2", "GENESIS 1:2",
+                   "2 And the earth was without form, and void;\r\nand darkness was upon the face of the deep.\r\n", 1},
+        // Verse 3 is missing; the first line that begins with '3' is verse 30,
+        // and it runs to the first line that begins with '4'.
+        LookupCase{"MissingVerseTakesTheNextWithItsDigits", "gen 2:3", "GENESIS 2:3",
+                   Genesis2Verses(30, 31) + kCrLf, 1},
+        LookupCase{"HalfToEvenUpToAChapter", "gen 1.5", "GENESIS 2", fixture::Genesis2(), 1},
         LookupCase{"UnreachableBookGivesTheEarlierOne", "Gen 1:1", "GENESIS 1:1",
                    "1 In the beginning God created the heaven and the earth.\r\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -125,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"ColonsAndBlanks", " : : ", ": 0", "", 0},
         LookupCase{"OnlyDashes", "---", "--- 1", "", 0},
         LookupCase{"DashesAsVerses", "gen 1:---", "GENESIS 1:0", "", 1},
+        LookupCase{"ColonsAfterTheBook", "gen :::", "GENESIS 0:0", "", 1},
         LookupCase{"HexChapter", "gen &H2", "GENESIS 2", fixture::Genesis2(), 1},
         LookupCase{"HexChapterNegative", "gen &HFFFF", "GENESIS -1", "", 1},
         LookupCase{"HexChapterSmallest", "gen &H8000", "GENESIS -32768", "", 1},
@@ -139,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"VerseNoNumberHolds", "john 3:1E999", "JOHN 3:1E999", "", 0},
         LookupCase{"RangeEndNoNumberHolds", "john 3:16-1D400", "JOHN 3:16-1D400", "", 0},
         LookupCase{"HugeRangeEndsAtTheChapterEnd", "john 3:18-1E300", "JOHN 3:18-1" + std::string(300, '0'),
+                   kJohn3_18 + kCrLf, 2},
+        LookupCase{"HundredDigitRangeEnd", "john 3:18-" + std::string(100, '9'), "JOHN 3:18-1" + std::string(100, '0'),
                    kJohn3_18 + kCrLf, 2},
         LookupCase{"CodePageLettersUpperCased", "g\xE9n\xFF 2", "G\xC9N\x9F 2", "", 0},
         LookupCase{"UndefinedBytes", "\x81\x8D\x90 1", "\x81\x8D\x90 1", "", 0},
@@ -176,7 +191,8 @@ void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 class NotFoundNoteTest : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(NotFoundNoteTest, SaysWhatWasNotThere) {
-  const LookupResult result = LookupReference(GetParam().typed, FixtureStore());
+  ScriptureStore store = FixtureStore();
+  const LookupResult result = LookupReference(GetParam().typed, store);
   EXPECT_EQ(result.notFound, GetParam().note);
   if (!result.notFound.empty()) {
     EXPECT_EQ(result.passage, "");
@@ -201,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Lookup, HundredDigitVerseFetchesOnceAndShowsTheNumberAsAsked) {
   CountingSelector selector;
-  const LookupResult result = LookupReference("john 3:" + std::string(100, '1'), FixtureStore(&selector));
+  ScriptureStore store = FixtureStore(&selector);
+  const LookupResult result = LookupReference("john 3:" + std::string(100, '1'), store);
   EXPECT_EQ(result.passage, "");
   EXPECT_EQ(result.heading, "JOHN 3:" + std::string(16, '1') + std::string(84, '0'));
   EXPECT_EQ(selector.calls, 1);
@@ -209,7 +226,8 @@ TEST(Lookup, HundredDigitVerseFetchesOnceAndShowsTheNumberAsAsked) {
 
 TEST(Lookup, ReferenceTooLongForItsPositionsShowsWhatWasTyped) {
   const std::string typed(40000, 'g');
-  const LookupResult result = LookupReference(typed, FixtureStore());
+  ScriptureStore store = FixtureStore();
+  const LookupResult result = LookupReference(typed, store);
   EXPECT_EQ(result.heading, std::string(40000, 'G'));
   EXPECT_EQ(result.passage, "");
 }

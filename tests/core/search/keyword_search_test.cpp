@@ -11,7 +11,7 @@
 #include "core/files/data_files.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
-#include "temp_data_folder.h"
+#include "testament_files.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
 #include "core/files/line_reader.h"
@@ -142,10 +142,11 @@ TEST(KeywordSearchCapacity, TheEntryThatDoesNotFitEndsTheSearchAndIsCounted) {
 }
 
 TEST(KeywordSearchErrors, MissingBookFileKeepsTheEntriesBeforeIt) {
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Alpha", "CHAPTER 1\r\n1 love one\r\n2 love two\r\n"}});
-  data.WriteTestament("nt", {{"Ghost", ""}, {"Omega", "1 love three\r\n"}}, false);
-  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "love", true, kRoomy);
+  TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Alpha", "CHAPTER 1\r\n1 love one\r\n2 love two\r\n"}});
+  test::WriteTestament(data, "nt", {{"Ghost", ""}, {"Omega", "1 love three\r\n"}}, false);
+  const KeywordSearchResult result = KeywordSearch(prefixes, "love", true, kRoomy);
   EXPECT_EQ(result.outcome, Outcome::Failed);
   EXPECT_EQ(result.errorNumber, err::FileNotFound);
   EXPECT_EQ(result.errorDescription, "File not found");
@@ -154,13 +155,14 @@ TEST(KeywordSearchErrors, MissingBookFileKeepsTheEntriesBeforeIt) {
 }
 
 TEST(KeywordSearchErrors, MissingMapFileIsCreatedEmptyAndAddsNothing) {
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Alpha", "1 love\r\n"}});
-  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "love", true, kRoomy);
+  TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Alpha", "1 love\r\n"}});
+  const KeywordSearchResult result = KeywordSearch(prefixes, "love", true, kRoomy);
   EXPECT_EQ(result.outcome, Outcome::Completed);
   EXPECT_EQ(result.text, Entries({"Alpha :1 love"}));
-  EXPECT_TRUE(std::filesystem::exists(data.Root() / "nt" / "map.txt"));
-  EXPECT_EQ(std::filesystem::file_size(data.Root() / "nt" / "map.txt"), 0u);
+  EXPECT_TRUE(std::filesystem::exists(data.Path() / "nt" / "map.txt"));
+  EXPECT_EQ(std::filesystem::file_size(data.Path() / "nt" / "map.txt"), 0u);
 }
 
 std::string RepeatedLines(std::string_view line, int count) {
@@ -170,10 +172,11 @@ std::string RepeatedLines(std::string_view line, int count) {
 }
 
 TEST(KeywordSearchErrors, HitCountPastTheSixteenBitRangeOverflows) {
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Many", RepeatedLines("a", 32767)}, {"More", "a\r\na\r\n"}});
-  data.WriteTestament("nt", {});
-  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "a", false, kRoomy);
+  TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Many", RepeatedLines("a", 32767)}, {"More", "a\r\na\r\n"}});
+  test::WriteTestament(data, "nt", {});
+  const KeywordSearchResult result = KeywordSearch(prefixes, "a", false, kRoomy);
   EXPECT_EQ(result.outcome, Outcome::Failed);
   EXPECT_EQ(result.errorNumber, err::Overflow);
   EXPECT_EQ(result.errorDescription, "Overflow");
@@ -182,33 +185,36 @@ TEST(KeywordSearchErrors, HitCountPastTheSixteenBitRangeOverflows) {
 }
 
 TEST(KeywordSearchErrors, TheLargestHitCountStillCompletes) {
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Many", RepeatedLines("a", 32767)}});
-  data.WriteTestament("nt", {});
-  const KeywordSearchResult result = KeywordSearch(data.Prefixes(), "A", false, kRoomy);
+  TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Many", RepeatedLines("a", 32767)}});
+  test::WriteTestament(data, "nt", {});
+  const KeywordSearchResult result = KeywordSearch(prefixes, "A", false, kRoomy);
   EXPECT_EQ(result.outcome, Outcome::Completed);
   EXPECT_EQ(result.hitCount, 32767);
 }
 
 TEST(KeywordSearchInput, ThousandCharacterKeyword) {
   const std::string word(1000, 'w');
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Long", "CHAPTER 4\r\n1 " + word + "s\r\n2 " + word.substr(1) + "\r\n"}});
-  data.WriteTestament("nt", {});
-  const KeywordSearchResult found = KeywordSearch(data.Prefixes(), word, true, kRoomy);
+  TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Long", "CHAPTER 4\r\n1 " + word + "s\r\n2 " + word.substr(1) + "\r\n"}});
+  test::WriteTestament(data, "nt", {});
+  const KeywordSearchResult found = KeywordSearch(prefixes, word, true, kRoomy);
   EXPECT_EQ(found.outcome, Outcome::Completed);
   EXPECT_EQ(found.text, Entries({"Long 4:1 " + word + "s"}));
-  const KeywordSearchResult longer = KeywordSearch(data.Prefixes(), word + "ww", true, kRoomy);
+  const KeywordSearchResult longer = KeywordSearch(prefixes, word + "ww", true, kRoomy);
   EXPECT_EQ(longer.outcome, Outcome::Completed);
   EXPECT_EQ(longer.hitCount, 0);
 }
 
 TEST(KeywordSearchHits, NameTheBookChapterAndLineOfEachEntry) {
-  test::TempDataFolder data;
-  data.WriteTestament("ot", {{"Alpha", "love before\r\nCHAPTER 1\r\n1 a\r2 love\r\n"},
-                             {"Beta", "love again before\r\nCHAPTER 012\r\n1 b\r\n2 c\r\n3 love\r\n"}});
-  data.WriteTestament("nt", {{"Gamma", "CHAPTER 1\r\n1 love\r\n"}});
-  const KeywordSearchResult found = KeywordSearch(data.Prefixes(), "love", false, kRoomy);
+  const TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+  test::WriteTestament(data, "ot", {{"Alpha", "love before\r\nCHAPTER 1\r\n1 a\r2 love\r\n"},
+                                    {"Beta", "love again before\r\nCHAPTER 012\r\n1 b\r\n2 c\r\n3 love\r\n"}});
+  test::WriteTestament(data, "nt", {{"Gamma", "CHAPTER 1\r\n1 love\r\n"}});
+  const KeywordSearchResult found = KeywordSearch(prefixes, "love", false, kRoomy);
   ASSERT_EQ(found.hits.size(), 5u);
   // The second book's line before its first heading carries the first
   // book's chapter in the entry, but it belongs to no chapter of its own.
@@ -276,13 +282,14 @@ TEST(KeywordSearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
       {"a", false}, {"ab", true}, {"a b", false}, {"\xE9", true}, {"\xC9" "a", false}, {"chapter", false},
       {"\nA", false}, {"b\n", false}, {"ba ab", true}, {"aaaaaaaaaaaaaaaaaaaa", false}};
   for (int round = 0; round < 20; ++round) {
-    test::TempDataFolder data;
-    data.WriteTestament("ot", {{"One", RandomBook(random)}, {"Two", RandomBook(random)}});
-    data.WriteTestament("nt", {{"Three", RandomBook(random)}});
+    TempFolder data;
+  const std::array<std::string, 2> prefixes = test::MakeTestaments(data);
+    test::WriteTestament(data, "ot", {{"One", RandomBook(random)}, {"Two", RandomBook(random)}});
+    test::WriteTestament(data, "nt", {{"Three", RandomBook(random)}});
     for (const auto& [query, wordSearch] : queries) {
       SCOPED_TRACE("round " + std::to_string(round) + " query '" + query + "'");
-      const KeywordSearchResult fast = KeywordSearch(data.Prefixes(), query, wordSearch, kRoomy);
-      const KeywordSearchResult plain = LineByLineSearch(data.Prefixes(), KeywordSearchText(query, wordSearch));
+      const KeywordSearchResult fast = KeywordSearch(prefixes, query, wordSearch, kRoomy);
+      const KeywordSearchResult plain = LineByLineSearch(prefixes, KeywordSearchText(query, wordSearch));
       ASSERT_EQ(fast.outcome, Outcome::Completed);
       ASSERT_EQ(fast.hitCount, plain.hitCount);
       ASSERT_EQ(fast.text, plain.text);

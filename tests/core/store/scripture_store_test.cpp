@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GetPassage, MovesTheListsOnceWithTheCompletedName) {
   RecordingSelector selector;
-  const ScriptureStore store = FixtureStore(&selector);
+  ScriptureStore store = FixtureStore(&selector);
   std::string book = "jo";
   store.GetPassage(book, 3, 16.0);
   using Call = std::tuple<int, std::string, std::int16_t>;
@@ -164,7 +164,7 @@ TEST(GetPassage, NoBookMovesNothing) {
 TEST(GetPassage, ASelectorMayReadAPassageItself) {
   class NestedReader : public ListSelector {
    public:
-    const ScriptureStore* store = nullptr;
+    ScriptureStore* store = nullptr;
     std::string nested;
     bool moved = false;
     void SelectInLists(int, const std::string& book, std::int16_t chapter) override {
@@ -174,7 +174,7 @@ TEST(GetPassage, ASelectorMayReadAPassageItself) {
       nested = store->GetPassage(copy, chapter);
     }
   } selector;
-  const ScriptureStore store = FixtureStore(&selector);
+  ScriptureStore store = FixtureStore(&selector);
   selector.store = &store;
   std::string book = "genesis";
   EXPECT_EQ(store.GetPassage(book, 1, 2.0),
@@ -188,7 +188,7 @@ TEST(MissingTestament, TheOtherTestamentStillAnswers) {
   const TempFolder folder;
   folder.Write("nt/map.txt", EncodeBookRecord("John", 1));
   folder.Write("nt/John.txt", "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
-  const ScriptureStore store({folder / "ot/", folder / "nt/"});
+  ScriptureStore store({folder / "ot/", folder / "nt/"});
   std::string book = "jo";
   EXPECT_EQ(store.GetPassage(book, 1), "CHAPTER 1\r\n1 In the beginning was the Word\r\n");
   EXPECT_EQ(book, "JOHN");
@@ -229,7 +229,7 @@ class DamagedBooksTest : public testing::Test {
   }
 
   std::string Get(std::string book, std::int16_t chapter, std::optional<double> verse = {}) {
-    const ScriptureStore store({folder_ / "ot/", folder_ / "nt/"});
+    ScriptureStore store({folder_ / "ot/", folder_ / "nt/"});
     return store.GetPassage(book, chapter, verse);
   }
 

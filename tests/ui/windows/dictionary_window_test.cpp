@@ -518,9 +518,10 @@ class DictionaryWindowTest : public QObject {
     vl::DictionaryWindow* window = w.Window(namesWindow);
     QVERIFY(ShowActive(window));
     window->SetWord(QStringLiteral("abel"));
-    w.data.Remove(namesWindow ? QStringLiteral("names.txt") : QStringLiteral("words.txt"));
+    const QString file = namesWindow ? QStringLiteral("names.txt") : QStringLiteral("words.txt");
+    w.data.Remove(file);
     QTest::mouseClick(Child<QPushButton>(window, "cmdFind"), Qt::LeftButton);
-    QCOMPARE(w.services.messages, QStringList{"Error 53: File not found"});
+    QCOMPARE(w.services.messages, QStringList{"Error 53: File not found: " + w.data.File(file)});
     QVERIFY(window->isVisible());
     QCOMPARE(Entries(Headwords(window)).size(), 6);
     QCOMPARE(WordBox(window)->text(), QStringLiteral("abel"));

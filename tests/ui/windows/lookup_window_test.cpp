@@ -25,13 +25,6 @@ QByteArray GenesisOne() {
                 "Love stands at the start of this line."});
 }
 
-QByteArray GenesisTwo() {
-  QByteArray text = Lines({"Chapter 2", "1 Thus the heavens and the earth were finished.",
-                           "2 And on the seventh day God ended his work."});
-  for (int v = 4; v <= 31; ++v) text += QByteArray::number(v) + " Genesis two verse " + QByteArray::number(v) + ".\r\n";
-  return text;
-}
-
 QByteArray GenesisThree() {
   return Lines({"CHAPTER 003", "1 Now the serpent was more subtil than any beast.",
                 "2 And the woman said unto the serpent.", "3 But of the fruit of the tree."});
@@ -47,44 +40,16 @@ class LookupWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // How a reference is read is the core lookup's table; these rows show that
+  // Enter and the button put what the lookup gives in the heading and view.
   void referenceCases_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QByteArray>("passage");
 
     QTest::newRow("book alone is chapter 1") << "gen" << "GENESIS 1" << GenesisOne();
-    QTest::newRow("full name and chapter") << "Genesis 3" << "GENESIS 3" << GenesisThree();
-    QTest::newRow("trailing colon is the whole chapter") << "gen 3:" << "GENESIS 3" << GenesisThree();
-    QTest::newRow("one verse") << "gen 3:2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
-    QTest::newRow("verse 1 is not verse 10")
-        << "gen 1:1" << "GENESIS 1:1" << Lines({"1 In the beginning God created the heaven and the earth."});
-    QTest::newRow("verse with continuation line")
-        << "gen 1:2" << "GENESIS 1:2"
-        << Lines({"2 And the earth was without form, and void;", "and darkness was upon the face of the deep."});
     QTest::newRow("range") << "john 3:16-18" << "JOHN 3:16-18" << Lines({kJohn16, kJohn17, kJohn18, ""});
-    QTest::newRow("equal ends show one verse") << "gen 3:2-2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
-    QTest::newRow("range past the last verse") << "john 3:17-40" << "JOHN 3:17-40" << Lines({kJohn17, kJohn18, ""});
-    QTest::newRow("reversed range fetches nothing") << "gen 3:3-2" << "GEN 3:3-2" << QByteArray();
-    QTest::newRow("open range ends at 0") << "gen 3:2-" << "GEN 3:2-0" << QByteArray();
-    QTest::newRow("no chapter before the colon") << "gen :2" << "GENESIS 0:2" << QByteArray();
-    QTest::newRow("chapter 0") << "gen 0" << "GENESIS 0" << QByteArray();
-    QTest::newRow("chapter that is no number") << "gen abc" << "GENESIS 0" << QByteArray();
-    QTest::newRow("half rounds down to even") << "gen 2.5" << "GENESIS 2" << GenesisTwo();
-    QTest::newRow("half rounds up to even") << "gen 1.5" << "GENESIS 2" << GenesisTwo();
-    QTest::newRow("chapter the book lacks") << "gen 3.5" << "GENESIS 4" << QByteArray();
-    QTest::newRow("letters after the verse") << "gen 3:2a" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
-    QTest::newRow("blank inside the chapter number") << "gen 1 2" << "GENESIS 12" << QByteArray();
-    QTest::newRow("no blank after the book") << "gen3:16" << "GEN3:16 1" << QByteArray();
     QTest::newRow("unknown book") << "xyz 2" << "XYZ 2" << QByteArray();
-    QTest::newRow("empty reference") << "" << "GENESIS 1" << GenesisOne();
-    QTest::newRow("dash before the first verse") << "gen 3:-4" << "GENESIS 3:0-4" << QByteArray();
-    QTest::newRow("second colon stays in the verse part")
-        << "gen 3:2:9" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
-    QTest::newRow("missing verse takes the next that begins with its digits")
-        << "gen 2:3" << "GENESIS 2:3" << Lines({"30 Genesis two verse 30.", "31 Genesis two verse 31.", ""});
-    QTest::newRow("other testament") << "jude" << "JUDE 1"
-                                     << Lines({"CHAPTER 1", "1 Jude, the servant of Jesus Christ.",
-                                               "2 Mercy unto you, and peace, and love, be multiplied."});
   }
 
   void referenceCases() {
@@ -208,19 +173,10 @@ class LookupWindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QByteArray>("passage");
-    const QString digits100(100, QLatin1Char('9'));
-    QTest::newRow("blanks only") << "     " << "GENESIS 1" << GenesisOne();
     QTest::newRow("colons only") << ":::" << "::: 1" << QByteArray();
-    QTest::newRow("colons after the book") << "gen :::" << "GENESIS 0:0" << QByteArray();
-    QTest::newRow("dashes only") << "---" << "--- 1" << QByteArray();
-    QTest::newRow("dashes as verses") << "gen 1:---" << "GENESIS 1:0" << QByteArray();
-    QTest::newRow("hex chapter") << "gen &H3" << "GENESIS 3" << GenesisThree();
-    QTest::newRow("hex verse") << "gen 3:&H2" << "GENESIS 3:2" << Lines({"2 And the woman said unto the serpent."});
-    QTest::newRow("hex chapter past 16 bits") << "gen &HFFFFF" << "GEN &HFFFFF" << QByteArray();
-    QTest::newRow("100-digit chapter") << "gen " + digits100 << "GEN " + digits100 << QByteArray();
-    QTest::newRow("100-digit verse") << "gen 1:" + digits100 << "" << QByteArray();
-    QTest::newRow("100-digit range end") << "john 3:18-" + digits100 << "" << Lines({kJohn18, ""});
-    QTest::newRow("non-ASCII book") << QString::fromUtf8("\xc3\xa9\xc3\xa8\xe2\x82\xac 1:1") << "" << QByteArray();
+    // Typed letters reach the lookup in the code page, and come back upper-cased.
+    QTest::newRow("non-ASCII book") << QString::fromUtf8("\xc3\xa9\xc3\xa8\xe2\x82\xac 1:1")
+                                    << QString::fromUtf8("\xc3\x89\xc3\x88\xe2\x82\xac 1:1") << QByteArray();
     QTest::newRow("non-ASCII verse") << QString::fromUtf8("gen 1:\xc3\xa9") << "GENESIS 1:0" << QByteArray();
   }
 
@@ -232,8 +188,7 @@ class LookupWindowTest : public QObject {
     QVERIFY(h.ShowActive());
     h.Reference()->setText(typed);
     QTest::keyClick(h.Reference(), Qt::Key_Return);
-    if (!heading.isEmpty()) QCOMPARE(h.Heading(), heading);
-    QVERIFY(!h.Heading().isEmpty());
+    QCOMPARE(h.Heading(), heading);
     QCOMPARE(h.Text(), passage);
     QCOMPARE(h.services.messages, QStringList());
     QCOMPARE(h.Reference()->text(), typed);

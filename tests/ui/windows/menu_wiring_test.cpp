@@ -111,7 +111,8 @@ class MenuWiringTest : public QObject {
     ReaderWindow reader(data);
     QVERIFY(reader.Start());
     reader.Action(menu.toLatin1().constData())->trigger();
-    QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 53: File not found")});
+    // The message names the file, wherever the catalogue put it.
+    QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 53: File not found: ") + data.File(file)});
     QVERIFY(reader.window->findChild<QDialog*>() == nullptr || !reader.window->findChild<QDialog*>()->isVisible());
   }
 

@@ -367,7 +367,7 @@ class NavigationSessionTest : public QObject {
     QDir(data.Path()).mkdir(kSession);  // a folder where the file should be
     reader.window->close();
     QVERIFY(!reader.window->isVisible());
-    QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 75: Path/File access error")});
+    QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 75: Path/File access error: ") + data.File(kSession)});
   }
 
   // Damaged data gives a message or the passage the rules define; the
@@ -377,8 +377,9 @@ class NavigationSessionTest : public QObject {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("missing book") << QStringLiteral("nt/JOHN.txt") << QByteArray() << QStringLiteral("Error 53: File not found")
-                                  << QStringLiteral("John 1");
+    // The book is asked for in the map's letter case.
+    QTest::newRow("missing book") << QStringLiteral("nt/JOHN.txt") << QByteArray()
+                                  << QStringLiteral("Error 53: File not found: %1/nt/John.txt") << QStringLiteral("John 1");
     QTest::newRow("empty book") << QStringLiteral("nt/JOHN.txt") << QByteArray("") << QString() << QStringLiteral("John 1");
     QTest::newRow("binary book") << QStringLiteral("nt/JOHN.txt") << QByteArray("\x00\x01\xff\r\x0e\x80\x9f", 7) << QString()
                                  << QStringLiteral("John 1");
@@ -388,7 +389,8 @@ class NavigationSessionTest : public QObject {
     QTest::newRow("huge chapter number") << QStringLiteral("nt/JOHN.txt")
                                          << QByteArray("CHAPTER 99999999999\r\n1 far\r\nCHAPTER 1\r\n1 near\r\n") << QString()
                                          << QStringLiteral("John 1");
-    QTest::newRow("map is a folder") << QStringLiteral("nt/map.txt") << QByteArray() << QStringLiteral("Error 75: Path/File access error")
+    QTest::newRow("map is a folder") << QStringLiteral("nt/map.txt") << QByteArray()
+                                     << QStringLiteral("Error 75: Path/File access error: %1/nt/map.txt")
                                      << QStringLiteral("Genesis 1");
   }
 
@@ -409,7 +411,7 @@ class NavigationSessionTest : public QObject {
       lists.books->setCurrentRow(0);
       lists.chapters->setCurrentRow(0);
     }
-    QCOMPARE(reader.services.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(reader.services.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(data.Path())});
     QCOMPARE(lists.heading->text(), heading);
     if (file == QStringLiteral("nt/JOHN.txt") && content.startsWith("CHAPTER 99")) {
       QCOMPARE(reader.Passage()->Text(), std::string("CHAPTER 1\r\n1 near\r\n"));

@@ -209,7 +209,7 @@ class PassageCommandsTest : public QObject {
     const QByteArray before = h.Text();
     h.View()->SetSelStart(4);
     h.Action("mnuReferencesUnits")->trigger();
-    QCOMPARE(h.services.messages, QStringList{QStringLiteral("Error 53: File not found")});
+    QCOMPARE(h.services.messages, QStringList{"Error 53: File not found: " + h.data.File(QStringLiteral("units.rtf"))});
     QCOMPARE(h.Text(), before);
     QCOMPARE(h.View()->SelStart(), 4);
   }
