@@ -1,5 +1,7 @@
 #include "import/sword_library.h"
 
+#include <localemgr.h>
+#include <swlocale.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -30,7 +32,22 @@ ModuleInfo InfoOf(const sword::SWModule& module) {
   info.description = module.getDescription() ? module.getDescription() : "";
   info.type = module.getType() ? module.getType() : "";
   info.versification = Entry(module, "Versification");
+  info.language = Entry(module, "Lang");
   return info;
+}
+
+// SWORD's name for the locale of a language: 'pt-BR' is 'pt_BR', and a
+// region without a locale of its own takes the language's.
+std::string LocaleFor(const std::string& language) {
+  sword::LocaleMgr* locales = sword::LocaleMgr::getSystemLocaleMgr();
+  std::string name = language;
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  if (!name.empty() && locales->getLocale(name.c_str())) return name;
+  const std::size_t region = name.find('_');
+  if (region != std::string::npos && locales->getLocale(name.substr(0, region).c_str())) return name.substr(0, region);
+  return {};
 }
 
 sword::SWModule* Module(sword::SWMgr& mgr, const std::string& name) { return mgr.getModule(name.c_str()); }
@@ -96,6 +113,20 @@ std::vector<RawBook> SwordLibrary::ReadBible(const std::string& moduleName,
     if (progress) progress(static_cast<int>(b));
   }
   return books;
+}
+
+std::vector<std::string> SwordLibrary::LocalizedBookNames(const std::string& language) {
+  std::vector<std::string> names;
+  const std::string locale = LocaleFor(language);
+  if (locale.empty()) return names;
+  sword::VerseKey key;
+  key.setLocale(locale.c_str());
+  for (const CanonicalBook& book : CanonicalBooks()) {
+    key.setText((std::string(book.osis) + " 1:1").c_str());
+    if (key.popError()) return {};
+    names.emplace_back(key.getBookName());
+  }
+  return names;
 }
 
 void SwordLibrary::ForEachEntry(const std::string& moduleName,
