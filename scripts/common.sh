@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libbenchmark-dev
-  libsword-dev sword-text-kjv sword-text-web sword-dict-naves
+  libsword-dev sword-text-kjv sword-text-web sword-text-sparv sword-dict-naves
   sword-dict-strongs-hebrew sword-dict-strongs-greek
   xvfb x11-apps imagemagick
   clang libclang-rt-14-dev
