@@ -17,7 +17,8 @@ trap 'rm -f "$TIMES"' EXIT
 time_one() {  # LABEL TOOL MODULE RUN
   local out seconds
   out="$(mktemp -d)"
-  seconds="$( { /usr/bin/time -f "%e" "$2" --quiet --module "$3" "$out/data" >/dev/null 2>/dev/null; } 2>&1 )"
+  /usr/bin/time -o "$out/time" -f "%e" "$2" --quiet --module "$3" "$out/data"
+  seconds="$(cat "$out/time")"
   rm -rf "$out"
   echo "$1 $3 run $4: $seconds s elapsed"
   echo "$1 $3 $seconds" >>"$TIMES"

@@ -359,7 +359,10 @@ TEST(Import, WorldEnglishBible) {
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
   book = "Genesis";
   EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning, God created the heavens and the earth.");
-  EXPECT_EQ(LookupReference("rev 22:21", store).passage.rfind("21 The grace of the Lord Jesus Christ be with all the saints. Amen.", 0), 0u);
+  // The module's last verse carries a glossary after the book's end; the
+  // chapter's last verse ends in its own line break and the lookup's.
+  EXPECT_EQ(LookupReference("rev 22:21", store).passage,
+            "21 The grace of the Lord Jesus Christ be with all the saints. Amen.\r\n\r\n");
   EXPECT_GT(report.topics, 5000u);
   EXPECT_GT(report.names, 2000u);
 }
