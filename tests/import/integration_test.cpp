@@ -494,6 +494,45 @@ void WriteFakeModule(const fs::path& swordFolder, const std::string& name, const
       << "\n";
 }
 
+struct LanguageCase {
+  const char* name;
+  std::string language;
+  std::string firstBook;  // in the code page
+  bool localized;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class ModuleLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+// With the default options, where no dictionary module is installed: a
+// Bible in another language needs none.
+TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
+  test::TempPath sword("vl-import-fake-sword");
+  WriteFakeModule(sword.Path(), "fake", GetParam().language, "En el principio");
+  test::TempPath folder("vl-import-language");
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.module = "fake";
+  options.quiet = true;
+  options.swordPath = sword.Path().string();
+  std::ostringstream progress;
+  const ImportReport report = RunImport(options, progress);
+  EXPECT_EQ(report.localizedNames, GetParam().localized);
+  const Catalogue catalogue = LoadCatalogue(folder.Path().string());
+  const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
+  ASSERT_EQ(ot.size(), 39u);
+  EXPECT_EQ(ListedName(ot[0]), GetParam().firstBook);
+  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
+  const ScriptureStore store(catalogue.prefixes);
+  EXPECT_EQ(LookupReference(GetParam().firstBook + " 1:1", store).passage, "1 En el principio\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleLanguage,
+                         ::testing::Values(LanguageCase{"Spanish", "es", "G\xE9nesis", true},
+                                           LanguageCase{"RegionOfALanguage", "es-MX", "G\xE9nesis", true},
+                                           LanguageCase{"NoLocaleKeepsEnglishNames", "tlh", "Genesis", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
   const char* name;
   std::string language;

@@ -139,27 +139,29 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   DataFolderWriter writer(options.outDir, options.force);  // checks the target first
   SwordLibrary library(options.swordPath);
   const ModuleInfo bible = Require(library, options.module, kBibleType, "Bible");
+  report.language = bible.language.empty() ? "en" : bible.language;
+  // Nave's and Strong's are English: another language's Bible gets
+  // dictionaries that hold their captions only.
+  const bool english = IsEnglish(bible.language);
+  const bool names = options.names && english;
   std::optional<ModuleInfo> nave, hebrew, greek;
-  if (!options.dictionary.empty()) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
-  if (options.names) {
+  if (!options.dictionary.empty() && english) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
+  if (names) {
     hebrew = Require(library, options.hebrew, kDictionaryType, "dictionary");
     greek = Require(library, options.greek, kDictionaryType, "dictionary");
   }
-
-  // The Bible.
-  bool localizedNames = false;
-  const std::vector<std::string> bookNames = BookNamesOf(bible, localizedNames);
-  const std::string shadowed = ShadowedBookNames(bookNames);
-  if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
-  report.language = bible.language.empty() ? "en" : bible.language;
-  report.localizedNames = localizedNames;
-  const bool english = IsEnglish(bible.language);
-  if (!english && (nave || options.names)) {
+  if (!english && (!options.dictionary.empty() || options.names)) {
     say("Nave's Topical Bible and Strong's names are English: the dictionaries of this " + report.language +
         " Bible hold their captions only.");
-    nave.reset();
   }
-  const bool names = options.names && english;
+
+  // The Bible.
+  const std::vector<std::string> bookNames = BookNamesOf(bible, report.localizedNames);
+  if (!english && !report.localizedNames) {
+    say("SWORD has no book names for the language " + report.language + ": the books keep their English names.");
+  }
+  const std::string shadowed = ShadowedBookNames(bookNames);
+  if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
   say("Reading " + bible.description + " (" + bible.name + ")...");
   const auto canon = CanonicalBooks();
   std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {

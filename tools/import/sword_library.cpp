@@ -7,6 +7,7 @@
 #include <versekey.h>
 #include <zld.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <strings.h>
@@ -37,16 +38,18 @@ ModuleInfo InfoOf(const sword::SWModule& module) {
 }
 
 // SWORD's name for the locale of a language: 'pt-BR' is 'pt_BR', and a
-// region without a locale of its own takes the language's.
+// region without a locale of its own takes the language's. (getLocale
+// answers an unknown name with the default locale, so the list decides.)
 std::string LocaleFor(const std::string& language) {
-  sword::LocaleMgr* locales = sword::LocaleMgr::getSystemLocaleMgr();
+  const sword::StringList available = sword::LocaleMgr::getSystemLocaleMgr()->getAvailableLocales();
+  auto has = [&](const std::string& name) {
+    return std::find(available.begin(), available.end(), sword::SWBuf(name.c_str())) != available.end();
+  };
   std::string name = language;
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  if (!name.empty() && locales->getLocale(name.c_str())) return name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  if (!name.empty() && has(name)) return name;
   const std::size_t region = name.find('_');
-  if (region != std::string::npos && locales->getLocale(name.substr(0, region).c_str())) return name.substr(0, region);
+  if (region != std::string::npos && has(name.substr(0, region))) return name.substr(0, region);
   return {};
 }
 
