@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,49 @@ TEST(CanonicalBooks, NamesCanBeTypedWhole) {
 TEST(ShadowedBookNames, ANameThatBeginsAnEarlierOneIsShadowed) {
   const std::array<CanonicalBook, 3> books = {{{"Judg", "Judges", 0}, {"Jude", "Jude", 1}, {"X", "Jud", 1}}};
   EXPECT_EQ(ShadowedBookNames(books), "Jud (by Judges)");
+}
+
+TEST(ShadowedBookNames, OverNamesInTheCodePage) {
+  EXPECT_EQ(ShadowedBookNames(std::vector<std::string>{"Jonos", "Jono", "Juan"}), "Jono (by Jonos)");
+  EXPECT_EQ(ShadowedBookNames(std::vector<std::string>{"G\xE9nesis", "Genesis2"}), "");
+  EXPECT_EQ(ShadowedBookNames(std::vector<std::string>{"\xC9xodo", "\xE9x"}), "\xC3\xA9x (by \xC3\x89xodo)");
+}
+
+struct TypedNameCase {
+  const char* name;
+  const char* localized;  // UTF-8
+  std::optional<std::string> typed;
+};
+void PrintTo(const TypedNameCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedBookNameTest : public ::testing::TestWithParam<TypedNameCase> {};
+
+TEST_P(TypedBookNameTest, LettersAndDigitsInTheCodePage) {
+  EXPECT_EQ(TypedBookName(GetParam().localized), GetParam().typed);
+}
+
+const TypedNameCase kTypedNames[] = {
+    {"AccentKept", "G\u00e9nesis", "G\xE9nesis"},
+    {"CapitalAccent", "\u00c9xodo", "\xC9xodo"},
+    {"BlankLeftOut", "1 Reyes", "1Reyes"},
+    {"WordsJoined", "Song of Solomon", "SongofSolomon"},
+    {"FullStopLeftOut", "1. Mose", "1Mose"},
+    {"ApostropheAndSlashLeftOut", "Johannes\u2019 \u00e5penbaring/x", "Johannes\xE5penbar"},
+    {"CutToFifteen", "1 Tesalonicenses", "1Tesalonicenses"},
+    {"LongerCut", "Apostelgeschichte", "Apostelgeschich"},
+    {"LetterOutsideTheCodePage", "P\u0159\u00edslov\u00ed", std::nullopt},
+    {"DotlessI", "Yarat\u0131l\u0131\u015f", std::nullopt},
+    {"Cyrillic", "\u0411\u044b\u0442\u0438\u0435", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedBookNameTest, ::testing::ValuesIn(kTypedNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnglishBookNames, TheCanonsNames) {
+  const std::vector<std::string> names = EnglishBookNames();
+  ASSERT_EQ(names.size(), 66u);
+  EXPECT_EQ(names[21], "SongofSolomon");
+  EXPECT_EQ(ShadowedBookNames(names), "");
 }
 
 TEST(BookByOsis, FindsAndMisses) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "import/data_folder.h"
+
 namespace vl::import {
 namespace {
 
@@ -70,6 +72,48 @@ TEST(CodePageMapper, BrokenUtf8BecomesQuestionMarks) {
 TEST(CodePageMapper, FourByteCharacterIsUnknown) {
   CodePageMapper mapper;
   EXPECT_EQ(mapper.Map("\xF0\x9F\x98\x80!"), "?!");
+}
+
+TEST(CodePageMapper, CountsTheCharactersTheTextLoses) {
+  CodePageMapper mapper;
+  // "\u0100b\u2010\u2009\u05D0\u00E9\u0159\u0101": a letter near, a dash and a blank near (nothing
+  // lost), Hebrew unknown, é exact, then ř and ā near again.
+  mapper.Map("\xC4\x80" "b\xE2\x80\x90\xE2\x80\x89\xD7\x90\xC3\xA9\xC5\x99\xC4\x81");
+  EXPECT_EQ(mapper.Characters(), 8u);
+  EXPECT_EQ(mapper.Lost(), 4u);
+  EXPECT_EQ(mapper.LostSamples(), "\xC4\x80 \xD7\x90 \xC5\x99 \xC4\x81 ");
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A Czech verse ("Na po\u010D\u00E1tku stvo\u0159il B\u016Fh nebe a zemi") over and over.
+const std::string kCzech = "Na po\xC4\x8D\xC3\xA1tku stvo\xC5\x99il B\xC5\xAFh nebe a zemi. ";
+
+TEST(RequireCodePage, RefusesATextThatLosesLettersWithAClearMessage) {
+  CodePageMapper mapper;
+  mapper.Map(Repeated(kCzech, 50));
+  try {
+    RequireCodePage(mapper, "the text of CzeFake");
+    FAIL() << "no error";
+  } catch (const ImportError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("the text of CzeFake cannot be written in Windows-1252"), std::string::npos) << message;
+    EXPECT_NE(message.find("150 of its"), std::string::npos) << message;
+    EXPECT_NE(message.find("\xC4\x8D \xC5\x99 \xC5\xAF"), std::string::npos) << message;
+  }
+}
+
+TEST(RequireCodePage, TakesATextWithARareNearLetterOrAnyDashes) {
+  CodePageMapper mapper;
+  // One 'ā' in some 1650 characters, and dashes of every width.
+  mapper.Map(Repeated("In the beginning God created the heaven\xE2\x80\x90" "and the earth. ", 30) + "\xC4\x81");
+  EXPECT_NO_THROW(RequireCodePage(mapper, "the text of KjvLike"));
+  mapper.Map("\xC4\x81\xC4\x81\xC4\x81");
+  EXPECT_THROW(RequireCodePage(mapper, "the text of KjvLike"), ImportError);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Imports the installed King James Version (and the World English Bible)
-// with both dictionaries into temporary folders, then reads them back
-// through the reader's own catalogue, store and reference lookup.
+// Imports the installed King James Version, the World English Bible and the
+// Reina-Valera 1909 into temporary folders, then reads them back through
+// the reader's own catalogue, store and reference lookup.
 #include <gtest/gtest.h>
+#include <rawtext.h>
+#include <versekey.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 #include "core/dictionaries/dictionary_file.h"
 #include "core/session/catalogue.h"
 #include "core/files/data_files.h"
+#include "import/book_names.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/strongs_names.h"
@@ -122,7 +125,7 @@ TEST_F(KjvImport, PsalmsAndIsaiah) {
 }
 
 TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
-  const ScriptureStore store(catalogue_.prefixes);
+  ScriptureStore store(catalogue_.prefixes);
   for (int t = 0; t < 2; ++t) {
     for (const BookRecord& r : ReadMapFile(catalogue_.prefixes[t])) {
       std::string book = ListedName(r);
@@ -340,14 +343,237 @@ TEST(Import, WorldEnglishBible) {
   const ImportReport report = RunImport(options, progress);
   EXPECT_EQ(report.books, 66);
   EXPECT_EQ(report.chapters, 1189);
+  EXPECT_EQ(report.verses, 31104);
+  EXPECT_FALSE(report.localizedNames);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
+  const Counts ot = CountTestament(catalogue.prefixes[0]);
+  const Counts nt = CountTestament(catalogue.prefixes[1]);
+  EXPECT_EQ(ot.books, 39);
+  EXPECT_EQ(nt.books, 27);
+  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
+  EXPECT_EQ(ot.verses, 23145);
+  EXPECT_EQ(nt.verses, 7959);
   ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
   book = "Genesis";
   EXPECT_EQ(store.GetPassage(book, 1, 1.0), "1 In the beginning, God created the heavens and the earth.");
+  // The module's last verse carries a glossary after the book's end; the
+  // chapter's last verse ends in its own line break and the lookup's.
+  EXPECT_EQ(LookupReference("rev 22:21", store).passage,
+            "21 The grace of the Lord Jesus Christ be with all the saints. Amen.\r\n\r\n");
+  EXPECT_GT(report.topics, 5000u);
+  EXPECT_GT(report.names, 2000u);
 }
+
+// The Spanish Bible, with its books named in Spanish.
+class ReinaValeraImport : public ::testing::Test {
+ protected:
+  // Imported once for this suite and the lookups' suite below; removed at exit.
+  static void SetUpTestSuite() {
+    if (folder_ || !Installed("RV1909")) return;
+    folder_ = std::make_unique<TempFolder>("vl-import-rv1909", TempFolder::Start::Absent);
+    ImportOptions options;
+    options.outDir = folder_->Path();
+    options.module = "RV1909";
+    options.quiet = true;
+    std::ostringstream progress;
+    report_ = RunImport(options, progress);
+  }
+  void SetUp() override {
+    if (!folder_) GTEST_SKIP() << "the SWORD module RV1909 (sword-text-sparv) is not installed";
+    catalogue_ = LoadCatalogue(folder_->Path().string());
+  }
+  const fs::path& Folder() const { return folder_->Path(); }
+
+  static std::unique_ptr<TempFolder> folder_;
+  static ImportReport report_;
+  Catalogue catalogue_;
+};
+
+std::unique_ptr<TempFolder> ReinaValeraImport::folder_;
+ImportReport ReinaValeraImport::report_;
+
+TEST_F(ReinaValeraImport, BooksChaptersAndVerses) {
+  EXPECT_EQ(catalogue_.title, "Reina Valera 1909 ");
+  const Counts ot = CountTestament(catalogue_.prefixes[0]);
+  const Counts nt = CountTestament(catalogue_.prefixes[1]);
+  EXPECT_EQ(ot.books, 39);
+  EXPECT_EQ(nt.books, 27);
+  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
+  EXPECT_EQ(ot.verses, 23145);
+  EXPECT_EQ(nt.verses, 7957);
+  EXPECT_EQ(report_.verses, 31102);
+  EXPECT_EQ(report_.textUnknown + report_.textNear, 0u);
+}
+
+TEST_F(ReinaValeraImport, BookNamesInSpanishInTheCodePage) {
+  const std::vector<BookRecord> ot = ReadMapFile(catalogue_.prefixes[0]);
+  const std::vector<BookRecord> nt = ReadMapFile(catalogue_.prefixes[1]);
+  ASSERT_EQ(ot.size(), 39u);
+  ASSERT_EQ(nt.size(), 27u);
+  EXPECT_EQ(ListedName(ot[0]), "G\xE9nesis");
+  EXPECT_EQ(ListedName(ot[1]), "\xC9xodo");
+  EXPECT_EQ(ListedName(ot[10]), "1Reyes");
+  EXPECT_EQ(ListedName(ot[21]), "Cantares");
+  EXPECT_EQ(ListedName(nt[3]), "Juan");
+  EXPECT_EQ(ListedName(nt[22]), "1Juan");
+  EXPECT_EQ(ListedName(nt[26]), "Apocalipsis");
+  EXPECT_TRUE(fs::is_regular_file(Folder() / "ot" / "G\xC3\xA9nesis.txt"));  // the file name in UTF-8
+  EXPECT_TRUE(report_.localizedNames);
+  EXPECT_EQ(report_.language, "es");
+  ScriptureStore store(catalogue_.prefixes);
+  for (int t = 0; t < 2; ++t) {
+    for (const BookRecord& r : t == 0 ? ot : nt) {
+      std::string book = ListedName(r);
+      EXPECT_EQ(book.find(' '), std::string::npos);
+      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
+      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
+    }
+  }
+}
+
+struct SpanishLookup {
+  const char* name;
+  std::string typed;  // in the code page
+  std::string heading;
+  std::string passageStart;
+};
+void PrintTo(const SpanishLookup& c, std::ostream* os) { *os << c.name; }
+
+class ReinaValeraLookup : public ReinaValeraImport, public ::testing::WithParamInterface<SpanishLookup> {};
+
+TEST_P(ReinaValeraLookup, FindsThePassageByItsSpanishName) {
+  ScriptureStore store(catalogue_.prefixes);
+  const LookupResult r = LookupReference(GetParam().typed, store);
+  EXPECT_EQ(r.heading, GetParam().heading);
+  EXPECT_EQ(r.passage.rfind(GetParam().passageStart, 0), 0u) << r.passage;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, ReinaValeraLookup,
+    ::testing::Values(
+        SpanishLookup{"AccentedPrefix", "g\xE9n 1", "G\xC9NESIS 1", "CHAPTER 1\r\n1 EN el principio cri\xF3 Dios"},
+        SpanishLookup{"WholeNameCapitalised", "G\xE9nesis 1:1", "G\xC9NESIS 1:1",
+                      "1 EN el principio cri\xF3 Dios los cielos y la tierra.\r\n"},
+        SpanishLookup{"Juan", "juan 3:16", "JUAN 3:16", "16 Porque de tal manera am\xF3 Dios al mundo"},
+        SpanishLookup{"CapitalAccent", "\xC9x 20:3", "\xC9XODO 20:3", "3 No tendr\xE1s dioses ajenos"},
+        SpanishLookup{"JoinedNumberedBook", "1re 3:9", "1REYES 3:9", "9 Da pues \xE1 tu siervo"},
+        SpanishLookup{"FirstJohnNotJohn", "1jua 4:8", "1JUAN 4:8", "8 El que no ama"},
+        SpanishLookup{"Cantares", "cant 2:1", "CANTARES 2:1", "1 YO soy la rosa de Sar\xF3n"},
+        SpanishLookup{"LastVerse", "apoc 22:21", "APOCALIPSIS 22:21", "21 La gracia de nuestro Se\xF1or Jesucristo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReinaValeraImport, EnglishDictionariesHoldTheirCaptionsOnly) {
+  EXPECT_EQ(Lines(catalogue_.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
+  EXPECT_EQ(Lines(Folder() / catalogue_.namesDictionaryPath), std::vector<std::string>{"Bible Names Dictionary"});
+  EXPECT_TRUE(fs::is_regular_file(ResolveDataPath(catalogue_.unitsTable)));
+  EXPECT_NE(Summary(report_).find("Book names in the module's language (es)"), std::string::npos);
+}
+
+// A SWORD module made for the test: the same verse in each of the 66 books.
+void WriteFakeModule(const fs::path& swordFolder, const std::string& name, const std::string& language,
+                     const std::string& verse) {
+  const std::string data = (swordFolder / "modules" / "texts" / "rawtext" / name).string() + "/";
+  fs::create_directories(data);
+  ASSERT_EQ(sword::RawText::createModule(data.c_str()), 0);
+  {
+    sword::RawText module(data.c_str());
+    sword::VerseKey key;
+    for (const CanonicalBook& book : CanonicalBooks()) {
+      key.setText((std::string(book.osis) + " 1:1").c_str());
+      module.setKey(key);
+      module.setEntry(verse.c_str());
+    }
+  }
+  fs::create_directories(swordFolder / "mods.d");
+  std::ofstream(swordFolder / "mods.d" / (name + ".conf"))
+      << "[" << name << "]\nDataPath=./modules/texts/rawtext/" << name
+      << "/\nModDrv=RawText\nSourceType=OSIS\nEncoding=UTF-8\nLang=" << language << "\nDescription=Fake " << name
+      << "\n";
+}
+
+struct LanguageCase {
+  const char* name;
+  std::string language;
+  std::string firstBook;  // in the code page
+  bool localized;
+};
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class ModuleLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+// With the default options, where no dictionary module is installed: a
+// Bible in another language needs none.
+TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
+  TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
+  WriteFakeModule(sword.Path(), "fake", GetParam().language, "En el principio");
+  TempFolder folder("vl-import-language", TempFolder::Start::Absent);
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.module = "fake";
+  options.quiet = true;
+  options.swordPath = sword.Path().string();
+  std::ostringstream progress;
+  const ImportReport report = RunImport(options, progress);
+  EXPECT_EQ(report.localizedNames, GetParam().localized);
+  const Catalogue catalogue = LoadCatalogue(folder.Path().string());
+  const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
+  ASSERT_EQ(ot.size(), 39u);
+  EXPECT_EQ(ListedName(ot[0]), GetParam().firstBook);
+  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
+  ScriptureStore store(catalogue.prefixes);
+  EXPECT_EQ(LookupReference(GetParam().firstBook + " 1:1", store).passage, "1 En el principio\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ModuleLanguage,
+                         ::testing::Values(LanguageCase{"Spanish", "es", "G\xE9nesis", true},
+                                           LanguageCase{"RegionOfALanguage", "es-MX", "G\xE9nesis", true},
+                                           LanguageCase{"NoLocaleKeepsEnglishNames", "tlh", "Genesis", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  std::string language;
+  std::string verse;  // UTF-8
+  std::string expected;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedModule : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedModule, IsRefusedWithAClearMessageAndLeavesNothing) {
+  TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
+  WriteFakeModule(sword.Path(), "fake", GetParam().language, GetParam().verse);
+  TempFolder folder("vl-import-refused", TempFolder::Start::Absent);
+  ImportOptions options;
+  options.outDir = folder.Path();
+  options.module = "fake";
+  options.dictionary.clear();
+  options.names = false;
+  options.quiet = true;
+  options.swordPath = sword.Path().string();
+  std::ostringstream progress;
+  try {
+    RunImport(options, progress);
+    FAIL() << "no error";
+  } catch (const ImportError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(folder.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, RefusedModule,
+    ::testing::Values(
+        // Czech book names ('Soudc\u016F') have letters the code page lacks.
+        RefusedCase{"BookNames", "cs", "Na po\xC4\x8D\xC3\xA1tku", "cannot be written in Windows-1252"},
+        RefusedCase{"Text", "en", "Na po\xC4\x8D\xC3\xA1tku stvo\xC5\x99il B\xC5\xAFh nebe a zemi.",
+                    "the text of fake (language en) cannot be written in Windows-1252"},
+        RefusedCase{"GreekText", "", "\xCE\x95\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87",
+                    "cannot be written in Windows-1252"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
   TempFolder folder("vl-import-missing", TempFolder::Start::Absent);

@@ -23,6 +23,9 @@ TEST_P(VerseTextTest, StripsMarkup) {
 }
 
 const StripCase kCases[] = {
+    {"MatterAfterTheBooksEndGoes",
+     R"(saints. Amen.  <chapter eID="Rev.22"/><div eID="g1" type="x-p"/> <div canonical="true" eID="g2" osisID="Rev" type="book"/> <div sID="g3" type="glossary"/> <title type="main">Glossary</title> The following words)",
+     "saints. Amen.", ""},
     {"StrongsNumbersGo", R"(In the <w lemma="strong:H7225">beginning</w> <w lemma="strong:H0430">God</w>.)",
      "In the beginning God.", ""},
     {"MorphologyAndTransChange",

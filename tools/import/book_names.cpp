@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 #include "core/text/code_page.h"
 
@@ -55,6 +56,14 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// General punctuation and spaces (U+2000-U+206F) and the modifier
+// apostrophes: marks between words, never part of a name's letters.
+bool IsPunctuation(std::string_view utf8Character) {
+  const std::string_view s = utf8Character;
+  if (s.size() == 3 && s[0] == '\xE2' && (s[1] == '\x80' || s[1] == '\x81')) return true;
+  return s.size() == 2 && s[0] == '\xCA' && (s[1] == '\xBC' || s[1] == '\xBB');
+}
+
 std::vector<std::string> ShortestAbbreviations(int minLetters) {
   std::vector<std::string> names(kBooks.size());
   for (std::size_t i = 0; i < kBooks.size(); ++i) names[i] = std::string(kBooks[i].name);
@@ -90,19 +99,47 @@ std::string_view ShortestBookPrefix(int index) {
 }
 
 std::string ShadowedBookNames(std::span<const CanonicalBook> books) {
+  std::vector<std::string> names;
+  for (const CanonicalBook& b : books) names.emplace_back(b.name);
+  return ShadowedBookNames(names);
+}
+
+std::string ShadowedBookNames(const std::vector<std::string>& names) {
   std::string shadowed;
-  for (std::size_t i = 0; i < books.size(); ++i) {
-    const std::string later = cp1252::Upper(books[i].name);
-    for (std::size_t j = 0; j < i; ++j) {
-      const std::string earlier = cp1252::Upper(books[j].name);
-      if (earlier.compare(0, later.size(), later) == 0) {
-        if (!shadowed.empty()) shadowed += ", ";
-        shadowed += std::string(books[i].name) + " (by " + std::string(books[j].name) + ")";
-        break;
-      }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int first = FirstBookBeginningWith(names, names[i]);
+    if (first >= 0 && first < static_cast<int>(i)) {
+      if (!shadowed.empty()) shadowed += ", ";
+      shadowed += cp1252::ToUtf8(names[i]) + " (by " + cp1252::ToUtf8(names[static_cast<std::size_t>(first)]) + ")";
     }
   }
   return shadowed;
+}
+
+std::optional<std::string> TypedBookName(std::string_view localizedUtf8) {
+  std::string name;
+  for (std::size_t i = 0; i < localizedUtf8.size();) {
+    const auto b = static_cast<unsigned char>(localizedUtf8[i]);
+    const std::size_t length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+    const std::string_view character = localizedUtf8.substr(i, length);
+    i += length;
+    const std::string byte = cp1252::FromUtf8(character);
+    if (byte == "?" && character != "?") {
+      // A letter the code page lacks cannot be typed; a mark between words can go.
+      if (b >= 0x80 && !IsPunctuation(character)) return std::nullopt;
+      continue;
+    }
+    const char c = byte[0];
+    if (cp1252::IsLetter(c) || (c >= '0' && c <= '9')) name += c;
+  }
+  if (name.size() > kBookNameSize) name.resize(kBookNameSize);
+  return name;
+}
+
+std::vector<std::string> EnglishBookNames() {
+  std::vector<std::string> names;
+  for (const CanonicalBook& b : kBooks) names.push_back(cp1252::FromUtf8(b.name));
+  return names;
 }
 
 }  // namespace vl::import

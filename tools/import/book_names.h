@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The 66 books of the Protestant canon in canonical order: their OSIS
 // identifiers and the names the data folder gives them. A name has no blank
@@ -37,5 +39,16 @@ std::string_view ShortestBookPrefix(int index);
 // book's name (Old Testament first, file order) is shadowed by it. Empty
 // when every name can be typed.
 std::string ShadowedBookNames(std::span<const CanonicalBook> books);
+std::string ShadowedBookNames(const std::vector<std::string>& names);
+
+// The name a book gets in the data folder from its name in a translation's
+// language (UTF-8, as SWORD's locales give it): its letters and digits in
+// Windows-1252, blanks and punctuation left out ('1 Reyes' gives '1Reyes',
+// '1. Mose' '1Mose'), cut to the map file's 15 characters. nullopt when a
+// letter has no Windows-1252 character.
+std::optional<std::string> TypedBookName(std::string_view localizedUtf8);
+
+// The English names above, in Windows-1252, canonical order.
+std::vector<std::string> EnglishBookNames();
 
 }  // namespace vl::import

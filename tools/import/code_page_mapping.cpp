@@ -1,6 +1,7 @@
 #include "import/code_page_mapping.h"
 
 #include "core/text/code_page.h"
+#include "import/data_folder.h"
 
 namespace vl::import {
 namespace {
@@ -45,6 +46,7 @@ std::string CodePageMapper::Map(std::string_view utf8) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     if (b < 0x80) {
       out += static_cast<char>(b);
+      ++characters_;
       ++i;
       continue;
     }
@@ -62,22 +64,53 @@ std::string CodePageMapper::Map(std::string_view utf8) {
         u = (u << 6) | (cb & 0x3F);
       }
     }
+    ++characters_;
     if (!ok) {  // not UTF-8: one unknown character
       out += '?';
       ++unknown_;
+      ++lost_;
       ++i;
       continue;
     }
-    i += static_cast<std::size_t>(extra) + 1;
+    const std::string_view character = utf8.substr(i, static_cast<std::size_t>(extra) + 1);
+    i += character.size();
     const Nearest n = NearestCharacter(u);
     switch (n.kind) {
       case Nearest::Kind::Exact: out += n.byte; break;
-      case Nearest::Kind::Near: out += n.byte; ++near_; break;
+      case Nearest::Kind::Near:
+        out += n.byte;
+        ++near_;
+        if (cp1252::IsLetter(n.byte)) NoteLost(character);
+        break;
       case Nearest::Kind::Dropped: ++dropped_; break;
-      case Nearest::Kind::Unknown: out += '?'; ++unknown_; break;
+      case Nearest::Kind::Unknown:
+        out += '?';
+        ++unknown_;
+        NoteLost(character);
+        break;
     }
   }
   return out;
+}
+
+void CodePageMapper::NoteLost(std::string_view utf8Character) {
+  ++lost_;
+  constexpr std::size_t kSamples = 8;
+  if (lostSamples_.find(utf8Character) != std::string::npos) return;
+  std::size_t count = 0;
+  for (char c : lostSamples_) count += c == ' ';
+  if (count >= kSamples) return;
+  lostSamples_ += utf8Character;
+  lostSamples_ += ' ';
+}
+
+void RequireCodePage(const CodePageMapper& mapper, const std::string& what) {
+  if (mapper.Lost() * 1000 <= mapper.Characters()) return;
+  std::string samples = mapper.LostSamples();
+  if (!samples.empty()) samples.pop_back();
+  throw ImportError(what + " cannot be written in Windows-1252, the reader's code page: " +
+                    std::to_string(mapper.Lost()) + " of its " + std::to_string(mapper.Characters()) +
+                    " characters are not in it (" + samples + ")");
 }
 
 }  // namespace vl::import

@@ -22,6 +22,13 @@ class CodePageMapper {
  public:
   std::string Map(std::string_view utf8);
 
+  std::size_t Characters() const { return characters_; }
+  // Characters the text loses: written as "?" or as a letter without its
+  // mark ('ř' as 'r'). Dashes and blanks of another width lose nothing.
+  std::size_t Lost() const { return lost_; }
+  // The first few lost characters, each once (UTF-8), for a message.
+  const std::string& LostSamples() const { return lostSamples_; }
+
   std::size_t MappedToNearest() const { return near_; }
   std::size_t Dropped() const { return dropped_; }
   std::size_t Unknown() const { return unknown_; }
@@ -31,6 +38,14 @@ class CodePageMapper {
   std::size_t near_ = 0;
   std::size_t dropped_ = 0;
   std::size_t unknown_ = 0;
+  std::size_t characters_ = 0;
+  std::size_t lost_ = 0;
+  std::string lostSamples_;
+  void NoteLost(std::string_view utf8Character);
 };
+
+// Refuses (ImportError) a text that Windows-1252 cannot hold: more than one
+// character in a thousand lost. what names the text in the message.
+void RequireCodePage(const CodePageMapper& mapper, const std::string& what);
 
 }  // namespace vl::import

@@ -43,10 +43,7 @@ ModuleInfo Require(const SwordLibrary& library, const std::string& name, std::st
                     std::string(what) + " modules:" + InstalledList(library, type));
 }
 
-bool IsWordByte(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A ||
-         c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
-}
+bool IsWordByte(unsigned char c) { return cp1252::IsLetter(static_cast<char>(c)); }
 
 // Every capitalised word of the text, by its upper-cased form; a word
 // joined by hyphens ('Abel-beth-maachah') also as a whole, without them.
@@ -103,6 +100,30 @@ class TextWords {
   std::unordered_map<std::string, std::string> words_;
 };
 
+bool IsEnglish(const std::string& language) {
+  return language.empty() || language == "en" || language.rfind("en-", 0) == 0 || language.rfind("en_", 0) == 0;
+}
+
+// The books' names in the translation's own language, as SWORD's locale
+// for it gives them; English ones when SWORD has no locale for it.
+std::vector<std::string> BookNamesOf(const ModuleInfo& bible, bool& localized) {
+  localized = false;
+  if (IsEnglish(bible.language)) return EnglishBookNames();
+  const std::vector<std::string> own = SwordLibrary::LocalizedBookNames(bible.language);
+  if (own.empty()) return EnglishBookNames();
+  std::vector<std::string> names;
+  for (const std::string& name : own) {
+    std::optional<std::string> typed = TypedBookName(name);
+    if (!typed || typed->empty()) {
+      throw ImportError("the module " + bible.name + " cannot be written in Windows-1252, the reader's code page: " +
+                        "its book name '" + name + "' (language " + bible.language + ") has letters outside it");
+    }
+    names.push_back(std::move(*typed));
+  }
+  localized = true;
+  return names;
+}
+
 double Elapsed(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -118,14 +139,29 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   DataFolderWriter writer(options.outDir, options.force);  // checks the target first
   SwordLibrary library(options.swordPath);
   const ModuleInfo bible = Require(library, options.module, kBibleType, "Bible");
+  report.language = bible.language.empty() ? "en" : bible.language;
+  // Nave's and Strong's are English: another language's Bible gets
+  // dictionaries that hold their captions only.
+  const bool english = IsEnglish(bible.language);
+  const bool names = options.names && english;
   std::optional<ModuleInfo> nave, hebrew, greek;
-  if (!options.dictionary.empty()) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
-  if (options.names) {
+  if (!options.dictionary.empty() && english) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
+  if (names) {
     hebrew = Require(library, options.hebrew, kDictionaryType, "dictionary");
     greek = Require(library, options.greek, kDictionaryType, "dictionary");
   }
+  if (!english && (!options.dictionary.empty() || options.names)) {
+    say("Nave's Topical Bible and Strong's names are English: the dictionaries of this " + report.language +
+        " Bible hold their captions only.");
+  }
 
   // The Bible.
+  const std::vector<std::string> bookNames = BookNamesOf(bible, report.localizedNames);
+  if (!english && !report.localizedNames) {
+    say("SWORD has no book names for the language " + report.language + ": the books keep their English names.");
+  }
+  const std::string shadowed = ShadowedBookNames(bookNames);
+  if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
   say("Reading " + bible.description + " (" + bible.name + ")...");
   const auto canon = CanonicalBooks();
   std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
@@ -141,8 +177,6 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     throw ImportError("the module " + bible.name + " lacks books of the 66-book canon (" + missing +
                       "); the data folder would be incomplete");
   }
-  const std::string shadowed = ShadowedBookNames(canon);
-  if (!shadowed.empty()) throw ImportError("book names that cannot be typed: " + shadowed);
 
   CodePageMapper textMapper;
   TextWords words;
@@ -153,6 +187,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   std::string maps[2];
   for (const RawBook& book : raw) {
     const CanonicalBook& cb = canon[static_cast<std::size_t>(book.canonicalIndex)];
+    const std::string& name = bookNames[static_cast<std::size_t>(book.canonicalIndex)];
     if (book.chapters.size() > 255) throw ImportError(std::string(cb.name) + " has more than 255 chapters");
     std::string file;
     file.reserve(book.chapters.size() * 4096);
@@ -162,7 +197,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
       const auto& verses = book.chapters[c];
       for (std::size_t v = 0; v < verses.size(); ++v) {
         const VerseText vt = StripVerseMarkup(verses[v], verseOptions);
-        if (options.names) tags.AddVerse(verses[v]);
+        if (names) tags.AddVerse(verses[v]);
         if (v == 0 && options.psalmTitles && !vt.title.empty()) {
           file += textMapper.Map(vt.title);
           file += kCrLf;
@@ -182,10 +217,11 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     report.chapters += static_cast<int>(book.chapters.size());
     ++report.books;
     ++report.testamentBooks[cb.testament];
-    maps[cb.testament] += EncodeBookRecord(cp1252::FromUtf8(cb.name), static_cast<std::uint8_t>(book.chapters.size()));
-    writer.Add(std::string(cb.testament == 0 ? "ot/" : "nt/") + std::string(cb.name) + ".txt", std::move(file));
+    maps[cb.testament] += EncodeBookRecord(name, static_cast<std::uint8_t>(book.chapters.size()));
+    writer.Add(std::string(cb.testament == 0 ? "ot/" : "nt/") + cp1252::ToUtf8(name) + ".txt", std::move(file));
   }
   raw.clear();
+  RequireCodePage(textMapper, "the text of " + bible.name + " (language " + report.language + ")");
   writer.Add("ot/map.txt", maps[0]);
   writer.Add("nt/map.txt", maps[1]);
   report.textNear = textMapper.MappedToNearest();
@@ -220,8 +256,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   writer.Add(kWordDictionaryFile, std::move(dictionary));
 
   // The names dictionary.
-  std::string names = std::string(kNamesCaption) + std::string(kCrLf);
-  if (options.names) {
+  std::string namesFile = std::string(kNamesCaption) + std::string(kCrLf);
+  if (names) {
     say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
     NamesBuilder builder;
     library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddHebrew(key, entryRaw); });
@@ -232,13 +268,13 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
                                      },
                                      &report.namesWithoutMeaning);
     for (const NameLine& line : lines) {
-      names += line.name + "," + dictMapper.Map(line.meaning);
-      names += kCrLf;
+      namesFile += line.name + "," + dictMapper.Map(line.meaning);
+      namesFile += kCrLf;
     }
     report.names = lines.size();
     if (report.names == 0) throw ImportError("no proper names found in the Strong's dictionaries");
   }
-  writer.Add(kNamesDictionaryFile, std::move(names));
+  writer.Add(kNamesDictionaryFile, std::move(namesFile));
   report.dictNear = dictMapper.MappedToNearest();
   report.dictDropped = dictMapper.Dropped();
   report.dictUnknown = dictMapper.Unknown();
@@ -266,6 +302,7 @@ std::string Summary(const ImportReport& r, bool verbose) {
       << " verses.\n";
   out << "Word dictionary: " << r.topics << " topics with " << r.references.written << " references.\n";
   out << "Names dictionary: " << r.names << " names.\n";
+  if (r.localizedNames) out << "Book names in the module's language (" << r.language << ").\n";
   if (verbose) {
     out << "Details:\n";
     out << "  Books: " << r.testamentBooks[0] << " + " << r.testamentBooks[1] << "; verses: " << r.testamentVerses[0]

@@ -27,6 +27,8 @@ struct ImportOptions {
 
 struct ImportReport {
   std::string title;
+  std::string language;         // the module's language ('en' when it gives none)
+  bool localizedNames = false;  // book names from SWORD's locale for it
   int books = 0, chapters = 0, verses = 0, emptyVerses = 0;
   int testamentBooks[2] = {0, 0};
   int testamentVerses[2] = {0, 0};

@@ -1,10 +1,13 @@
 #include "import/sword_library.h"
 
+#include <localemgr.h>
+#include <swlocale.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
 #include <zld.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <strings.h>
@@ -30,7 +33,24 @@ ModuleInfo InfoOf(const sword::SWModule& module) {
   info.description = module.getDescription() ? module.getDescription() : "";
   info.type = module.getType() ? module.getType() : "";
   info.versification = Entry(module, "Versification");
+  info.language = Entry(module, "Lang");
   return info;
+}
+
+// SWORD's name for the locale of a language: 'pt-BR' is 'pt_BR', and a
+// region without a locale of its own takes the language's. (getLocale
+// answers an unknown name with the default locale, so the list decides.)
+std::string LocaleFor(const std::string& language) {
+  const sword::StringList available = sword::LocaleMgr::getSystemLocaleMgr()->getAvailableLocales();
+  auto has = [&](const std::string& name) {
+    return std::find(available.begin(), available.end(), sword::SWBuf(name.c_str())) != available.end();
+  };
+  std::string name = language;
+  std::replace(name.begin(), name.end(), '-', '_');
+  if (!name.empty() && has(name)) return name;
+  const std::size_t region = name.find('_');
+  if (region != std::string::npos && has(name.substr(0, region))) return name.substr(0, region);
+  return {};
 }
 
 sword::SWModule* Module(sword::SWMgr& mgr, const std::string& name) { return mgr.getModule(name.c_str()); }
@@ -96,6 +116,20 @@ std::vector<RawBook> SwordLibrary::ReadBible(const std::string& moduleName,
     if (progress) progress(static_cast<int>(b));
   }
   return books;
+}
+
+std::vector<std::string> SwordLibrary::LocalizedBookNames(const std::string& language) {
+  std::vector<std::string> names;
+  const std::string locale = LocaleFor(language);
+  if (locale.empty()) return names;
+  sword::VerseKey key;
+  key.setLocale(locale.c_str());
+  for (const CanonicalBook& book : CanonicalBooks()) {
+    key.setText((std::string(book.osis) + " 1:1").c_str());
+    if (key.popError()) return {};
+    names.emplace_back(key.getBookName());
+  }
+  return names;
 }
 
 void SwordLibrary::ForEachEntry(const std::string& moduleName,

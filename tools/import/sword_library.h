@@ -20,6 +20,7 @@ struct ModuleInfo {
   std::string description;   // 'King James Version'
   std::string type;          // 'Biblical Texts', 'Lexicons / Dictionaries', ...
   std::string versification; // 'KJV', 'NRSVA' (texts only)
+  std::string language;      // 'en', 'es', 'pt-BR'; empty when the module gives none
 };
 
 // The verses of one canonical book, raw OSIS markup in UTF-8; chapters[c][v]
@@ -48,6 +49,10 @@ class SwordLibrary {
   // each book.
   std::vector<RawBook> ReadBible(const std::string& moduleName,
                                  const std::function<void(int)>& progress = {}) const;
+
+  // The names SWORD's locale for language gives the 66 books, canonical
+  // order, UTF-8 ('Génesis', '1 Reyes'); empty when it has no such locale.
+  static std::vector<std::string> LocalizedBookNames(const std::string& language);
 
   // Every entry of a dictionary module, in the module's order.
   void ForEachEntry(const std::string& moduleName,

@@ -132,6 +132,8 @@ VerseText StripVerseMarkup(std::string_view osis, const VerseTextOptions& option
       continue;
     }
     if (token.kind == Kind::Empty) {
+      // Matter after the book's end (a glossary in the last verse) is no verse.
+      if (name == "div" && Attribute(token.body, "type") == "book" && !Attribute(token.body, "eID").empty()) break;
       if (IsBoundaryElement(name)) (titleDepth > 0 ? title : text).SoftBreak();
       continue;
     }

@@ -6,7 +6,8 @@
 // Turns the OSIS markup of one verse into plain text (UTF-8): words kept,
 // Strong's numbers, morphology and every other tag removed, footnotes and
 // cross-reference notes dropped with their content, non-canonical headings
-// dropped, the paragraph sign removed, blanks collapsed.
+// dropped, the paragraph sign removed, blanks collapsed, and whatever
+// follows the end of the book (the WEB's glossary) left out.
 namespace vl::import {
 
 struct VerseTextOptions {

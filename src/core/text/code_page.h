@@ -9,6 +9,9 @@ namespace vl::cp1252 {
 
 // Upper case of one character by the code page (é to É, š to Š, ÿ to Ÿ).
 char ToUpper(char c);
+// A letter of the code page: A-Z, a-z, the accented letters, Š, Œ, Ž, š,
+// œ, ž and Ÿ (not × or ÷).
+bool IsLetter(char c);
 std::string Upper(std::string_view text);
 void UpperInPlace(std::string& text);
 // Writes the upper case of text to out (text.size() bytes; it may be text

@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UpperCase{"UpperEAcuteUnchanged", '\xC9', '\xC9'}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CodePage, LettersAreTheAlphabetsLettersOnly) {
+  for (char c : std::string("aZ\xE9\xC9\x8A\x9A\x9C\x9F\xDF\xFF")) EXPECT_TRUE(cp1252::IsLetter(c)) << int(c);
+  for (char c : std::string("09 .'-\xD7\xF7\xB5\x92\xA0\x80")) EXPECT_FALSE(cp1252::IsLetter(c)) << int(c);
+}
+
 TEST(CodePage, UpperInPlaceChangesEveryCharacter) {
   std::string text = "gen\xE8se \xFF";
   cp1252::UpperInPlace(text);

@@ -1,0 +1,100 @@
+#include "core/library/bible_library.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "core/session/catalogue.h"
+#include "core/text/app_error.h"
+#include "core/text/code_page.h"
+#include "core/text/strings.h"
+
+namespace fs = std::filesystem;
+
+namespace vl {
+namespace {
+
+constexpr std::string_view kProgramFolder = "versalume";
+constexpr std::string_view kBiblesFolder = "bibles";
+
+bool HoldsCatalogue(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_regular_file(folder / kCatalogueFileName, ec);
+}
+
+// The folders right inside root that hold a catalogue, by name.
+std::vector<fs::path> BibleFoldersInside(const fs::path& root) {
+  std::vector<fs::path> folders;
+  std::error_code ec;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec) && HoldsCatalogue(it->path())) folders.push_back(it->path());
+  }
+  // Letter case aside, so 'kjv' and 'Reina' stand as a reader expects.
+  auto key = [](const fs::path& p) { return std::make_pair(cp1252::Upper(cp1252::FromUtf8(p.filename().string())), p); };
+  std::sort(folders.begin(), folders.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+  return folders;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+BibleLibrary ListBibles(const std::vector<std::string>& roots) {
+  BibleLibrary library;
+  std::set<fs::path> seen;
+  auto add = [&](const fs::path& folder) {
+    std::error_code ec;
+    fs::path identity = fs::weakly_canonical(folder, ec);
+    if (ec) identity = folder.lexically_normal();
+    if (!seen.insert(identity).second) return;
+    try {
+      const Catalogue catalogue = LoadCatalogue(folder.string());
+      library.bibles.push_back({folder.string(), catalogue.title});
+    } catch (const AppError& e) {
+      library.damaged.push_back({folder.string(), e.Number(), e.Description()});
+    }
+  };
+  for (const std::string& root : roots) {
+    if (root.empty()) continue;
+    if (HoldsCatalogue(root)) add(root);
+    for (const fs::path& folder : BibleFoldersInside(root)) add(folder);
+  }
+  return library;
+}
+
+std::string UserBibleFolder() {
+  fs::path data = Environment("XDG_DATA_HOME");
+  // The base directory rules ignore a relative path.
+  if (data.empty() || data.is_relative()) data = fs::path(Environment("HOME")) / ".local" / "share";
+  return (data / kProgramFolder / kBiblesFolder).string();
+}
+
+std::vector<std::string> LibraryRoots(std::string_view applicationFolder) {
+  std::vector<std::string> roots{std::string(applicationFolder)};
+  std::string dirs = Environment("XDG_DATA_DIRS");
+  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    const fs::path dir = dirs.substr(start, end - start);
+    if (!dir.empty() && dir.is_absolute()) roots.push_back((dir / kProgramFolder).string());
+    start = end + 1;
+  }
+  roots.push_back(UserBibleFolder());
+  return roots;
+}
+
+std::string MenuTitle(const BibleEntry& bible) {
+  std::string title(TrimBlanks(bible.title));
+  if (!title.empty()) return title;
+  fs::path folder = fs::path(bible.folder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return cp1252::FromUtf8(folder.filename().string());
+}
+
+}  // namespace vl

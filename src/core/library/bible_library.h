@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Bibles the reader can show: each a folder holding a catalogue
+// "bible.dat" and the books it names.
+namespace vl {
+
+struct BibleEntry {
+  std::string folder;  // native path (UTF-8), as found under its root
+  std::string title;   // the catalogue's edition title, in the code page, as read
+};
+
+// A Bible whose catalogue could not be read: its folder and the error.
+struct DamagedBible {
+  std::string folder;
+  int errorNumber = 0;
+  std::string description;
+};
+
+struct BibleLibrary {
+  std::vector<BibleEntry> bibles;
+  std::vector<DamagedBible> damaged;
+};
+
+// Every Bible under the roots, in the roots' order: a root that holds a
+// catalogue is a Bible itself, and so is each folder right inside it that
+// holds one (by name, letter case aside). A folder reached twice is listed once;
+// a missing root lists nothing.
+BibleLibrary ListBibles(const std::vector<std::string>& roots);
+
+// The user's own library: $XDG_DATA_HOME/versalume/bibles, or
+// ~/.local/share/versalume/bibles when that is not set.
+std::string UserBibleFolder();
+
+// The roots to list, in order: the program's own folder, the installed data
+// folders ("versalume" in each of $XDG_DATA_DIRS, by default
+// /usr/local/share and /usr/share), then the user's library.
+std::vector<std::string> LibraryRoots(std::string_view applicationFolder);
+
+// The title for a menu: the edition title without its trailing blanks, or
+// the folder's name when the title is empty; in the code page.
+std::string MenuTitle(const BibleEntry& bible);
+
+}  // namespace vl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/store/map_file.h"
+#include "core/text/code_page.h"
+#include "temp_folder.h"
+
+// Writes a small Bible into a folder: its catalogue, both map files and a
+// book file per book whose chapters hold the given verse lines.
+namespace vl::test {
+
+struct MiniBook {
+  std::string name;                                // in the code page
+  std::vector<std::vector<std::string>> chapters;  // verse lines of each chapter
+};
+
+inline void WriteMiniBible(const TempFolder& root, const std::string& folder, const std::string& title,
+                           const std::vector<MiniBook>& oldTestament, const std::vector<MiniBook>& newTestament) {
+  const std::string base = folder.empty() ? std::string() : folder + "/";
+  root.Write(base + "bible.dat", "\"" + title + "\",ot\\,nt\\,words.dic,names.dic,units.rtf\r\n");
+  const std::vector<MiniBook>* testaments[] = {&oldTestament, &newTestament};
+  const char* prefixes[] = {"ot/", "nt/"};
+  for (int t = 0; t < 2; ++t) {
+    std::string map;
+    for (const MiniBook& book : *testaments[t]) {
+      map += EncodeBookRecord(book.name, static_cast<std::uint8_t>(book.chapters.size()));
+      std::string text;
+      for (std::size_t c = 0; c < book.chapters.size(); ++c) {
+        text += "CHAPTER " + std::to_string(c + 1) + "\r\n";
+        for (const std::string& line : book.chapters[c]) text += line + "\r\n";
+      }
+      root.Write(base + prefixes[t] + cp1252::ToUtf8(book.name) + ".txt", text);  // file names are UTF-8
+    }
+    root.Write(base + prefixes[t] + "map.txt", map);
+  }
+}
+
+}  // namespace vl::test
