@@ -41,15 +41,16 @@ struct Data {
   std::set<std::string> lines;
 };
 
-const Data& TheData() {
-  static const Data data;
+// The lookup may complete the store's book name, so the store is not const.
+Data& TheData() {
+  static Data data;
   return data;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const Data& d = TheData();
+  Data& d = TheData();
   const std::string_view typed = fuzz::AsText(data, size);
   const vl::LookupResult result = vl::LookupReference(typed, d.store);
 
