@@ -66,32 +66,49 @@ Counts CountTestament(const std::string& prefix) {
   return c;
 }
 
-class KjvImport : public ::testing::Test {
+// The options of a quiet import of one module into outDir.
+ImportOptions QuietImport(const fs::path& outDir, const std::string& module) {
+  ImportOptions options;
+  options.outDir = outDir;
+  options.module = module;
+  options.quiet = true;
+  return options;
+}
+
+ImportReport Import(const ImportOptions& options) {
+  std::ostringstream progress;
+  return RunImport(options, progress);
+}
+
+struct BibleModule {
+  const char* name;
+  const char* folderPrefix;
+  const char* whenMissing;
+};
+
+// Imports its module once for every suite that uses it; removed at exit.
+template <const BibleModule& Module>
+class ImportedBible : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Installed("KJV")) return;
-    folder_ = std::make_unique<TempFolder>("vl-import-kjv", TempFolder::Start::Absent);
-    ImportOptions options;
-    options.outDir = folder_->Path();
-    options.module = "KJV";
-    options.quiet = true;
-    std::ostringstream progress;
-    report_ = RunImport(options, progress);
+    if (folder_ || !Installed(Module.name)) return;
+    folder_ = std::make_unique<TempFolder>(Module.folderPrefix, TempFolder::Start::Absent);
+    report_ = Import(QuietImport(folder_->Path(), Module.name));
   }
-  static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override {
-    if (!folder_) GTEST_SKIP() << "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed";
+    if (!folder_) GTEST_SKIP() << Module.whenMissing;
     catalogue_ = LoadCatalogue(folder_->Path().string());
   }
   const fs::path& Folder() const { return folder_->Path(); }
 
-  static std::unique_ptr<TempFolder> folder_;
-  static ImportReport report_;
+  static inline std::unique_ptr<TempFolder> folder_;
+  static inline ImportReport report_;
   Catalogue catalogue_;
 };
 
-std::unique_ptr<TempFolder> KjvImport::folder_;
-ImportReport KjvImport::report_;
+constexpr BibleModule kKingJames{"KJV", "vl-import-kjv",
+                                 "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed"};
+using KjvImport = ImportedBible<kKingJames>;
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
   EXPECT_EQ(catalogue_.title, "King James Version ");
@@ -335,12 +352,7 @@ TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown
 TEST(Import, WorldEnglishBible) {
   if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
   TempFolder folder("vl-import-web", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "WEB";
-  options.quiet = true;
-  std::ostringstream progress;
-  const ImportReport report = RunImport(options, progress);
+  const ImportReport report = Import(QuietImport(folder.Path(), "WEB"));
   EXPECT_EQ(report.books, 66);
   EXPECT_EQ(report.chapters, 1189);
   EXPECT_EQ(report.verses, 31104);
@@ -368,32 +380,10 @@ TEST(Import, WorldEnglishBible) {
 }
 
 // The Spanish Bible, with its books named in Spanish.
-class ReinaValeraImport : public ::testing::Test {
- protected:
-  // Imported once for this suite and the lookups' suite below; removed at exit.
-  static void SetUpTestSuite() {
-    if (folder_ || !Installed("RV1909")) return;
-    folder_ = std::make_unique<TempFolder>("vl-import-rv1909", TempFolder::Start::Absent);
-    ImportOptions options;
-    options.outDir = folder_->Path();
-    options.module = "RV1909";
-    options.quiet = true;
-    std::ostringstream progress;
-    report_ = RunImport(options, progress);
-  }
-  void SetUp() override {
-    if (!folder_) GTEST_SKIP() << "the SWORD module RV1909 (sword-text-sparv) is not installed";
-    catalogue_ = LoadCatalogue(folder_->Path().string());
-  }
-  const fs::path& Folder() const { return folder_->Path(); }
-
-  static std::unique_ptr<TempFolder> folder_;
-  static ImportReport report_;
-  Catalogue catalogue_;
-};
-
-std::unique_ptr<TempFolder> ReinaValeraImport::folder_;
-ImportReport ReinaValeraImport::report_;
+// Shared with the lookups' suite below, so imported once.
+constexpr BibleModule kReinaValera{"RV1909", "vl-import-rv1909",
+                                   "the SWORD module RV1909 (sword-text-sparv) is not installed"};
+using ReinaValeraImport = ImportedBible<kReinaValera>;
 
 TEST_F(ReinaValeraImport, BooksChaptersAndVerses) {
   EXPECT_EQ(catalogue_.title, "Reina Valera 1909 ");
@@ -510,13 +500,9 @@ TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
   TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
   WriteFakeModule(sword.Path(), "fake", GetParam().language, "En el principio");
   TempFolder folder("vl-import-language", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "fake";
-  options.quiet = true;
+  ImportOptions options = QuietImport(folder.Path(), "fake");
   options.swordPath = sword.Path().string();
-  std::ostringstream progress;
-  const ImportReport report = RunImport(options, progress);
+  const ImportReport report = Import(options);
   EXPECT_EQ(report.localizedNames, GetParam().localized);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
@@ -547,16 +533,12 @@ TEST_P(RefusedModule, IsRefusedWithAClearMessageAndLeavesNothing) {
   TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
   WriteFakeModule(sword.Path(), "fake", GetParam().language, GetParam().verse);
   TempFolder folder("vl-import-refused", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "fake";
+  ImportOptions options = QuietImport(folder.Path(), "fake");
   options.dictionary.clear();
   options.names = false;
-  options.quiet = true;
   options.swordPath = sword.Path().string();
-  std::ostringstream progress;
   try {
-    RunImport(options, progress);
+    Import(options);
     FAIL() << "no error";
   } catch (const ImportError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
@@ -577,13 +559,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
   TempFolder folder("vl-import-missing", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "NoSuchBible";
-  options.quiet = true;
-  std::ostringstream progress;
   try {
-    RunImport(options, progress);
+    Import(QuietImport(folder.Path(), "NoSuchBible"));
     FAIL() << "no error";
   } catch (const ImportError& e) {
     const std::string message = e.what();
@@ -600,11 +577,7 @@ TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
   TempFolder folder("vl-import-keep", TempFolder::Start::Absent);
   fs::create_directories(folder.Path());
   std::ofstream(folder.Path() / "bible.dat") << "old";
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.quiet = true;
-  std::ostringstream progress;
-  EXPECT_THROW(RunImport(options, progress), ImportError);
+  EXPECT_THROW(Import(QuietImport(folder.Path(), "KJV")), ImportError);
   EXPECT_FALSE(fs::exists(folder.Path() / "ot"));
 }
 
