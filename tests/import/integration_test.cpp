@@ -66,6 +66,33 @@ Counts CountTestament(const std::string& prefix) {
   return c;
 }
 
+// The 66 books in their 1189 chapters, with the module's verses in each
+// testament; returns the verses counted.
+int ExpectSixtySixBooks(const Catalogue& catalogue, int otVerses, int ntVerses) {
+  const Counts ot = CountTestament(catalogue.prefixes[0]);
+  const Counts nt = CountTestament(catalogue.prefixes[1]);
+  EXPECT_EQ(ot.books, 39);
+  EXPECT_EQ(nt.books, 27);
+  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
+  EXPECT_EQ(ot.verses, otVerses);
+  EXPECT_EQ(nt.verses, ntVerses);
+  return ot.verses + nt.verses;
+}
+
+// Each listed book name is one word that the store finds in its own
+// testament, already in capitals.
+void ExpectEveryBookNameFindsItsOwnBook(const Catalogue& catalogue) {
+  ScriptureStore store(catalogue.prefixes);
+  for (int t = 0; t < 2; ++t) {
+    for (const BookRecord& r : ReadMapFile(catalogue.prefixes[t])) {
+      std::string book = ListedName(r);
+      EXPECT_EQ(book.find(' '), std::string::npos);
+      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
+      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
+    }
+  }
+}
+
 // The options of a quiet import of one module into outDir.
 ImportOptions QuietImport(const fs::path& outDir, const std::string& module) {
   ImportOptions options;
@@ -120,14 +147,7 @@ TEST_F(KjvImport, CatalogueNamesEverything) {
 }
 
 TEST_F(KjvImport, BooksChaptersAndVerses) {
-  const Counts ot = CountTestament(catalogue_.prefixes[0]);
-  const Counts nt = CountTestament(catalogue_.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7957);
-  EXPECT_EQ(ot.verses + nt.verses, 31102);
+  EXPECT_EQ(ExpectSixtySixBooks(catalogue_, 23145, 7957), 31102);
   EXPECT_EQ(report_.verses, 31102);
 }
 
@@ -141,17 +161,7 @@ TEST_F(KjvImport, PsalmsAndIsaiah) {
   EXPECT_EQ(isaiah, 66);
 }
 
-TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
-  ScriptureStore store(catalogue_.prefixes);
-  for (int t = 0; t < 2; ++t) {
-    for (const BookRecord& r : ReadMapFile(catalogue_.prefixes[t])) {
-      std::string book = ListedName(r);
-      EXPECT_EQ(book.find(' '), std::string::npos);
-      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
-      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
-    }
-  }
-}
+TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) { ExpectEveryBookNameFindsItsOwnBook(catalogue_); }
 
 TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
   ScriptureStore store(catalogue_.prefixes);
@@ -359,13 +369,7 @@ TEST(Import, WorldEnglishBible) {
   EXPECT_FALSE(report.localizedNames);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
-  const Counts ot = CountTestament(catalogue.prefixes[0]);
-  const Counts nt = CountTestament(catalogue.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7959);
+  ExpectSixtySixBooks(catalogue, 23145, 7959);
   ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
@@ -387,13 +391,7 @@ using ReinaValeraImport = ImportedBible<kReinaValera>;
 
 TEST_F(ReinaValeraImport, BooksChaptersAndVerses) {
   EXPECT_EQ(catalogue_.title, "Reina Valera 1909 ");
-  const Counts ot = CountTestament(catalogue_.prefixes[0]);
-  const Counts nt = CountTestament(catalogue_.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7957);
+  ExpectSixtySixBooks(catalogue_, 23145, 7957);
   EXPECT_EQ(report_.verses, 31102);
   EXPECT_EQ(report_.textUnknown + report_.textNear, 0u);
 }
@@ -413,15 +411,7 @@ TEST_F(ReinaValeraImport, BookNamesInSpanishInTheCodePage) {
   EXPECT_TRUE(fs::is_regular_file(Folder() / "ot" / "G\xC3\xA9nesis.txt"));  // the file name in UTF-8
   EXPECT_TRUE(report_.localizedNames);
   EXPECT_EQ(report_.language, "es");
-  ScriptureStore store(catalogue_.prefixes);
-  for (int t = 0; t < 2; ++t) {
-    for (const BookRecord& r : t == 0 ? ot : nt) {
-      std::string book = ListedName(r);
-      EXPECT_EQ(book.find(' '), std::string::npos);
-      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
-      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
-    }
-  }
+  ExpectEveryBookNameFindsItsOwnBook(catalogue_);
 }
 
 struct SpanishLookup {
