@@ -2,22 +2,17 @@
 // of 512 MB against one of 15 bytes, and the names window over a file with
 // a 4 MB line against the normal names file, all in the same run.
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
-#include <QPointer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 
-#include "bench_support.h"
 #include "core/session/session_record.h"
 #include "ui/kit/passage_view.h"
-#include "ui/kit/qt_text.h"
-#include "ui/platform/qt_app_services.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmMain.h"
+#include "window_bench_support.h"
 
 namespace vl {
 namespace {
@@ -49,31 +44,6 @@ const BenchFolder& Folder() {
   return folder;
 }
 
-class BenchServices : public QtAppServices {
- public:
-  QString ApplicationFolder() const override { return PathToQString(Folder().Path().string()); }
-  bool AnotherInstanceRunning(const QString&) override { return false; }
-  void ShowMessage(QWidget*, const QString& text) override { lastMessage = text; }
-  QString lastMessage;
-};
-
-// Runs the event loop until the widget has painted; false after 5 s.
-bool WaitForPaint(QWidget* widget) {
-  struct Watcher : QObject {
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) painted = true;
-      return false;
-    }
-  } watcher;
-  widget->installEventFilter(&watcher);
-  QElapsedTimer timer;
-  timer.start();
-  while (!watcher.painted && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  widget->removeEventFilter(&watcher);
-  return watcher.painted;
-}
-
 // The saved position is Genesis 1, as any start shows it.
 std::string SessionRecordBytes() {
   SessionRecord record;
@@ -86,7 +56,7 @@ void Startup(benchmark::State& state, std::uintmax_t sessionSize) {
   // Holes past the record: the file has its size without filling the disk.
   fs::resize_file(Folder().Path() / "setting.bib", sessionSize);
   for (auto _ : state) {
-    BenchServices services;
+    bench::BenchServices services(Folder().Path().string());
     std::optional<frmMain> window;
     window.emplace(services);
     if (!window->Form_Load()) {
@@ -94,7 +64,7 @@ void Startup(benchmark::State& state, std::uintmax_t sessionSize) {
       break;
     }
     window->show();
-    if (!WaitForPaint(window->Passage()->viewport())) state.SkipWithError("the passage view never painted");
+    if (!bench::WaitForPaint(window->Passage()->viewport())) state.SkipWithError("the passage view never painted");
     state.PauseTiming();
     if (window->Passage()->Text().empty()) state.SkipWithError("no chapter shown");
     window.reset();  // destroyed, not closed: the session file is not written
@@ -110,13 +80,13 @@ void BM_StartupWith512MBSessionFile(benchmark::State& state) { Startup(state, st
 BENCHMARK(BM_StartupWith512MBSessionFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OpenNamesWindow(benchmark::State& state, const char* file) {
-  BenchServices services;
+  bench::BenchServices services(Folder().Path().string());
   const std::string path = (Folder().Path() / file).string();
   for (auto _ : state) {
     frmBibleNames window(services, path, nullptr);
     window.show();
     auto* list = window.findChild<QListWidget*>(QStringLiteral("lstNames"));
-    if (!list || list->count() == 0 || !WaitForPaint(list->viewport())) state.SkipWithError("the names list never painted");
+    if (!list || list->count() == 0 || !bench::WaitForPaint(list->viewport())) state.SkipWithError("the names list never painted");
   }
   if (!services.lastMessage.isEmpty()) state.SkipWithError(qPrintable(services.lastMessage));
 }
@@ -134,15 +104,9 @@ BENCHMARK(BM_OpenNamesWindowWith4MBLine)->Unit(benchmark::kMillisecond)->UseReal
 }  // namespace vl
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::bench::RatioReporter reporter(
+  return vl::bench::RunWindowBenchmarks(
+      argc, argv,
       {{"BM_StartupWith512MBSessionFile", "BM_StartupWithNormalSessionFile", 0, 1.1},
        {"BM_OpenNamesWindowWith4MBLine", "BM_OpenNamesWindow", 100}},
-      "data: a copy of the small test folder; the 512 MB session file is sparse");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+      [] { return std::string("data: a copy of the small test folder; the 512 MB session file is sparse"); });
 }

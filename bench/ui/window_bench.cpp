@@ -1,15 +1,12 @@
 // The main window's commands timed from the handler to the painted view,
 // each against a plain file read or scan of the same data in the same run.
 
-#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,15 +14,13 @@
 #include "core/session/catalogue.h"
 #include "ui/windows/frmMain.h"
 #include "ui/kit/passage_view.h"
-#include "ui/kit/qt_text.h"
-#include "bench_support.h"
 #include "core/files/data_files.h"
-#include "ui/platform/qt_app_services.h"
 #include "ui/windows/frmSearchResults.h"
 #include "core/search/occurrences.h"
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
 #include "core/store/scripture_store.h"
+#include "window_bench_support.h"
 
 namespace vl {
 namespace {
@@ -37,51 +32,12 @@ const std::string& DataFolder() {
   return folder;
 }
 
-// The real desktop, pointed at the data folder; one window per run may start,
-// and a message is counted instead of waiting for a click.
-class BenchServices : public QtAppServices {
- public:
-  QString ApplicationFolder() const override { return PathToQString(DataFolder()); }
-  bool AnotherInstanceRunning(const QString&) override { return false; }
-  void ShowMessage(QWidget*, const QString& text) override {
-    ++messages;
-    lastMessage = text;
-  }
-  int messages = 0;
-  QString lastMessage;
-};
-
-// Counts the paints of a widget.
-class PaintWatcher : public QObject {
- public:
-  explicit PaintWatcher(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  ~PaintWatcher() override {
-    if (widget_) widget_->removeEventFilter(this);
-  }
-
-  // Runs the event loop until the widget has painted again; false after 5 s.
-  bool WaitForPaint() {
-    painted_ = false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!painted_ && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return painted_;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
-    return false;
-  }
-
- private:
-  QPointer<QWidget> widget_;
-  bool painted_ = false;
-};
+using bench::BenchServices;
+using bench::PaintWatcher;
 
 // One window for the command benchmarks, shown with Genesis 1.
 struct Reader {
-  Reader() : window(services) {
+  Reader() : services(DataFolder()), window(services) {
     loaded = window.Form_Load();
     window.show();
     watcher = std::make_unique<PaintWatcher>(window.Passage()->viewport());
@@ -130,7 +86,7 @@ BENCHMARK(BM_ReadGenesisFileOnce)->Unit(benchmark::kMillisecond);
 
 void BM_StartupToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
-    BenchServices services;
+    BenchServices services(DataFolder());
     std::optional<frmMain> window;
     window.emplace(services);
     if (!window->Form_Load()) {
@@ -343,12 +299,8 @@ BENCHMARK(BM_LookupPsalm119AllVersesToPaint)->Unit(benchmark::kMillisecond)->Use
 }  // namespace vl
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const std::string& folder = vl::DataFolder();
-  vl::bench::RatioReporter reporter(
+  return vl::bench::RunWindowBenchmarks(
+      argc, argv,
       {{"BM_StartupToFirstPaint", "BM_ReadGenesisFileOnce", 60},
        {"BM_SearchLoveWordToPaint", "BM_ReadEveryBookFileOnce", 30},
        {"BM_SearchWorstCaseToPaint", "BM_ReadEveryBookFileOnce", 400},
@@ -357,10 +309,10 @@ int main(int argc, char** argv) {
        {"BM_MarkEveryOccurrenceOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 50},
        {"BM_BackToWorstCaseSearchToPaint", "BM_SearchWorstCaseToPaint", 100},
        {"BM_NextChapterToPaint", "BM_ChapterClickToPaint", 5}},
-      "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
-          "; peak memory target for the worst case: 150 MB (VmHWM_MB)");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  vl::g_reader.reset();
-  return 0;
+      [] {
+        const std::string& folder = vl::DataFolder();  // finds out whether it is the test folder
+        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
+               "; peak memory target for the worst case: 150 MB (VmHWM_MB)";
+      },
+      [] { vl::g_reader.reset(); });
 }

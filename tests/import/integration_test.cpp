@@ -66,32 +66,76 @@ Counts CountTestament(const std::string& prefix) {
   return c;
 }
 
-class KjvImport : public ::testing::Test {
+// The 66 books in their 1189 chapters, with the module's verses in each
+// testament; returns the verses counted.
+int ExpectSixtySixBooks(const Catalogue& catalogue, int otVerses, int ntVerses) {
+  const Counts ot = CountTestament(catalogue.prefixes[0]);
+  const Counts nt = CountTestament(catalogue.prefixes[1]);
+  EXPECT_EQ(ot.books, 39);
+  EXPECT_EQ(nt.books, 27);
+  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
+  EXPECT_EQ(ot.verses, otVerses);
+  EXPECT_EQ(nt.verses, ntVerses);
+  return ot.verses + nt.verses;
+}
+
+// Each listed book name is one word that the store finds in its own
+// testament, already in capitals.
+void ExpectEveryBookNameFindsItsOwnBook(const Catalogue& catalogue) {
+  ScriptureStore store(catalogue.prefixes);
+  for (int t = 0; t < 2; ++t) {
+    for (const BookRecord& r : ReadMapFile(catalogue.prefixes[t])) {
+      std::string book = ListedName(r);
+      EXPECT_EQ(book.find(' '), std::string::npos);
+      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
+      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
+    }
+  }
+}
+
+// The options of a quiet import of one module into outDir.
+ImportOptions QuietImport(const fs::path& outDir, const std::string& module) {
+  ImportOptions options;
+  options.outDir = outDir;
+  options.module = module;
+  options.quiet = true;
+  return options;
+}
+
+ImportReport Import(const ImportOptions& options) {
+  std::ostringstream progress;
+  return RunImport(options, progress);
+}
+
+struct BibleModule {
+  const char* name;
+  const char* folderPrefix;
+  const char* whenMissing;
+};
+
+// Imports its module once for every suite that uses it; removed at exit.
+template <const BibleModule& Module>
+class ImportedBible : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Installed("KJV")) return;
-    folder_ = std::make_unique<TempFolder>("vl-import-kjv", TempFolder::Start::Absent);
-    ImportOptions options;
-    options.outDir = folder_->Path();
-    options.module = "KJV";
-    options.quiet = true;
-    std::ostringstream progress;
-    report_ = RunImport(options, progress);
+    if (folder_ || !Installed(Module.name)) return;
+    folder_ = std::make_unique<TempFolder>(Module.folderPrefix, TempFolder::Start::Absent);
+    report_ = Import(QuietImport(folder_->Path(), Module.name));
   }
-  static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override {
-    if (!folder_) GTEST_SKIP() << "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed";
+    if (!folder_) GTEST_SKIP() << Module.whenMissing;
     catalogue_ = LoadCatalogue(folder_->Path().string());
   }
   const fs::path& Folder() const { return folder_->Path(); }
 
-  static std::unique_ptr<TempFolder> folder_;
-  static ImportReport report_;
+  static inline std::unique_ptr<TempFolder> folder_;
+  static inline ImportReport report_;
   Catalogue catalogue_;
 };
 
-std::unique_ptr<TempFolder> KjvImport::folder_;
-ImportReport KjvImport::report_;
+constexpr BibleModule kKingJames{"KJV", "vl-import-kjv",
+                                 "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed"};
+using KjvImport = ImportedBible<kKingJames>;
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
   EXPECT_EQ(catalogue_.title, "King James Version ");
@@ -103,14 +147,7 @@ TEST_F(KjvImport, CatalogueNamesEverything) {
 }
 
 TEST_F(KjvImport, BooksChaptersAndVerses) {
-  const Counts ot = CountTestament(catalogue_.prefixes[0]);
-  const Counts nt = CountTestament(catalogue_.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7957);
-  EXPECT_EQ(ot.verses + nt.verses, 31102);
+  EXPECT_EQ(ExpectSixtySixBooks(catalogue_, 23145, 7957), 31102);
   EXPECT_EQ(report_.verses, 31102);
 }
 
@@ -124,17 +161,7 @@ TEST_F(KjvImport, PsalmsAndIsaiah) {
   EXPECT_EQ(isaiah, 66);
 }
 
-TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) {
-  ScriptureStore store(catalogue_.prefixes);
-  for (int t = 0; t < 2; ++t) {
-    for (const BookRecord& r : ReadMapFile(catalogue_.prefixes[t])) {
-      std::string book = ListedName(r);
-      EXPECT_EQ(book.find(' '), std::string::npos);
-      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
-      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
-    }
-  }
-}
+TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) { ExpectEveryBookNameFindsItsOwnBook(catalogue_); }
 
 TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
   ScriptureStore store(catalogue_.prefixes);
@@ -335,25 +362,14 @@ TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown
 TEST(Import, WorldEnglishBible) {
   if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
   TempFolder folder("vl-import-web", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "WEB";
-  options.quiet = true;
-  std::ostringstream progress;
-  const ImportReport report = RunImport(options, progress);
+  const ImportReport report = Import(QuietImport(folder.Path(), "WEB"));
   EXPECT_EQ(report.books, 66);
   EXPECT_EQ(report.chapters, 1189);
   EXPECT_EQ(report.verses, 31104);
   EXPECT_FALSE(report.localizedNames);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
-  const Counts ot = CountTestament(catalogue.prefixes[0]);
-  const Counts nt = CountTestament(catalogue.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7959);
+  ExpectSixtySixBooks(catalogue, 23145, 7959);
   ScriptureStore store(catalogue.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
@@ -368,42 +384,14 @@ TEST(Import, WorldEnglishBible) {
 }
 
 // The Spanish Bible, with its books named in Spanish.
-class ReinaValeraImport : public ::testing::Test {
- protected:
-  // Imported once for this suite and the lookups' suite below; removed at exit.
-  static void SetUpTestSuite() {
-    if (folder_ || !Installed("RV1909")) return;
-    folder_ = std::make_unique<TempFolder>("vl-import-rv1909", TempFolder::Start::Absent);
-    ImportOptions options;
-    options.outDir = folder_->Path();
-    options.module = "RV1909";
-    options.quiet = true;
-    std::ostringstream progress;
-    report_ = RunImport(options, progress);
-  }
-  void SetUp() override {
-    if (!folder_) GTEST_SKIP() << "the SWORD module RV1909 (sword-text-sparv) is not installed";
-    catalogue_ = LoadCatalogue(folder_->Path().string());
-  }
-  const fs::path& Folder() const { return folder_->Path(); }
-
-  static std::unique_ptr<TempFolder> folder_;
-  static ImportReport report_;
-  Catalogue catalogue_;
-};
-
-std::unique_ptr<TempFolder> ReinaValeraImport::folder_;
-ImportReport ReinaValeraImport::report_;
+// Shared with the lookups' suite below, so imported once.
+constexpr BibleModule kReinaValera{"RV1909", "vl-import-rv1909",
+                                   "the SWORD module RV1909 (sword-text-sparv) is not installed"};
+using ReinaValeraImport = ImportedBible<kReinaValera>;
 
 TEST_F(ReinaValeraImport, BooksChaptersAndVerses) {
   EXPECT_EQ(catalogue_.title, "Reina Valera 1909 ");
-  const Counts ot = CountTestament(catalogue_.prefixes[0]);
-  const Counts nt = CountTestament(catalogue_.prefixes[1]);
-  EXPECT_EQ(ot.books, 39);
-  EXPECT_EQ(nt.books, 27);
-  EXPECT_EQ(ot.chapters + nt.chapters, 1189);
-  EXPECT_EQ(ot.verses, 23145);
-  EXPECT_EQ(nt.verses, 7957);
+  ExpectSixtySixBooks(catalogue_, 23145, 7957);
   EXPECT_EQ(report_.verses, 31102);
   EXPECT_EQ(report_.textUnknown + report_.textNear, 0u);
 }
@@ -423,15 +411,7 @@ TEST_F(ReinaValeraImport, BookNamesInSpanishInTheCodePage) {
   EXPECT_TRUE(fs::is_regular_file(Folder() / "ot" / "G\xC3\xA9nesis.txt"));  // the file name in UTF-8
   EXPECT_TRUE(report_.localizedNames);
   EXPECT_EQ(report_.language, "es");
-  ScriptureStore store(catalogue_.prefixes);
-  for (int t = 0; t < 2; ++t) {
-    for (const BookRecord& r : t == 0 ? ot : nt) {
-      std::string book = ListedName(r);
-      EXPECT_EQ(book.find(' '), std::string::npos);
-      EXPECT_EQ(store.FindBook(book), t) << ListedName(r);
-      EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
-    }
-  }
+  ExpectEveryBookNameFindsItsOwnBook(catalogue_);
 }
 
 struct SpanishLookup {
@@ -510,13 +490,9 @@ TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
   TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
   WriteFakeModule(sword.Path(), "fake", GetParam().language, "En el principio");
   TempFolder folder("vl-import-language", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "fake";
-  options.quiet = true;
+  ImportOptions options = QuietImport(folder.Path(), "fake");
   options.swordPath = sword.Path().string();
-  std::ostringstream progress;
-  const ImportReport report = RunImport(options, progress);
+  const ImportReport report = Import(options);
   EXPECT_EQ(report.localizedNames, GetParam().localized);
   const Catalogue catalogue = LoadCatalogue(folder.Path().string());
   const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
@@ -547,16 +523,12 @@ TEST_P(RefusedModule, IsRefusedWithAClearMessageAndLeavesNothing) {
   TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
   WriteFakeModule(sword.Path(), "fake", GetParam().language, GetParam().verse);
   TempFolder folder("vl-import-refused", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "fake";
+  ImportOptions options = QuietImport(folder.Path(), "fake");
   options.dictionary.clear();
   options.names = false;
-  options.quiet = true;
   options.swordPath = sword.Path().string();
-  std::ostringstream progress;
   try {
-    RunImport(options, progress);
+    Import(options);
     FAIL() << "no error";
   } catch (const ImportError& e) {
     EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
@@ -577,13 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
   TempFolder folder("vl-import-missing", TempFolder::Start::Absent);
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.module = "NoSuchBible";
-  options.quiet = true;
-  std::ostringstream progress;
   try {
-    RunImport(options, progress);
+    Import(QuietImport(folder.Path(), "NoSuchBible"));
     FAIL() << "no error";
   } catch (const ImportError& e) {
     const std::string message = e.what();
@@ -600,11 +567,7 @@ TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
   TempFolder folder("vl-import-keep", TempFolder::Start::Absent);
   fs::create_directories(folder.Path());
   std::ofstream(folder.Path() / "bible.dat") << "old";
-  ImportOptions options;
-  options.outDir = folder.Path();
-  options.quiet = true;
-  std::ostringstream progress;
-  EXPECT_THROW(RunImport(options, progress), ImportError);
+  EXPECT_THROW(Import(QuietImport(folder.Path(), "KJV")), ImportError);
   EXPECT_FALSE(fs::exists(folder.Path() / "ot"));
 }
 
