@@ -18,7 +18,7 @@ QString HelpText() {
   return QString::fromUtf8(file.readAll());
 }
 
-// The part of the help from one heading to the next.
+// The help text from one heading to the next.
 QString Section(const QString& help, const QString& anchor) {
   const qsizetype start = help.indexOf(QStringLiteral("<a name=\"%1\">").arg(anchor));
   const qsizetype end = help.indexOf(QStringLiteral("<h2>"), start);
