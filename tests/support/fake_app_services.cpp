@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "ui/kit/qt_text.h"
+
 namespace vl::test {
 
 void FakeAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurrent(folder); }
@@ -13,5 +15,11 @@ int FakeAppServices::OpenDocument(const QString& operation, const QString& file,
   documentsOpened << QStringList{operation, file, parameters, directory, QString::number(showCommand)}.join(u'|');
   return 33;
 }
+
+std::vector<std::string> FakeAppServices::BibleLibraryRoots() const {
+  return {PathFromQString(folder_), UserBibleLibrary()};
+}
+
+std::string FakeAppServices::UserBibleLibrary() const { return PathFromQString(userLibrary); }
 
 }  // namespace vl::test

@@ -12,6 +12,7 @@ class FakeAppServices : public AppServices {
  public:
   explicit FakeAppServices(QString applicationFolder)
       : settingsFile(applicationFolder + QStringLiteral("/user-config/Versalume.ini")),
+        userLibrary(applicationFolder + QStringLiteral("/user-bibles")),
         folder_(std::move(applicationFolder)) {}
 
   QString ApplicationFolder() const override { return folder_; }
@@ -32,6 +33,11 @@ class FakeAppServices : public AppServices {
   void ShowHelpContents(QWidget*, const QString& helpFile) override { helpOpened << helpFile; }
   // Beside the test's own data, never the user's real preferences.
   QString UserSettingsFile() const override { return settingsFile; }
+  // The program's folder and a user library of the test's own: never the
+  // Bibles installed on the machine.
+  std::vector<std::string> BibleLibraryRoots() const override;
+  std::string UserBibleLibrary() const override;
+  QString ImporterProgram() const override { return importer; }
 
   bool anotherInstance = false;
   QString instanceFolder;  // the data folder the last instance check was for
@@ -42,6 +48,8 @@ class FakeAppServices : public AppServices {
   QStringList documentsOpened;
   QStringList helpOpened;
   QString settingsFile;
+  QString userLibrary;
+  QString importer;
 
  private:
   QString folder_;

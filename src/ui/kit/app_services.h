@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -44,6 +46,14 @@ class AppServices {
   // The one file of this user's preferences (zoom, window place), in the
   // user's configuration folder.
   virtual QString UserSettingsFile() const;
+
+  // Where Bibles besides the program's own are looked for, in order: the
+  // installed data folders, then the user's library.
+  virtual std::vector<std::string> BibleLibraryRoots() const;
+  // The user's library, where an added Bible is imported to.
+  virtual std::string UserBibleLibrary() const;
+  // The importer that turns an installed SWORD module into a Bible.
+  virtual QString ImporterProgram() const;
 };
 
 inline constexpr const char* kApplicationTitle = "Versalume";
