@@ -44,14 +44,21 @@ std::string Environment(const char* name) {
 
 }  // namespace
 
+fs::path FolderIdentity(std::string_view folder) {
+  std::error_code ec;
+  fs::path identity = fs::weakly_canonical(fs::path(folder), ec);
+  if (ec) identity = fs::path(folder).lexically_normal();
+  // "a/b/" and "a/b" are one folder.
+  return identity.has_filename() ? identity : identity.parent_path();
+}
+
+bool SameFolder(std::string_view a, std::string_view b) { return FolderIdentity(a) == FolderIdentity(b); }
+
 BibleLibrary ListBibles(const std::vector<std::string>& roots) {
   BibleLibrary library;
   std::set<fs::path> seen;
   auto add = [&](const fs::path& folder) {
-    std::error_code ec;
-    fs::path identity = fs::weakly_canonical(folder, ec);
-    if (ec) identity = folder.lexically_normal();
-    if (!seen.insert(identity).second) return;
+    if (!seen.insert(FolderIdentity(folder.string())).second) return;
     try {
       const Catalogue catalogue = LoadCatalogue(folder.string());
       library.bibles.push_back({folder.string(), catalogue.title});

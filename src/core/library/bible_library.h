@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,11 @@ struct BibleLibrary {
   std::vector<BibleEntry> bibles;
   std::vector<DamagedBible> damaged;
 };
+
+// One name for a folder however it is written ("a/b" and "a/b/", or
+// through a link).
+std::filesystem::path FolderIdentity(std::string_view folder);
+bool SameFolder(std::string_view a, std::string_view b);
 
 // Every Bible under the roots, in the roots' order: a root that holds a
 // catalogue is a Bible itself, and so is each folder right inside it that

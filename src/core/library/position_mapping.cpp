@@ -7,11 +7,10 @@
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 #include "core/text/app_error.h"
+#include "core/text/strings.h"
 
 namespace vl {
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
 
 bool Has(const std::vector<BookRecord>& books, int book) {
   return book >= 0 && static_cast<std::size_t>(book) < books.size();

@@ -22,7 +22,8 @@ class AppServices {
   virtual QString CurrentDirectory() const = 0;
 
   // True when another copy of the program runs for this user on the same
-  // data folder. The first call takes the lock for this copy.
+  // data folder. Otherwise this copy takes the lock for that folder, and lets
+  // go of the one it held for another.
   virtual bool AnotherInstanceRunning(const QString& dataFolder) = 0;
 
   // Ends the program with this exit status once control returns to the

@@ -29,7 +29,7 @@ void QtAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurren
 QString QtAppServices::CurrentDirectory() const { return QDir::toNativeSeparators(QDir::currentPath()); }
 
 bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
-  if (instanceLock_) return false;
+  if (instanceLock_ && lockedFolder_ == dataFolder) return false;
   // The lock lives in a folder of this user's own, so that each user runs
   // one copy per Bible and a refused start writes nothing in the data
   // folder; a crashed first copy leaves a stale lock that is taken over.
@@ -42,7 +42,9 @@ bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
   auto lock = std::make_unique<QLockFile>(QDir(lockFolder).filePath(name));
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
+  // Switching Bibles moves the lock: the one left is free for another copy.
   instanceLock_ = std::move(lock);
+  lockedFolder_ = dataFolder;
   return false;
 }
 

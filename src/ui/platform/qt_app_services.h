@@ -31,6 +31,7 @@ class QtAppServices : public AppServices {
 
  private:
   std::unique_ptr<QLockFile> instanceLock_;
+  QString lockedFolder_;
   // One help window, reused while it is open.
   QPointer<HelpViewer> helpViewer_;
 };

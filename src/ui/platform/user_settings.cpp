@@ -3,12 +3,14 @@
 #include <QSettings>
 
 #include "core/reading/zoom_steps.h"
+#include "ui/kit/qt_text.h"
 
 namespace vl {
 namespace {
 
 const QString kPassagePoints = QStringLiteral("PassageView/PointSize");
 const QString kWindowGeometry = QStringLiteral("MainWindow/Geometry");
+const QString kLastBible = QStringLiteral("Library/LastBible");
 
 }  // namespace
 
@@ -30,6 +32,15 @@ QByteArray UserSettings::WindowGeometry() const {
 void UserSettings::SetWindowGeometry(const QByteArray& geometry) {
   QSettings settings(file_, QSettings::IniFormat);
   settings.setValue(kWindowGeometry, geometry);
+}
+
+std::string UserSettings::LastBible() const {
+  return PathFromQString(QSettings(file_, QSettings::IniFormat).value(kLastBible).toString());
+}
+
+void UserSettings::SetLastBible(const std::string& folder) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(kLastBible, PathToQString(folder));
 }
 
 }  // namespace vl

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace vl {
 
@@ -19,6 +20,10 @@ class UserSettings {
   // The main window's place and size (QWidget::saveGeometry); empty if none.
   QByteArray WindowGeometry() const;
   void SetWindowGeometry(const QByteArray& geometry);
+
+  // The folder of the Bible shown last (native path); empty if none.
+  std::string LastBible() const;
+  void SetLastBible(const std::string& folder);
 
  private:
   QString file_;

@@ -75,6 +75,17 @@ void DictionaryWindow::LoadHeadwords() {
   ShowEntries(headwordList_, headwords_);
 }
 
+void DictionaryWindow::Reload(std::string path) {
+  path_ = std::move(path);
+  headwords_.clear();
+  headwordList_->clear();
+  txtWord->clear();
+  txtDefinition->clear();
+  lblStatus->clear();
+  ShowReferences({});
+  LoadHeadwords();
+}
+
 // Lists as narrow as these lose more to a horizontal scroll bar than they
 // gain: an entry shows as written, cut at the right edge like any list box,
 // and whole as a tooltip.

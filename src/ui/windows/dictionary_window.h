@@ -40,6 +40,10 @@ class DictionaryWindow : public QDialog {
   // Sets the word box, which runs the prefix selection.
   void SetWord(const QString& word);
 
+  // Another Bible's dictionary: the word, its definition and its
+  // references go, as the entries differ. Throws AppError as loading does.
+  void Reload(std::string path);
+
   void cmdFind_Click();
   void txtWord_Change();
   void Form_Click();

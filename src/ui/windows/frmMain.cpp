@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/windows/bibles_menu.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
 #include "core/files/paths.h"
+#include "core/files/path_utilities.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/app_services.h"
@@ -26,6 +28,9 @@
 #include "core/files/data_files.h"
 #include "core/session/catalogue_location.h"
 #include "core/session/session_location.h"
+#include "core/library/position_mapping.h"
+#include "core/library/starting_bible.h"
+#include "ui/platform/user_settings.h"
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/platform/help_file.h"
@@ -202,6 +207,11 @@ void frmMain::BuildMenus() {
           &frmMain::mnuReferencesNamesDictionary_Click);
   addItem(references, "mnuReferencesUnits", QStringLiteral("&Units Table"), &frmMain::mnuReferencesUnits_Click);
 
+  QMenu* bibles = addMenu("mnuBibles", QStringLiteral("&Bibles"));
+  bibles_ = new BiblesMenu(
+      *bibles, [this](const std::string& folder) { guard_.Run([this, &folder] { SwitchBible(folder); }); },
+      [this] { Guarded(&frmMain::mnuBiblesAdd_Click); });
+
   QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
   addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::mnuHelpContents_Click);
   addItem(help, "mnuHelpWebSite", QStringLiteral("Author's &Web Site"), &frmMain::mnuHelpWebSite_Click);
@@ -252,13 +262,17 @@ void frmMain::ShowMessage(const QString& text) { services_.ShowMessage(this, tex
 bool frmMain::Form_Load() {
   // Only looked for here, not read: a refused second copy touches nothing.
   const std::string programFolder = PathFromQString(services_.ApplicationFolder());
-  std::optional<CatalogueFolder> data;
   std::optional<AppError> noCatalogue;
   try {
-    data = LocateCatalogue(programFolder);
+    ownCatalogue_ = LocateCatalogue(programFolder);
   } catch (const AppError& e) {
     noCatalogue = e;
   }
+  ListLibrary();
+  const std::optional<std::string> start =
+      StartingBible(library_, UserSettings(services_.UserSettingsFile()).LastBible(),
+                    ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
+  const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(*start)) : ownCatalogue_;
   // One copy per user and Bible.
   if (services_.AnotherInstanceRunning(PathToQString(data ? data->path : programFolder))) {
     ShowMessage(QStringLiteral("The Bible is already open"));
@@ -267,22 +281,62 @@ bool frmMain::Form_Load() {
   }
   // Without a catalogue there is nothing to read: the program ends, having
   // written nothing.
+  Catalogue catalogue;
   const bool catalogueRead = guard_.Run([&] {
     if (!data) throw *noCatalogue;
     services_.SetCurrentDirectory(PathToQString(data->path));
-    catalogue_ = LoadCatalogue(data->path);
+    catalogue = LoadCatalogue(data->path);
   });
   if (!catalogueRead) {
     startupExitStatus_ = 1;
     return false;
   }
-  sessionFile_ = PrepareSessionFile(*data);
-  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
-  store_.emplace(catalogue_.prefixes, this);
+  ShowBible(*data, std::move(catalogue));
+  ReportDamagedBibles(library_.damaged);
   // A damaged book or session file is reported, and the window still opens
   // so that the user can choose another passage.
   Guarded(&frmMain::InitiateSession);
   return true;
+}
+
+// The program's own Bible first, then those installed and the user's.
+void frmMain::ListLibrary() {
+  std::vector<std::string> roots = services_.BibleLibraryRoots();
+  if (ownCatalogue_) roots.insert(roots.begin(), ownCatalogue_->path);
+  library_ = ListBibles(roots);
+  bibles_->Fill(library_.bibles, bible_.path);
+}
+
+// Only the program's own folder may keep the session file beside the
+// catalogue; every other Bible's lives in the user's state folder.
+CatalogueFolder frmMain::PlaceOf(const std::string& folder) const {
+  if (ownCatalogue_ && SameFolder(ownCatalogue_->path, folder)) return {folder, ownCatalogue_->place};
+  return {folder, FolderPlace::Installed};
+}
+
+// The names dictionary's path is relative to the data folder, which is
+// therefore the current folder while its Bible is shown.
+void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
+  services_.SetCurrentDirectory(PathToQString(data.path));
+  catalogue_ = std::move(catalogue);
+  bible_ = data;
+  sessionFile_ = PrepareSessionFile(data);
+  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
+  store_.emplace(catalogue_.prefixes, this);
+  bibles_->MarkShown(data.path);
+}
+
+void frmMain::ReportDamagedBibles(const std::vector<DamagedBible>& damaged) {
+  if (damaged.empty()) return;
+  QString text = damaged.size() == 1 ? QStringLiteral("This Bible could not be read and is not in the Bibles menu:")
+                                     : QStringLiteral("These Bibles could not be read and are not in the Bibles menu:");
+  for (const DamagedBible& bible : damaged) {
+    text += QStringLiteral("\n%1\n    Error %2: %3")
+                .arg(PathToQString(bible.folder))
+                .arg(bible.errorNumber)
+                .arg(ToQString(bible.description));
+  }
+  ShowMessage(text);
 }
 
 void frmMain::InitiateSession() {
@@ -317,26 +371,38 @@ bool frmMain::RestorePosition(const ReadingPosition& position) {
   return true;
 }
 
+ReadingPosition frmMain::ShownPosition() const {
+  ReadingPosition position;
+  position.testament = static_cast<std::int16_t>(cmbTestaments->currentIndex());
+  position.book = static_cast<std::int16_t>(lstBooks->currentRow());
+  position.chapter = static_cast<std::int16_t>(lstChapters->currentRow());
+  position.caret = RTFPassage->SelStart();
+  return position;
+}
+
 void frmMain::SaveSession() {
-  session_.position.testament = static_cast<std::int16_t>(cmbTestaments->currentIndex());
-  session_.position.book = static_cast<std::int16_t>(lstBooks->currentRow());
-  session_.position.chapter = static_cast<std::int16_t>(lstChapters->currentRow());
-  session_.position.caret = RTFPassage->SelStart();
+  session_.position = ShownPosition();
   WriteSessionFile(sessionFile_, session_);
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-  // The window closes even when the session cannot be written; the message
-  // says why, unless start-up already told the user about that file.
-  if (store_ && sessionFileReported_) {
-    try {
-      SaveSession();
-    } catch (const AppError&) {
-      // Still unusable: the user heard of it when the reader started.
-    }
-  } else if (store_) {
+// The reader leaves a Bible (closing, or showing another) even when the
+// session cannot be written; the message says why, unless the user was
+// told about that file when it was read.
+void frmMain::SaveSessionOnLeaving() {
+  if (!store_) return;
+  if (!sessionFileReported_) {
     Guarded(&frmMain::SaveSession);
+    return;
   }
+  try {
+    SaveSession();
+  } catch (const AppError&) {
+    // Still unusable: the user heard of it already.
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  SaveSessionOnLeaving();
   comforts_->WindowClosing();
   // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
@@ -526,6 +592,75 @@ void frmMain::Timer1_Timer() {
   dictionary.SetWord(selected);
   ShowModeless(&dictionary);
   dictionary.cmdFind_Click();
+}
+
+// ---- Bibles --------------------------------------------------------------
+
+bool frmMain::SwitchBible(const std::string& folder) {
+  if (SameFolder(folder, bible_.path)) return true;
+  Catalogue next;
+  try {
+    next = LoadCatalogue(folder);
+  } catch (const AppError& e) {
+    bibles_->MarkShown(bible_.path);
+    ReportDamagedBibles({{folder, e.Number(), e.Description()}});
+    return false;
+  }
+  if (services_.AnotherInstanceRunning(PathToQString(folder))) {
+    bibles_->MarkShown(bible_.path);
+    ShowMessage(QStringLiteral("The Bible is already open"));
+    return false;
+  }
+  const ReadingPosition shown = ShownPosition();
+  const std::string shownText(RTFPassage->Text());
+  SaveSessionOnLeaving();
+  ShowBible(PlaceOf(folder), std::move(next));
+  UserSettings(services_.UserSettingsFile()).SetLastBible(folder);
+  comforts_->BibleChanged();
+  ReloadDictionaries();
+  ShowInNewBible(shown, shownText);
+  // A Bible read before has options of its own (an unusable file is
+  // reported once, as at start-up); one opened for the first time takes
+  // those of the Bible left.
+  sessionFileReported_ = false;
+  if (FileExists(sessionFile_)) {
+    sessionFileReported_ = !guard_.Run([this] { session_ = ReadSessionFile(sessionFile_); });
+    if (sessionFileReported_) session_ = SessionRecord{};
+  }
+  return true;
+}
+
+// The lists start again from the new catalogue and select what the old
+// Bible showed, as start-up selects a stored position.
+void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& shownText) {
+  cmbTestaments->setCurrentIndex(-1);
+  lstBooks->clear();
+  lstChapters->clear();
+  lblBook->clear();
+  RTFPassage->SetText({});
+  guard_.Run([&] {
+    const std::optional<ReadingPosition> position = PositionInBible(shown, shownText, catalogue_.prefixes);
+    if (!position || !RestorePosition(*position)) RestorePosition(ReadingPosition{});
+  });
+}
+
+// An open dictionary shows the new Bible's at once; a closed one is read
+// again when it is next opened.
+void frmMain::ReloadDictionaries() {
+  const auto reload = [this](auto& window, const std::string& path) {
+    if (!window) return;
+    if (!window->isVisible()) {
+      delete window.data();
+      return;
+    }
+    guard_.Run([&] { window->Reload(path); });
+  };
+  reload(dictionary_, catalogue_.wordDictionaryPath);
+  reload(namesDictionary_, catalogue_.namesDictionaryPath);
+}
+
+void frmMain::mnuBiblesAdd_Click() {
+  // Filled in with the import dialog.
 }
 
 // ---- Help --------------------------------------------------------------------

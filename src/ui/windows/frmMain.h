@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "core/library/bible_library.h"
 #include "core/session/catalogue.h"
+#include "core/session/catalogue_location.h"
 #include "ui/kit/event_guard.h"
 #include "core/session/session_record.h"
 #include "ui/windows/reference_opener.h"
@@ -27,6 +29,7 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class BiblesMenu;
 class ChoiceBox;
 class CShell;
 class PassageView;
@@ -82,6 +85,15 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpContents_Click();
   void mnuHelpWebSite_Click();
   void mnuHelpAbout_Click();
+  void mnuBiblesAdd_Click();
+
+  // Shows another Bible of the library at the book, chapter and caret line
+  // shown now, where it has them. False, with a message, when its catalogue
+  // cannot be read or another copy has it open: the Bible shown stays.
+  bool SwitchBible(const std::string& folder);
+  // The folder of the Bible shown, and every Bible the Bibles menu offers.
+  const std::string& BibleFolder() const { return bible_.path; }
+  const BibleLibrary& Library() const { return library_; }
 
   void SelectInLists(int testament, const std::string& book, std::int16_t chapter) override;
   void OpenReference(const QString& reference) override;
@@ -110,6 +122,14 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void ConnectHandlers();
   void Guarded(void (frmMain::*handler)());
   bool RestorePosition(const ReadingPosition& position);
+  ReadingPosition ShownPosition() const;
+  void ListLibrary();
+  CatalogueFolder PlaceOf(const std::string& folder) const;
+  void ShowBible(const CatalogueFolder& data, Catalogue catalogue);
+  void ShowInNewBible(const ReadingPosition& shown, const std::string& shownText);
+  void ReloadDictionaries();
+  void ReportDamagedBibles(const std::vector<DamagedBible>& damaged);
+  void SaveSessionOnLeaving();
   void ShowChapterUnread();
   int OuterWidthTwips() const;
   int OuterHeightTwips() const;
@@ -120,6 +140,9 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   AppServices& services_;
   EventGuard guard_;
   Catalogue catalogue_;
+  std::optional<CatalogueFolder> ownCatalogue_;  // the one beside or installed with the program
+  CatalogueFolder bible_;                         // the Bible shown
+  BibleLibrary library_;
   std::optional<ScriptureStore> store_;
   SessionRecord session_;
   std::string sessionFile_;
@@ -152,6 +175,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   QPointer<frmBibleNames> namesDictionary_;
   std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
   ReadingComforts* comforts_ = nullptr;     // the View menu, history, zoom and marks
+  BiblesMenu* bibles_ = nullptr;
 };
 
 }  // namespace vl

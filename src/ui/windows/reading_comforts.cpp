@@ -53,10 +53,7 @@ ReadingComforts::ReadingComforts(QMainWindow& window, AppServices& services, con
       lists_{Named<QComboBox>(window, "cmbTestaments"), Named<QListWidget>(window, "lstBooks"),
              Named<QListWidget>(window, "lstChapters")},
       zoom_(new PassageZoom(*view_, settings_.PassagePoints())) {
-  history_ = std::make_unique<PassageHistory>(
-      *view_, *heading_, lists_,
-      PassageHistory::EntryHandlers{[this](const HistoryEntry& entry) { ShowEntry(entry); },
-                                    [this](const HistoryEntry& entry) { Leaving(entry); }});
+  StartHistory();
   connect(zoom_, &PassageZoom::PointsChanged, this, [this](double points) { settings_.SetPassagePoints(points); });
   // Hits name offsets of the text they were found in; any change ends them.
   connect(view_, &QPlainTextEdit::textChanged, this, [this] { hits_.clear(); });
@@ -67,6 +64,21 @@ ReadingComforts::ReadingComforts(QMainWindow& window, AppServices& services, con
 }
 
 ReadingComforts::~ReadingComforts() = default;
+
+void ReadingComforts::StartHistory() {
+  history_ = std::make_unique<PassageHistory>(
+      *view_, *heading_, lists_,
+      PassageHistory::EntryHandlers{[this](const HistoryEntry& entry) { ShowEntry(entry); },
+                                    [this](const HistoryEntry& entry) { Leaving(entry); }});
+}
+
+// The passages remembered name books, chapters and offsets of the Bible
+// left; another Bible's history starts afresh.
+void ReadingComforts::BibleChanged() {
+  parked_ = {};
+  hits_.clear();
+  StartHistory();
+}
 
 void ReadingComforts::BuildViewMenu() {
   auto* view = new QMenu(QStringLiteral("&View"), &window_);

@@ -45,6 +45,8 @@ class ReadingComforts : public QObject {
   void SearchShown(const std::string& query, bool wordSearch, std::vector<SearchHit> hits);
   [[nodiscard]] PassageHistory::Hold HoldHistory() { return history_->HoldRecording(); }
   void WindowClosing();
+  // The main window shows another Bible.
+  void BibleChanged();
 
   // The commands of the View menu.
   void NextChapter();
@@ -62,6 +64,7 @@ class ReadingComforts : public QObject {
 
  private:
   void BuildViewMenu();
+  void StartHistory();
   void StepChapter(int step);
   void ShowEntry(const HistoryEntry& entry);
   void Leaving(const HistoryEntry& entry);

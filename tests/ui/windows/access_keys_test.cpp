@@ -77,6 +77,7 @@ class AccessKeysTest : public QObject {
     row("frmMain", 'F', "menu:mnuFile");
     row("frmMain", 'E', "menu:mnuEdit");
     row("frmMain", 'N', "menu:mnuReferences");
+    row("frmMain", 'B', "menu:mnuBibles");
     row("frmMain", 'H', "menu:mnuHelp");
     row("frmMain", 'Q', "none");
     row("frmSearchResults", 'S', "focus:txtSearch");

@@ -15,6 +15,7 @@
 #include "ui/platform/help_file.h"
 #include "ui/platform/qt_app_services.h"
 #include "reader_window.h"
+#include "scoped_environment.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -68,26 +69,6 @@ SessionRecord ReadSession(const QString& path) {
   const QByteArray bytes = file.readAll();
   return DecodeSession(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const QString& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-    qputenv(name, value.toLocal8Bit());
-  }
-  ~ScopedEnvironment() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  QByteArray old_;
-  bool had_;
-};
 
 }  // namespace
 
@@ -197,6 +178,20 @@ class InstalledStartTest : public QObject {
     runtime.emplace("XDG_RUNTIME_DIR", secondUser.path());
     QtAppServices anotherUser;
     QVERIFY(!anotherUser.AnotherInstanceRunning(bible.path()));
+  }
+
+  // Switching Bibles moves the lock: the Bible left can be opened by another
+  // copy, the one taken by another copy cannot be switched to.
+  void switchingBiblesMovesTheLock() {
+    QTemporaryDir runtimeFolder, first, second;
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", runtimeFolder.path());
+    QtAppServices reading, other;
+    QVERIFY(!reading.AnotherInstanceRunning(first.path()));
+    QVERIFY(!reading.AnotherInstanceRunning(first.path()));  // asking again keeps it
+    QVERIFY(!reading.AnotherInstanceRunning(second.path()));
+    QVERIFY(!other.AnotherInstanceRunning(first.path()));
+    QVERIFY(reading.AnotherInstanceRunning(first.path()));
+    QVERIFY(!reading.AnotherInstanceRunning(second.path()));
   }
 };
 

@@ -63,7 +63,7 @@ class ReadingComfortsTest : public QObject {
     Reader r;
     QStringList titles;
     for (QAction* menu : r.window.menuBar()->actions()) titles << menu->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "Refere&nces", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "Refere&nces", "&Bibles", "&Help"}));
     QSet<QChar> keys;
     auto* view = r.Child<QMenu>("mnuView");
     for (QAction* item : view->actions()) {

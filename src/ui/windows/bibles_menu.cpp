@@ -1,0 +1,62 @@
+#include "ui/windows/bibles_menu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <map>
+
+#include "ui/kit/qt_text.h"
+
+namespace vl {
+namespace {
+
+constexpr int kNumberedEntries = 9;
+
+// A menu shows '&' as an access key mark; a title's own stays a character.
+QString MenuText(const std::string& title) { return ToQString(title).replace(u'&', QStringLiteral("&&")); }
+
+}  // namespace
+
+BiblesMenu::BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add)
+    : QObject(&menu), menu_(menu), group_(new QActionGroup(this)), choose_(std::move(choose)) {
+  group_->setExclusive(true);
+  menu_.addSeparator()->setObjectName(QStringLiteral("mnuBiblesLine"));
+  add_ = menu_.addAction(QStringLiteral("&Add a Bible\u2026"));
+  add_->setObjectName(QStringLiteral("mnuBiblesAdd"));
+  connect(add_, &QAction::triggered, this, [add = std::move(add)] { add(); });
+}
+
+void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder) {
+  for (QAction* entry : entries_) delete entry;
+  entries_.clear();
+  // Two Bibles of one title (a copy beside the program and one installed)
+  // are told apart by their folders.
+  std::map<std::string, int> titles;
+  for (const BibleEntry& bible : bibles) ++titles[MenuTitle(bible)];
+  for (const BibleEntry& bible : bibles) {
+    const std::string title = MenuTitle(bible);
+    QString text = MenuText(title);
+    if (titles[title] > 1) text += QStringLiteral(" (%1)").arg(PathToQString(bible.folder).replace(u'&', QStringLiteral("&&")));
+    // Owned by the menu, as every entry of the window's menus is.
+    auto* entry = new QAction(text, &menu_);
+    group_->addAction(entry);
+    const int number = static_cast<int>(entries_.size()) + 1;
+    entry->setObjectName(QStringLiteral("mnuBiblesBible%1").arg(number));
+    entry->setCheckable(true);
+    entry->setData(PathToQString(bible.folder));
+    if (number <= kNumberedEntries) {
+      entry->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + number)));
+      entry->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(entry, &QAction::triggered, this, [this, folder = bible.folder] { choose_(folder); });
+    menu_.insertAction(menu_.actions().at(menu_.actions().indexOf(add_) - 1), entry);
+    entries_.push_back(entry);
+  }
+  MarkShown(shownFolder);
+}
+
+void BiblesMenu::MarkShown(const std::string& folder) {
+  const QString shown = PathToQString(folder);
+  for (QAction* entry : entries_) entry->setChecked(entry->data().toString() == shown);
+}
+
+}  // namespace vl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/library/bible_library.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace vl {
+
+// The entries of the Bibles menu: one checkable entry per Bible of the
+// library, Ctrl+1 to Ctrl+9 on the first nine, and "Add a Bible…" last.
+class BiblesMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  using ChooseBible = std::function<void(const std::string& folder)>;
+
+  BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add);
+
+  // Lists the library's Bibles, the one shown checked.
+  void Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder);
+  void MarkShown(const std::string& folder);
+
+ private:
+  QMenu& menu_;
+  QActionGroup* group_;
+  QAction* add_;
+  ChooseBible choose_;
+  std::vector<QAction*> entries_;
+};
+
+}  // namespace vl

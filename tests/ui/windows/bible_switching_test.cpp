@@ -1,0 +1,271 @@
+// Several Bibles in one reader: the Bibles menu, switching by its keys,
+// what follows the Bible shown, and what is kept for the next start.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QtTest>
+
+#include "core/library/position_mapping.h"
+#include "core/session/session_record.h"
+#include "ui/kit/qt_text.h"
+#include "ui/windows/frmDictionary.h"
+#include "mini_bible.h"
+#include "reader_window.h"
+#include "scoped_environment.h"
+
+using namespace vl;
+using namespace vl::test;
+
+namespace {
+
+const std::string kJuanThree = "CHAPTER 3\r\n1 Juan tres 1.\r\n2 Juan tres 2.\r\n3 Juan tres 3.\r\n4 Juan tres 4.\r\n";
+
+// The fixture as the program's own Bible, and a second one in the user's
+// library whose books have other names, fewer books and other words.
+class Library {
+ public:
+  Library() : stateHome_("XDG_STATE_HOME", PathToQString(state_.Path().string())) {
+    WriteMiniBible(user_, "second", "Second Edition ",
+                   {{"Genesis", {{"1 Second Genesis, chapter one."}}}},
+                   {{"Juan",
+                     {{"1 En el principio era el Verbo.", "2 Este era en el principio con Dios."},
+                      {"1 Al tercer dia.", "2 Y fue invitado."},
+                      {"1 Juan tres 1.", "2 Juan tres 2.", "3 Juan tres 3.", "4 Juan tres 4."}}}});
+    user_.Write("second/words.dic", "Second Word Dictionary\r\nVERBO|La palabra|Juan 1:1\r\n");
+    user_.Write("second/names.dic", "Second Names Dictionary\r\nJUAN,gracia de Dios\r\n");
+  }
+
+  std::string Second() const { return user_ / "second"; }
+  const TempFolder& User() const { return user_; }
+
+  // A reader over the fixture's copy with this user library, started.
+  std::unique_ptr<ReaderWindow> Start(const DataFolder& own) const {
+    auto reader = std::make_unique<ReaderWindow>(own);
+    reader->services.userLibrary = PathToQString(user_.Path().string());
+    if (!reader->Start()) qFatal("the reader did not start");
+    return reader;
+  }
+
+ private:
+  TempFolder user_{"versalume-library"};
+  TempFolder state_{"versalume-state"};
+  ScopedEnvironment stateHome_;
+};
+
+QString Current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+
+// Testament, book and chapter as the lists show them, and the heading.
+QString Shown(const ReaderWindow& reader) {
+  return QStringList{reader.Child<QComboBox>("cmbTestaments")->currentText(), Current(reader.Child<QListWidget>("lstBooks")),
+                     Current(reader.Child<QListWidget>("lstChapters")), reader.Child<QLabel>("lblBook")->text()}
+      .join(u'|');
+}
+
+// Selects a chapter in the lists as a user does: testament, book, chapter.
+void Choose(ReaderWindow& reader, const QString& book, int chapter) {
+  auto* testaments = reader.Child<QComboBox>("cmbTestaments");
+  auto* books = reader.Child<QListWidget>("lstBooks");
+  for (int testament = 0; books->findItems(book, Qt::MatchExactly).isEmpty(); ++testament) {
+    if (testament == testaments->count()) qFatal("no book %s", qPrintable(book));
+    testaments->setCurrentIndex(testament);
+  }
+  books->setCurrentItem(books->findItems(book, Qt::MatchExactly).first());
+  reader.Child<QListWidget>("lstChapters")->setCurrentRow(chapter - 1);
+}
+
+// Ctrl+digit, pressed where the user types a reference.
+void PressCtrl(ReaderWindow& reader, Qt::Key digit) {
+  auto* box = reader.Child<QLineEdit>("txtReference");
+  box->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(box, digit, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class BibleSwitchingTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void menuListsEveryBibleWithTheShownOneChecked() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    auto* menu = reader->Child<QMenu>("mnuBibles");
+    QCOMPARE(menu->title(), QStringLiteral("&Bibles"));
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      entries << QStringLiteral("%1|%2|%3").arg(action->text(), action->shortcut().toString(),
+                                                action->isChecked() ? QStringLiteral("checked") : QString());
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("Sample Edition|Ctrl+1|checked"),
+                                   QStringLiteral("Second Edition|Ctrl+2|"),
+                                   QStringLiteral("&Add a Bible\u2026||")}));
+  }
+
+  // Ctrl+2 from the reference box: the same book by its place, chapter and
+  // caret line, with the caption, the lists and the checked entry following;
+  // the box keeps what was typed.
+  void switchingKeepsBookChapterAndLine() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    Choose(*reader, QStringLiteral("John"), 3);
+    PassageView* view = reader->Passage();
+    view->SetSelStart(*CaretOfLine(view->Text(), 3));
+    reader->Child<QLineEdit>("txtReference")->setText(QStringLiteral("typed"));
+
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:1.0.57"));
+    QCOMPARE(Shown(*reader), QStringLiteral("New Testament|Juan|3|Juan 3"));
+    QCOMPARE(view->Text(), kJuanThree);
+    QCOMPARE(view->SelStart(), static_cast<std::int64_t>(*CaretOfLine(kJuanThree, 3)));
+    QCOMPARE(reader->Child<QLineEdit>("txtReference")->text(), QStringLiteral("typed"));
+    QVERIFY(reader->Action("mnuBiblesBible2")->isChecked());
+    QVERIFY(!reader->Action("mnuBiblesBible1")->isChecked());
+    QCOMPARE(reader->window->BibleFolder(), library.Second());
+
+    PressCtrl(*reader, Qt::Key_1);
+    QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|3|John 3"));
+    QVERIFY(view->Text().substr(static_cast<std::size_t>(view->SelStart())).starts_with("3 John three verse 3."));
+    QVERIFY(reader->services.messages.isEmpty());
+  }
+
+  void fallsBackWhereTheOtherBibleLacksIt_data() {
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("book missing: the testament's first") << "Jude" << 1 << "New Testament|Juan|1|Juan 1";
+    QTest::newRow("book missing in the Old Testament") << "Song of Solomon" << 1 << "Old Testament|Genesis|1|Genesis 1";
+    QTest::newRow("chapter missing: the book's first") << "Genesis" << 2 << "Old Testament|Genesis|1|Genesis 1";
+  }
+  void fallsBackWhereTheOtherBibleLacksIt() {
+    QFETCH(QString, book);
+    QFETCH(int, chapter);
+    QFETCH(QString, shown);
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    Choose(*reader, book, chapter);
+    reader->Passage()->SetSelStart(12);
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(Shown(*reader), shown);
+    QCOMPARE(reader->Passage()->SelStart(), 0);
+    QVERIFY(reader->services.messages.isEmpty());
+  }
+
+  // The keyword search, the lookup and an open dictionary read the Bible shown.
+  void searchLookupAndDictionaryUseTheBibleShown() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    auto* query = reader->Child<QLineEdit>("txtQuery");
+    auto* reference = reader->Child<QLineEdit>("txtReference");
+    auto search = [&] {
+      query->setFocus(Qt::OtherFocusReason);
+      query->setText(QStringLiteral("principio"));
+      QTest::keyClick(query, Qt::Key_Return);
+      return reader->Child<QLabel>("lblBook")->text();
+    };
+    auto lookup = [&] {
+      reference->setFocus(Qt::OtherFocusReason);
+      reference->setText(QStringLiteral("juan 1:2"));
+      QTest::keyClick(reference, Qt::Key_Return);
+      return QString::fromStdString(std::string(reader->Passage()->Text()));
+    };
+    reader->Action("mnuReferencesDictionary")->trigger();
+    auto* words = reader->window->findChild<frmDictionary*>();
+    QVERIFY(words && words->isVisible());
+    QCOMPARE(words->windowTitle(), QStringLiteral("Sample Word Dictionary"));
+    QCOMPARE(search(), QStringLiteral("0 matches were found"));
+    QCOMPARE(lookup(), QString());
+
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(search(), QStringLiteral("2 matches were found"));
+    QCOMPARE(lookup(), QStringLiteral("2 Este era en el principio con Dios.\r\n\r\n"));
+    QCOMPARE(words->windowTitle(), QStringLiteral("Second Word Dictionary"));
+    auto* headwords = words->findChild<QListWidget*>(QStringLiteral("lstWords"));
+    QCOMPARE(headwords->count(), 1);
+    QCOMPARE(headwords->item(0)->text(), QStringLiteral("VERBO"));
+  }
+
+  // The next start shows the Bible shown last, where its own session file
+  // says; each Bible's file holds its own place.
+  void lastBibleAndEachBiblesPlaceAreKept() {
+    DataFolder own;
+    Library library;
+    {
+      auto reader = library.Start(own);
+      reader->window->Session().savePosition = 1;
+      Choose(*reader, QStringLiteral("John"), 3);
+      PressCtrl(*reader, Qt::Key_2);
+      Choose(*reader, QStringLiteral("Juan"), 2);
+      reader->window->close();
+    }
+    const SessionRecord ownPlace = ReadSessionFile(PathFromQString(own.File(QStringLiteral("setting.bib"))));
+    QCOMPARE(ownPlace.position.testament, 1);
+    QCOMPARE(ownPlace.position.chapter, 2);
+    {
+      auto reader = library.Start(own);
+      QCOMPARE(reader->window->BibleFolder(), library.Second());
+      QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:1.0.57"));
+      QCOMPARE(Shown(*reader), QStringLiteral("New Testament|Juan|2|Juan 2"));
+      QVERIFY(reader->Action("mnuBiblesBible2")->isChecked());
+      // Its session file is its own, not the one beside the program.
+      QVERIFY(reader->window->SessionFile() != PathFromQString(own.File(QStringLiteral("setting.bib"))));
+      PressCtrl(*reader, Qt::Key_1);
+      QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
+    }
+  }
+
+  // A catalogue that cannot be read is named once at start-up and left out
+  // of the menu; the others are shown and switched to as before.
+  void damagedCatalogueIsNamedAndTheOthersStayUsable() {
+    DataFolder own;
+    Library library;
+    library.User().Write("broken/bible.dat", "\"Broken Edition\"\r\n");
+    auto reader = library.Start(own);
+    QCOMPARE(reader->services.messages.size(), 1);
+    QVERIFY2(reader->services.messages.first().contains(PathToQString(library.User() / "broken")),
+             qPrintable(reader->services.messages.first()));
+    QVERIFY(reader->services.messages.first().contains(QStringLiteral("could not be read")));
+    QVERIFY(!reader->window->findChild<QAction*>(QStringLiteral("mnuBiblesBible3")));
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->window->BibleFolder(), library.Second());
+  }
+
+  // A Bible that became unreadable, or that another copy has open, is not
+  // switched to: the message names it and the Bible shown stays checked.
+  void switchRefusedKeepsTheBibleShown_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("catalogue damaged since start-up") << true << "could not be read";
+    QTest::newRow("open in another copy") << false << "The Bible is already open";
+  }
+  void switchRefusedKeepsTheBibleShown() {
+    QFETCH(bool, damaged);
+    QFETCH(QString, message);
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    Choose(*reader, QStringLiteral("John"), 2);
+    if (damaged) {
+      library.User().Write("second/bible.dat", "");
+    } else {
+      reader->services.anotherInstance = true;
+    }
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->services.messages.size(), 1);
+    QVERIFY2(reader->services.messages.first().contains(message), qPrintable(reader->services.messages.first()));
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+    QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
+    QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
+    QVERIFY(!reader->Action("mnuBiblesBible2")->isChecked());
+  }
+};
+
+QTEST_MAIN(BibleSwitchingTest)
+#include "bible_switching_test.moc"
