@@ -24,6 +24,9 @@ class BenchServices : public QtAppServices {
   explicit BenchServices(const std::string& folder) : folder_(PathToQString(folder)) {}
   QString ApplicationFolder() const override { return folder_; }
   bool AnotherInstanceRunning(const QString&) override { return false; }
+  // Only the Bibles a benchmark names, never those installed on the machine.
+  std::vector<std::string> BibleLibraryRoots() const override { return libraryRoots; }
+  std::vector<std::string> libraryRoots;
   void ShowMessage(QWidget*, const QString& text) override {
     ++messages;
     lastMessage = text;

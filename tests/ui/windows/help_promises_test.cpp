@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <functional>
 
 #include "main_window_harness.h"
@@ -111,7 +112,17 @@ const std::map<QString, std::function<bool(MainWindowHarness&)>>& KeyChecks() {
        }},
       {"Alt+F", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_F, "mnuFile"); }},
       {"Alt+E", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_E, "mnuEdit"); }},
+      {"Alt+V", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_V, "mnuView"); }},
       {"Alt+N", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_N, "mnuReferences"); }},
+      {"Alt+B", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_B, "mnuBibles"); }},
+      {"Ctrl+1",
+       [](MainWindowHarness& h) {
+         // The fixture is the only Bible: the key chooses it again.
+         QSignalSpy chosen(h.Action("mnuBiblesBible1"), &QAction::triggered);
+         h.Reference()->setFocus();
+         QTest::keyClick(h.Reference(), Qt::Key_1, Qt::ControlModifier);
+         return chosen.size() == 1 && h.Action("mnuBiblesBible1")->isChecked() && h.Reference()->text().isEmpty();
+       }},
       {"Alt+H", [](MainWindowHarness& h) { return PressedOpensMenu(h, Qt::Key_H, "mnuHelp"); }},
       {"Tab",
        [](MainWindowHarness& h) {

@@ -1,0 +1,142 @@
+// Switching Bibles, timed from the menu's command to the painted chapter,
+// against showing a chapter of the same Bible from the chapter list.
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "ui/kit/passage_view.h"
+#include "ui/windows/frmMain.h"
+#include "window_bench_support.h"
+
+namespace vl {
+namespace {
+
+bool g_fixture = false;
+
+const std::string& FirstBible() {
+  static const std::string folder = bench::BenchDataFolder(&g_fixture);
+  return folder;
+}
+
+// A second full Bible (bench/run imports the WEB); else the small test
+// folder, which makes the figure meaningless and says so.
+const std::string& SecondBible() {
+  static const std::string folder = [] {
+    for (const char* candidate : {static_cast<const char*>(std::getenv("VERSALUME_BENCH_SECOND")),
+                                  VERSALUME_BENCH_SECOND_DEFAULT}) {
+      if (candidate && *candidate && std::filesystem::exists(std::filesystem::path(candidate) / "bible.dat"))
+        return std::string(candidate);
+    }
+    return std::string(VERSALUME_FIXTURES "/data");
+  }();
+  return folder;
+}
+
+// Settings and session files of this run only.
+class SwitchServices : public bench::BenchServices {
+ public:
+  explicit SwitchServices(const QString& scratch) : BenchServices(FirstBible()), scratch_(scratch) {
+    libraryRoots = {SecondBible()};
+  }
+  QString UserSettingsFile() const override { return scratch_ + QStringLiteral("/Versalume.ini"); }
+
+ private:
+  QString scratch_;
+};
+
+// One window at John 3 of the first Bible, with the second in its library.
+struct Reader {
+  Reader() : services(scratch.path()), window(services) {
+    qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
+    loaded = window.Form_Load();
+    window.show();
+    watcher = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
+    watcher->WaitForPaint();
+  }
+  template <class T>
+  T* Child(const char* name) {
+    return window.findChild<T*>(QLatin1String(name));
+  }
+  // John, by its place in the canon: the 4th book of the New Testament.
+  void ShowJohn(int chapterRow) {
+    Child<QComboBox>("cmbTestaments")->setCurrentIndex(1);
+    Child<QListWidget>("lstBooks")->setCurrentRow(3);
+    Child<QListWidget>("lstChapters")->setCurrentRow(chapterRow);
+    watcher->WaitForPaint();
+  }
+  QTemporaryDir scratch;
+  SwitchServices services;
+  frmMain window;
+  std::unique_ptr<bench::PaintWatcher> watcher;
+  bool loaded = false;
+};
+
+std::unique_ptr<Reader> g_reader;
+
+Reader& TheReader() {
+  if (!g_reader) g_reader = std::make_unique<Reader>();
+  return *g_reader;
+}
+
+void BM_ChapterClickToPaint(benchmark::State& state) {
+  Reader& r = TheReader();
+  r.ShowJohn(2);
+  auto* chapters = r.Child<QListWidget>("lstChapters");
+  int row = 2;
+  for (auto _ : state) {
+    row = row == 2 ? 3 : 2;
+    chapters->setCurrentRow(row);
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+}
+BENCHMARK(BM_ChapterClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SwitchBibles(benchmark::State& state, bool dictionariesOpen) {
+  Reader& r = TheReader();
+  if (r.window.Library().bibles.size() < 2) {
+    state.SkipWithError("the second Bible is not in the library");
+    return;
+  }
+  r.ShowJohn(2);
+  if (dictionariesOpen) {
+    r.window.mnuReferencesDictionary_Click();
+    r.window.mnuReferencesNamesDictionary_Click();
+  }
+  for (auto _ : state) {
+    const bool onFirst = r.window.BibleFolder() == r.window.Library().bibles[0].folder;
+    if (!r.window.SwitchBible(r.window.Library().bibles[onFirst ? 1 : 0].folder)) {
+      state.SkipWithError("the switch failed");
+      break;
+    }
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+  }
+  if (r.services.messages > 0) state.SkipWithError(r.services.lastMessage.toStdString().c_str());
+}
+
+void BM_SwitchBibleToPaint(benchmark::State& state) { SwitchBibles(state, false); }
+BENCHMARK(BM_SwitchBibleToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both dictionaries open: each reads the other Bible's headwords.
+void BM_SwitchBibleWithDictionariesOpenToPaint(benchmark::State& state) { SwitchBibles(state, true); }
+BENCHMARK(BM_SwitchBibleWithDictionariesOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  return vl::bench::RunWindowBenchmarks(
+      argc, argv,
+      {{"BM_SwitchBibleToPaint", "BM_ChapterClickToPaint", 20},
+       {"BM_SwitchBibleWithDictionariesOpenToPaint", "BM_ChapterClickToPaint", 0}},
+      [] {
+        const std::string& first = vl::FirstBible();
+        return "Bibles: " + first + " and " + vl::SecondBible() +
+               (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
+      },
+      [] { vl::g_reader.reset(); });
+}
