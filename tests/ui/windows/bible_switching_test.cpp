@@ -134,6 +134,18 @@ class BibleSwitchingTest : public QObject {
     QVERIFY(reader->services.messages.isEmpty());
   }
 
+  // The help belongs to the program, not to a Bible.
+  void helpIsTheSameForEveryBible() {
+    DataFolder own;
+    Library library;
+    own.Write(QStringLiteral("BIBLE.HLP"), "<html></html>");
+    auto reader = library.Start(own);
+    reader->Action("mnuHelpContents")->trigger();
+    PressCtrl(*reader, Qt::Key_2);
+    reader->Action("mnuHelpContents")->trigger();
+    QCOMPARE(reader->services.helpOpened, QStringList(2, own.File(QStringLiteral("BIBLE.HLP"))));
+  }
+
   void fallsBackWhereTheOtherBibleLacksIt_data() {
     QTest::addColumn<QString>("book");
     QTest::addColumn<int>("chapter");
