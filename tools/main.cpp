@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/paths.h"
+#include "core/library/import_progress.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/sword_library.h"
@@ -27,6 +28,8 @@ constexpr const char* kUsage =
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
     "  --list              list the installed modules and exit\n"
     "  --quiet             no progress on standard error\n"
+    "  --progress          one line on standard output per step done:\n"
+    "                      \"progress DONE TOTAL STAGE\" (books, dictionary, names, writing, done)\n"
     "  --verbose           also say what was left out of the dictionaries, and why\n"
     "  --version           print the version and exit\n";
 
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
       options.force = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--progress") {
+      options.onProgress = [](const vl::ImportProgress& p) { std::cout << vl::ProgressLine(p) << std::endl; };
     } else if (arg == "--verbose") {
       verbose = true;
     } else if (arg == "--list") {

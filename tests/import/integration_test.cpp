@@ -120,7 +120,9 @@ class ImportedBible : public ::testing::Test {
   static void SetUpTestSuite() {
     if (folder_ || !Installed(Module.name)) return;
     folder_ = std::make_unique<TempFolder>(Module.folderPrefix, TempFolder::Start::Absent);
-    report_ = Import(QuietImport(folder_->Path(), Module.name));
+    ImportOptions options = QuietImport(folder_->Path(), Module.name);
+    options.onProgress = [](const ImportProgress& step) { progress_.push_back(step); };
+    report_ = Import(options);
   }
   void SetUp() override {
     if (!folder_) GTEST_SKIP() << Module.whenMissing;
@@ -130,12 +132,23 @@ class ImportedBible : public ::testing::Test {
 
   static inline std::unique_ptr<TempFolder> folder_;
   static inline ImportReport report_;
+  static inline std::vector<ImportProgress> progress_;
   Catalogue catalogue_;
 };
 
 constexpr BibleModule kKingJames{"KJV", "vl-import-kjv",
                                  "the SWORD modules KJV, Nave, StrongsHebrew and StrongsGreek are not installed"};
 using KjvImport = ImportedBible<kKingJames>;
+
+TEST_F(KjvImport, TellsItsProgressBookByBookThenStageByStage) {
+  std::vector<ImportProgress> expected;
+  for (int book = 0; book <= 66; ++book) expected.push_back({book, 69, ImportStage::Books});
+  expected.push_back({66, 69, ImportStage::Dictionary});
+  expected.push_back({67, 69, ImportStage::Names});
+  expected.push_back({68, 69, ImportStage::Writing});
+  expected.push_back({69, 69, ImportStage::Done});
+  EXPECT_EQ(progress_, expected);
+}
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
   EXPECT_EQ(catalogue_.title, "King James Version ");

@@ -15,6 +15,7 @@
 #include "import/units_table.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
+#include "core/library/edition_title.h"
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
 
@@ -164,8 +165,15 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
   say("Reading " + bible.description + " (" + bible.name + ")...");
   const auto canon = CanonicalBooks();
+  // One step per book, then the dictionary, the names and the writing.
+  const int books = static_cast<int>(canon.size());
+  auto tell = [&](int done, ImportStage stage) {
+    if (options.onProgress) options.onProgress({done, books + 3, stage});
+  };
+  tell(0, ImportStage::Books);
   std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
     if (!options.quiet && (b + 1) % 11 == 0) progress << "  " << (b + 1) << " of " << canon.size() << " books" << std::endl;
+    tell(b + 1, ImportStage::Books);
   });
   if (raw.size() != canon.size()) {
     std::string missing;
@@ -230,6 +238,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   const VerseIndex index(std::move(verseCounts));
 
   // The word dictionary.
+  tell(books, ImportStage::Dictionary);
   CodePageMapper dictMapper;
   std::string dictionary = std::string(kWordCaption) + std::string(kCrLf);
   if (nave) {
@@ -256,6 +265,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   writer.Add(kWordDictionaryFile, std::move(dictionary));
 
   // The names dictionary.
+  tell(books + 1, ImportStage::Names);
   std::string namesFile = std::string(kNamesCaption) + std::string(kCrLf);
   if (names) {
     say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
@@ -282,16 +292,15 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   writer.Add(kUnitsFile, UnitsTableRtf());
 
   // The catalogue, moved into place last.
-  std::string title = CodePageMapper().Map(bible.description);
-  for (char& c : title) {
-    if (c == '"') c = '\'';
-  }
+  const std::string title = EditionTitleOf(bible.description);
   report.title = title;
   // The blank inside the quotes parts the title from "V:" in the caption.
   writer.Add(kCatalogue, "\"" + title + " \",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
                              kUnitsFile + std::string(kCrLf));
   say("Writing " + std::to_string(writer.FileCount()) + " files to " + options.outDir.string() + "...");
+  tell(books + 2, ImportStage::Writing);
   writer.Commit();
+  tell(books + 3, ImportStage::Done);
   report.seconds = Elapsed(start);
   return report;
 }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
+#include "core/library/import_progress.h"
 #include "import/nave.h"
 
 // The whole import: a SWORD Bible module, Nave's Topical Bible and Strong's
@@ -22,6 +24,8 @@ struct ImportOptions {
   bool straightQuotes = true;
   bool force = false;                 // replace an existing bible.dat
   bool quiet = false;                 // no progress lines
+  // Told after each book read and as each later stage begins.
+  std::function<void(const ImportProgress&)> onProgress;
   std::string swordPath;              // SWORD data folder; empty: SWORD's own search
 };
 

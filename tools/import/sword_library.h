@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/library/sword_modules.h"
+
 namespace sword {
 class SWMgr;
 }
@@ -62,7 +64,7 @@ class SwordLibrary {
   std::unique_ptr<sword::SWMgr> mgr_;
 };
 
-inline constexpr std::string_view kBibleType = "Biblical Texts";
+inline constexpr std::string_view kBibleType = kBibleModuleType;
 inline constexpr std::string_view kDictionaryType = "Lexicons / Dictionaries";
 
 }  // namespace vl::import

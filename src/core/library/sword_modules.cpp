@@ -1,0 +1,70 @@
+#include "core/library/sword_modules.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/library/edition_title.h"
+#include "core/text/code_page.h"
+#include "core/text/strings.h"
+
+namespace vl {
+namespace {
+
+std::string FolderName(const std::string& folder) {
+  std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return path.filename().string();
+}
+
+std::string UpperUtf8(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
+
+}  // namespace
+
+std::vector<SwordModule> ParseModuleList(std::string_view listing) {
+  std::vector<SwordModule> modules;
+  while (!listing.empty()) {
+    const std::size_t end = listing.find('\n');
+    std::string_view line = listing.substr(0, end);
+    listing = end == std::string_view::npos ? std::string_view() : listing.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string fields[3];
+    bool complete = true;
+    for (std::string& field : fields) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) {
+        complete = false;
+        break;
+      }
+      field = line.substr(0, tab);
+      line.remove_prefix(tab + 1);
+    }
+    // The description is the rest of the line, tabs and all.
+    if (complete && !fields[0].empty()) modules.push_back({fields[0], fields[1], fields[2], std::string(line)});
+  }
+  return modules;
+}
+
+bool InLibrary(const SwordModule& module, const BibleLibrary& library) {
+  const std::string name = UpperUtf8(module.name);
+  const std::string title(TrimBlanks(EditionTitleOf(module.description)));
+  return std::any_of(library.bibles.begin(), library.bibles.end(), [&](const BibleEntry& bible) {
+    return UpperUtf8(FolderName(bible.folder)) == name || (!title.empty() && TrimBlanks(bible.title) == title);
+  });
+}
+
+std::vector<SwordModule> BiblesToAdd(const std::vector<SwordModule>& installed, const BibleLibrary& library) {
+  std::vector<SwordModule> offer;
+  for (const SwordModule& module : installed) {
+    if (module.type == kBibleModuleType && !InLibrary(module, library)) offer.push_back(module);
+  }
+  auto key = [](const SwordModule& m) { return std::make_pair(UpperUtf8(m.description), UpperUtf8(m.name)); };
+  std::stable_sort(offer.begin(), offer.end(), [&](const SwordModule& a, const SwordModule& b) { return key(a) < key(b); });
+  return offer;
+}
+
+std::string ModuleLabel(const SwordModule& module) {
+  const std::string& tag = module.abbreviation.empty() ? module.name : module.abbreviation;
+  return module.description + " (" + tag + ")";
+}
+
+}  // namespace vl

@@ -1,0 +1,89 @@
+#include "core/library/sword_modules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/library/edition_title.h"
+
+namespace vl {
+namespace {
+
+std::vector<std::string> Names(const std::vector<SwordModule>& modules) {
+  std::vector<std::string> names;
+  for (const SwordModule& m : modules) names.push_back(m.name);
+  return names;
+}
+
+TEST(ParseModuleList, ReadsFourFieldsALineAndSkipsTheRest) {
+  const std::vector<SwordModule> modules = ParseModuleList(
+      "KJV\tKJV\tBiblical Texts\tKing James Version\n"
+      "Nave\t\tLexicons / Dictionaries\tNave's Topical Bible\r\n"
+      "\n"
+      "broken line without tabs\n"
+      "Two\tT\tBiblical Texts\n"
+      "\tX\tBiblical Texts\tno name\n"
+      "Tabs\tT\tBiblical Texts\tA\tdescription with a tab");
+  ASSERT_EQ(Names(modules), (std::vector<std::string>{"KJV", "Nave", "Tabs"}));
+  EXPECT_EQ(modules[0].abbreviation, "KJV");
+  EXPECT_EQ(modules[0].type, "Biblical Texts");
+  EXPECT_EQ(modules[0].description, "King James Version");
+  EXPECT_EQ(modules[1].abbreviation, "");
+  EXPECT_EQ(modules[1].description, "Nave's Topical Bible");
+  EXPECT_EQ(modules[2].description, "A\tdescription with a tab");
+}
+
+TEST(EditionTitleOf, IsTheDescriptionInTheCodePageWithSingleQuotes) {
+  EXPECT_EQ(EditionTitleOf("Reina-Valera 1909 \"antigua\""), "Reina-Valera 1909 'antigua'");
+  EXPECT_EQ(EditionTitleOf("La Biblia en espa\xC3\xB1ol"), "La Biblia en espa\xF1ol");
+  EXPECT_EQ(EditionTitleOf("Bible \xE2\x80\x94 \xC5\x99"), "Bible \x97 r");
+}
+
+const SwordModule kKjv{"KJV", "KJV", "Biblical Texts", "King James Version (1769)"};
+const SwordModule kWeb{"WEB", "", "Biblical Texts", "World English Bible"};
+const SwordModule kReina{"RV1909", "RV1909", "Biblical Texts", "Reina-Valera 1909 \"antigua\" espa\xC3\xB1ol"};
+const SwordModule kNave{"Nave", "", "Lexicons / Dictionaries", "Nave's Topical Bible"};
+
+struct OfferCase {
+  const char* name;
+  BibleLibrary library;
+  std::vector<std::string> offered;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class BiblesToAddTest : public testing::TestWithParam<OfferCase> {};
+
+TEST_P(BiblesToAddTest, OffersTheBiblesNotInTheLibraryByDescription) {
+  EXPECT_EQ(Names(BiblesToAdd({kWeb, kNave, kReina, kKjv}, GetParam().library)), GetParam().offered);
+}
+
+const OfferCase kOffers[] = {
+    {"EmptyLibraryOffersEveryBibleButNoDictionary", {}, {"KJV", "RV1909", "WEB"}},
+    {"FolderNamedAsTheModule", {{{"/home/u/bibles/KJV", "Something Else"}}, {}}, {"RV1909", "WEB"}},
+    {"FolderNameInAnotherLetterCase", {{{"/home/u/bibles/web/", "x"}}, {}}, {"KJV", "RV1909"}},
+    {"FolderWhoseNameOnlyBeginsAsTheModule", {{{"/home/u/bibles/KJV-old", "x"}}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"TitleAsTheImporterWritesIt", {{{"/usr/share/versalume", "King James Version (1769) "}}, {}}, {"RV1909", "WEB"}},
+    {"TitleConvertedToTheCodePage",
+     {{{"/opt/spanish", "Reina-Valera 1909 'antigua' espa\xF1ol "}}, {}},
+     {"KJV", "WEB"}},
+    {"TitleInAnotherLetterCaseIsAnotherEdition", {{{"/opt/kjv1", "KING JAMES VERSION (1769)"}}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"EmptyTitleMatchesNothing", {{{"/opt/untitled", ""}}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"DamagedFolderIsNoBibleOfTheLibrary", {{}, {{"/home/u/bibles/WEB", 62, "bad catalogue"}}}, {"KJV", "RV1909", "WEB"}},
+    {"EverythingThere",
+     {{{"/a/kjv", ""}, {"/b/WEB", ""}, {"/c/x", "Reina-Valera 1909 'antigua' espa\xF1ol"}}, {}},
+     {}},
+};
+INSTANTIATE_TEST_SUITE_P(Offers, BiblesToAddTest, testing::ValuesIn(kOffers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BiblesToAdd, SortsByDescriptionLetterCaseAside) {
+  const SwordModule lower{"zz", "", "Biblical Texts", "another Bible"};
+  const SwordModule upper{"aa", "", "Biblical Texts", "Bible of Zion"};
+  EXPECT_EQ(Names(BiblesToAdd({upper, kWeb, lower}, {})), (std::vector<std::string>{"zz", "aa", "WEB"}));
+}
+
+TEST(ModuleLabel, GivesTheAbbreviationOrElseTheName) {
+  EXPECT_EQ(ModuleLabel(kKjv), "King James Version (1769) (KJV)");
+  EXPECT_EQ(ModuleLabel(kWeb), "World English Bible (WEB)");
+}
+
+}  // namespace
+}  // namespace vl
