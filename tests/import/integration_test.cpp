@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <sstream>
 
 #include "core/dictionaries/dictionary_file.h"
+#include "core/library/bible_library.h"
+#include "core/library/sword_modules.h"
 #include "core/session/catalogue.h"
 #include "core/files/data_files.h"
 #include "import/book_names.h"
@@ -148,6 +151,19 @@ TEST_F(KjvImport, TellsItsProgressBookByBookThenStageByStage) {
   expected.push_back({68, 69, ImportStage::Writing});
   expected.push_back({69, 69, ImportStage::Done});
   EXPECT_EQ(progress_, expected);
+}
+
+// The reader knows the imported Bible for its module by the title alone,
+// whatever its folder is called.
+TEST_F(KjvImport, IsInTheLibraryOfItsModule) {
+  const auto kjv = SwordLibrary().Find("KJV", kBibleType);
+  ASSERT_TRUE(kjv);
+  const SwordModule module{kjv->name, kjv->abbreviation, kjv->type, kjv->description};
+  const BibleLibrary library = ListBibles({Folder().string()});
+  ASSERT_EQ(library.bibles.size(), 1u);
+  EXPECT_TRUE(InLibrary(module, library));
+  EXPECT_TRUE(BiblesToAdd({module}, library).empty());
+  EXPECT_EQ(BiblesToAdd({module}, {}).size(), 1u);
 }
 
 TEST_F(KjvImport, CatalogueNamesEverything) {
@@ -559,6 +575,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"GreekText", "", "\xCE\x95\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87",
                     "cannot be written in Windows-1252"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the reader's "Add a Bible" reads from the tool is every installed module.
+TEST(Import, ToolListsTheModulesAsTheReaderParsesThem) {
+  std::FILE* pipe = ::popen("'" VERSALUME_IMPORT_TOOL "' --list", "r");
+  ASSERT_TRUE(pipe);
+  std::string listing;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) listing.append(buffer, n);
+  ASSERT_EQ(::pclose(pipe), 0);
+  std::vector<std::string> listed, installed;
+  for (const SwordModule& m : ParseModuleList(listing)) {
+    listed.push_back(m.name + "|" + m.abbreviation + "|" + m.type + "|" + m.description);
+  }
+  for (const ModuleInfo& m : SwordLibrary().Modules()) {
+    installed.push_back(m.name + "|" + m.abbreviation + "|" + m.type + "|" + m.description);
+  }
+  EXPECT_EQ(listed, installed);
+}
 
 TEST(Import, MissingModuleIsAnErrorListingTheInstalledOnes) {
   TempFolder folder("vl-import-missing", TempFolder::Start::Absent);
