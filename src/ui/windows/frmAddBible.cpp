@@ -129,6 +129,7 @@ void frmAddBible::StartImport(const SwordModule& module) {
   progress_ = new QProgressDialog(this);
   progress_->setObjectName(QStringLiteral("prgImport"));
   progress_->setWindowTitle(windowTitle());
+  progress_->setFont(font());  // a window of its own does not take its owner's font
   progress_->setLabelText(QStringLiteral("Importing %1…\n%2").arg(importing_, StageText(ImportStage::Books)));
   progress_->setCancelButtonText(QStringLiteral("Cancel"));
   progress_->setRange(0, 0);  // busy until the importer tells how much there is
