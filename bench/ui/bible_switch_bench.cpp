@@ -18,8 +18,19 @@ namespace {
 
 bool g_fixture = false;
 
+// The window writes the reading position beside the catalogue of the Bible
+// it leaves, so the test fixture is read from a copy that may take it.
+std::string WritableCopy(const std::string& folder) {
+  if (folder != VERSALUME_FIXTURES "/data") return folder;
+  static QTemporaryDir copies;
+  static int made = 0;
+  const std::filesystem::path copy = std::filesystem::path(copies.path().toStdString()) / std::to_string(++made);
+  std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+  return copy.string();
+}
+
 const std::string& FirstBible() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
+  static const std::string folder = WritableCopy(bench::BenchDataFolder(&g_fixture));
   return folder;
 }
 
@@ -32,7 +43,7 @@ const std::string& SecondBible() {
       if (candidate && *candidate && std::filesystem::exists(std::filesystem::path(candidate) / "bible.dat"))
         return std::string(candidate);
     }
-    return std::string(VERSALUME_FIXTURES "/data");
+    return WritableCopy(VERSALUME_FIXTURES "/data");
   }();
   return folder;
 }
