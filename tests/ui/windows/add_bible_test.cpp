@@ -115,6 +115,30 @@ class AddBibleTest : public QObject {
     QVERIFY(dialog.ImportedFolder().empty());
   }
 
+  void closesWithoutAdding_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Cancel clicked") << false;
+  }
+
+  void closesWithoutAdding() {
+    QFETCH(bool, escape);
+    Reader reader;
+    frmAddBible dialog(reader.services, reader.Library(), nullptr);
+    QTimer::singleShot(0, &dialog, [&] {
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      if (escape) {
+        Press(Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+      }
+    });
+    QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });  // a dialog that stays open fails below
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(dialog.ImportedFolder().empty());
+    QCOMPARE(reader.LibraryFolders(), QStringList{QStringLiteral("kjv")});
+  }
+
   // Each row: the list the importer gives (a file; "missing" for none, so
   // that the importer fails), or "no importer"; and what the dialog says.
   void saysWhyNothingIsOffered_data() {
