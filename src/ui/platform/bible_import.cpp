@@ -4,9 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
 
 #include "core/session/catalogue.h"
+#include "ui/platform/staging_folder.h"
 
 namespace vl {
 namespace {
@@ -94,10 +100,11 @@ bool BibleImport::Start(const QString& module) {
       return false;
     }
   }
-  staging_ = std::make_unique<QTemporaryDir>(QDir(library_).filePath(QStringLiteral(".import-XXXXXX")));
-  if (!staging_->isValid()) {
+  StagingFolder::RemoveAbandoned(library_);
+  staging_ = std::make_unique<StagingFolder>(library_);
+  if (!staging_->IsValid()) {
     startError_ = QStringLiteral("No folder can be made in %1: %2")
-                      .arg(QDir::toNativeSeparators(library_), staging_->errorString());
+                      .arg(QDir::toNativeSeparators(library_), staging_->ErrorString());
     staging_.reset();
     return false;
   }
@@ -111,8 +118,12 @@ bool BibleImport::Start(const QString& module) {
   connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
     if (error == QProcess::FailedToStart) ProcessFailedToStart();
   });
+#ifdef Q_OS_LINUX
+  // The importer ends with the reader, however the reader ends.
+  process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
   process_->start(importer_, {QStringLiteral("--module"), module, QStringLiteral("--quiet"),
-                              QStringLiteral("--progress"), staging_->filePath(module)});
+                              QStringLiteral("--progress"), staging_->FilePath(module)});
   return true;
 }
 
@@ -181,7 +192,7 @@ void BibleImport::ProcessFailedToStart() {
 // when a folder of that name is there already (a damaged Bible, say), so that
 // nothing the user has is replaced. Returns why it could not.
 QString BibleImport::MoveIntoPlace(QString& folder) const {
-  const QString staged = staging_->filePath(module_);
+  const QString staged = staging_->FilePath(module_);
   if (!QFileInfo(QDir(staged).filePath(QString::fromLatin1(kCatalogueFileName.data(), qsizetype(kCatalogueFileName.size())))).isFile()) {
     return QStringLiteral("The importer ended without writing the Bible %1.").arg(module_);
   }

@@ -9,11 +9,12 @@
 #include "core/library/sword_modules.h"
 
 class QProcess;
-class QTemporaryDir;
 
 // Runs the importer (versalume-import) as a process of its own: to list the
 // installed SWORD modules, and to import one into the user's Bible library.
 namespace vl {
+
+class StagingFolder;
 
 // What "--list" gave: the modules, or why there are none to know of.
 struct ModuleListing {
@@ -24,8 +25,8 @@ struct ModuleListing {
 // Waits for the list, which takes well under a second, up to timeoutMs.
 ModuleListing ListInstalledModules(const QString& importer, int timeoutMs = 10000);
 
-// One import at a time, into a hidden staging folder inside the library
-// (".import-XXXXXX"), moved into place as <library>/<module> only once the
+// One import at a time, into a hidden staging folder inside the library,
+// moved into place as <library>/<module> only once the
 // importer has succeeded. A cancelled or failed import, or one still running
 // when this object goes, leaves neither folder behind.
 class BibleImport : public QObject {
@@ -64,7 +65,7 @@ class BibleImport : public QObject {
   QString module_;
   QString startError_;
   QProcess* process_ = nullptr;
-  std::unique_ptr<QTemporaryDir> staging_;
+  std::unique_ptr<StagingFolder> staging_;
   QByteArray pendingOutput_;
 };
 

@@ -27,6 +27,10 @@ QString StageText(ImportStage stage) {
   return QStringLiteral("Finishing…");
 }
 
+QString ProgressText(const QString& bible, ImportStage stage) {
+  return QStringLiteral("Importing %1…\n%2").arg(bible, StageText(stage));
+}
+
 }  // namespace
 
 frmAddBible::frmAddBible(AppServices& services, const BibleLibrary& library, QWidget* owner)
@@ -130,7 +134,7 @@ void frmAddBible::StartImport(const SwordModule& module) {
   progress_->setObjectName(QStringLiteral("prgImport"));
   progress_->setWindowTitle(windowTitle());
   progress_->setFont(font());  // a window of its own does not take its owner's font
-  progress_->setLabelText(QStringLiteral("Importing %1…\n%2").arg(importing_, StageText(ImportStage::Books)));
+  progress_->setLabelText(ProgressText(importing_, ImportStage::Books));
   progress_->setCancelButtonText(QStringLiteral("Cancel"));
   progress_->setRange(0, 0);  // busy until the importer tells how much there is
   progress_->setAutoClose(false);
@@ -143,7 +147,7 @@ void frmAddBible::StartImport(const SwordModule& module) {
 
 void frmAddBible::ShowProgress(const ImportProgress& progress) {
   if (!progress_) return;
-  progress_->setLabelText(QStringLiteral("Importing %1…\n%2").arg(importing_, StageText(progress.stage)));
+  progress_->setLabelText(ProgressText(importing_, progress.stage));
   progress_->setMaximum(progress.total);
   progress_->setValue(progress.done);
 }

@@ -4,16 +4,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "core/library/bible_library.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "ui/kit/qt_text.h"
 #include "ui/windows/frmAddBible.h"
 
 using namespace vl;
@@ -305,6 +310,38 @@ class AddBibleTest : public QObject {
     QVERIFY(dialog.ImportedFolder().empty());
     QVERIFY(Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
     QCOMPARE(SelectedRow(Child<QListWidget>(dialog, "lstModules")), kMissingABook);
+  }
+
+  // Staging folders of imports whose program ended midway are cleared away
+  // by the next import; those of a running import, or just made, stay.
+  void clearsAwayAbandonedImports() {
+    Reader reader;
+    const QDir library(reader.services.userLibrary);
+    const auto stage = [&](const QString& name, const QByteArray& lock) {
+      reader.data.Write(QStringLiteral("user-bibles/%1/Weber/ot/Genesis.txt").arg(name), "CHAPTER 1\r\n");
+      if (!lock.isEmpty()) reader.data.Write(QStringLiteral("user-bibles/%1/.lock").arg(name), lock);
+    };
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    stage(QStringLiteral(".import-crashed"), "2147483647\nversalume\n" + host + "\n");
+    stage(QStringLiteral(".import-killed"), {});
+    stage(QStringLiteral(".import-running"), {});
+    stage(QStringLiteral(".import-justmade"), {});
+    QLockFile running(library.filePath(QStringLiteral(".import-running/.lock")));
+    running.setStaleLockTime(0);
+    QVERIFY(running.tryLock(0));
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".import-crashed", ".import-killed", ".import-running"}) {
+      std::filesystem::last_write_time(PathFromQString(library.filePath(QLatin1String(name))), anHourAgo);
+    }
+
+    frmAddBible dialog(reader.services, reader.Library(), nullptr);
+    QVERIFY(OpenActive(dialog));
+    SelectRow(dialog, kWorldEnglish);
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(reader.LibraryFolders(), (QStringList{QStringLiteral(".import-justmade"), QStringLiteral(".import-running"),
+                                                   QStringLiteral("Weber"), QStringLiteral("kjv")}));
+    QVERIFY(QFileInfo::exists(library.filePath(QStringLiteral(".import-running/Weber/ot/Genesis.txt"))));
   }
 
   // The library does not exist yet: the import makes it, for its user only,
