@@ -256,6 +256,11 @@ class AddBibleTest : public QObject {
     QCOMPARE(during.size(), 2);
     QVERIFY(during.front().startsWith(QStringLiteral(".import-")));
     QVERIFY(QFileInfo::exists(QDir(reader.services.userLibrary).filePath(during.front() + "/Slow/ot/Genesis.txt")));
+    // The reader does not take it for a Bible of the library.
+    QVERIFY(QFileInfo::exists(QDir(reader.services.userLibrary).filePath(during.front() + "/Slow/bible.dat")));
+    for (const BibleEntry& bible : reader.Library().bibles) {
+      QVERIFY2(bible.folder.find(".import-") == std::string::npos, bible.folder.c_str());
+    }
 
     if (how == QLatin1String("button")) {
       QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
