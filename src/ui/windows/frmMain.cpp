@@ -33,6 +33,7 @@
 #include "ui/platform/user_settings.h"
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
+#include "ui/windows/frmAddBible.h"
 #include "ui/platform/help_file.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
@@ -659,8 +660,12 @@ void frmMain::ReloadDictionaries() {
   reload(namesDictionary_, catalogue_.namesDictionaryPath);
 }
 
+// A Bible just added is what the user wants to read next.
 void frmMain::mnuBiblesAdd_Click() {
-  // Filled in with the import dialog.
+  frmAddBible dialog(services_, library_, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
+  ListLibrary();
+  SwitchBible(dialog.ImportedFolder());
 }
 
 // ---- Help --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/library/position_mapping.h"
@@ -131,6 +132,45 @@ class BibleSwitchingTest : public QObject {
     PressCtrl(*reader, Qt::Key_1);
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|3|John 3"));
     QVERIFY(view->Text().substr(static_cast<std::size_t>(view->SelStart())).starts_with("3 John three verse 3."));
+    QVERIFY(reader->services.messages.isEmpty());
+  }
+
+  // Alt+B, A opens "Add a Bible"; the Bible added joins the menu and is
+  // shown at once. Its title is the program's own, so both entries name
+  // their folders.
+  void addedBibleJoinsTheMenuAndIsShown() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    reader->services.importer = QStringLiteral(VERSALUME_FIXTURES "/fake-importer.sh");
+    Choose(*reader, QStringLiteral("John"), 2);
+    QString offered;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String("frmAddBible")) return;
+      auto* modules = dialog->findChild<QListWidget*>(QStringLiteral("lstModules"));
+      const auto kjv = modules->findItems(QStringLiteral("King James"), Qt::MatchStartsWith);
+      if (kjv.isEmpty()) return;
+      offered = kjv.first()->text();
+      modules->setCurrentItem(kjv.first());
+      QTest::keyClick(modules, Qt::Key_Return);
+    });
+    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
+    QTest::keyClick(menu, Qt::Key_A);
+    QTRY_COMPARE(reader->window->BibleFolder(), library.User() / "KJV");
+
+    QCOMPARE(offered, QStringLiteral("King James Version (1769) (KJV)"));
+    QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
+    // The user's library goes by folder name: KJV before second.
+    QAction* added = reader->Action("mnuBiblesBible2");
+    QVERIFY(added->isChecked());
+    QCOMPARE(added->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+    QCOMPARE(added->text(), QStringLiteral("Sample Edition (%1)").arg(PathToQString(library.User() / "KJV")));
+    QCOMPARE(reader->Action("mnuBiblesBible1")->text(), QStringLiteral("Sample Edition (%1)").arg(own.Path()));
+    QCOMPARE(reader->Action("mnuBiblesBible3")->text(), QStringLiteral("Second Edition"));
+    QCOMPARE(reader->Action("mnuBiblesBible3")->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
     QVERIFY(reader->services.messages.isEmpty());
   }
 
