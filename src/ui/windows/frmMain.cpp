@@ -663,7 +663,11 @@ void frmMain::ReloadDictionaries() {
 // A Bible just added is what the user wants to read next.
 void frmMain::mnuBiblesAdd_Click() {
   frmAddBible dialog(services_, library_, this);
-  if (dialog.exec() != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
+  const int answer = dialog.exec();
+  // Its progress window may have been the last one active, so the window
+  // manager would leave the keyboard nowhere.
+  activateWindow();
+  if (answer != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
   ListLibrary();
   SwitchBible(dialog.ImportedFolder());
 }
