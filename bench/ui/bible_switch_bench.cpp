@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "ui/kit/passage_view.h"
+#include "ui/windows/frmBibleNames.h"
+#include "ui/windows/frmDictionary.h"
 #include "ui/windows/frmMain.h"
 #include "window_bench_support.h"
 
@@ -60,14 +63,49 @@ class SwitchServices : public bench::BenchServices {
   QString scratch_;
 };
 
+// Stops a clock when the widget's next paint has ended. The paint runs
+// inside this filter, so the time is taken once the chapter has been
+// drawn and before anything queued behind the paint runs.
+class PaintEndClock : public QObject {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit PaintEndClock(QWidget* widget) { widget->installEventFilter(this); }
+
+  // Runs the command and the event loop until the next paint has ended;
+  // the seconds from the command to then, or a negative number after 5 s.
+  double SecondsToPaint(const std::function<void()>& command) {
+    painted_.reset();
+    const Clock::time_point start = Clock::now();
+    command();
+    while (!painted_ && Clock::now() - start < std::chrono::seconds(5)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return painted_ ? std::chrono::duration<double>(*painted_ - start).count() : -1;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painting_) return false;
+    painting_ = true;
+    QCoreApplication::sendEvent(watched, event);  // the widget's own filters and paint
+    painting_ = false;
+    if (!painted_) painted_ = Clock::now();
+    return true;
+  }
+
+ private:
+  std::optional<Clock::time_point> painted_;
+  bool painting_ = false;
+};
+
 // One window at John 3 of the first Bible, with the second in its library.
 struct Reader {
   Reader() : services(scratch.path()), window(services) {
     qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
     loaded = window.Form_Load();
-    window.show();
-    watcher = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
-    watcher->WaitForPaint();
+    clock = std::make_unique<PaintEndClock>(window.Passage()->viewport());
+    clock->SecondsToPaint([this] { window.show(); });
   }
   template <class T>
   T* Child(const char* name) {
@@ -75,15 +113,16 @@ struct Reader {
   }
   // John, by its place in the canon: the 4th book of the New Testament.
   void ShowJohn(int chapterRow) {
-    Child<QComboBox>("cmbTestaments")->setCurrentIndex(1);
-    Child<QListWidget>("lstBooks")->setCurrentRow(3);
-    Child<QListWidget>("lstChapters")->setCurrentRow(chapterRow);
-    watcher->WaitForPaint();
+    clock->SecondsToPaint([&] {
+      Child<QComboBox>("cmbTestaments")->setCurrentIndex(1);
+      Child<QListWidget>("lstBooks")->setCurrentRow(3);
+      Child<QListWidget>("lstChapters")->setCurrentRow(chapterRow);
+    });
   }
   QTemporaryDir scratch;
   SwitchServices services;
   frmMain window;
-  std::unique_ptr<bench::PaintWatcher> watcher;
+  std::unique_ptr<PaintEndClock> clock;
   bool loaded = false;
 };
 
@@ -94,6 +133,17 @@ Reader& TheReader() {
   return *g_reader;
 }
 
+// Times one command to the painted chapter.
+bool TimeToPaint(benchmark::State& state, Reader& r, const std::function<void()>& command) {
+  const double seconds = r.clock->SecondsToPaint(command);
+  if (seconds < 0) {
+    state.SkipWithError("the passage view never painted");
+    return false;
+  }
+  state.SetIterationTime(seconds);
+  return true;
+}
+
 void BM_ChapterClickToPaint(benchmark::State& state) {
   Reader& r = TheReader();
   r.ShowJohn(2);
@@ -101,11 +151,15 @@ void BM_ChapterClickToPaint(benchmark::State& state) {
   int row = 2;
   for (auto _ : state) {
     row = row == 2 ? 3 : 2;
-    chapters->setCurrentRow(row);
-    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+    if (!TimeToPaint(state, r, [&] { chapters->setCurrentRow(row); })) break;
   }
 }
-BENCHMARK(BM_ChapterClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChapterClickToPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Processes the work a switch leaves for after the paint: the dictionaries.
+void FinishDeferredWork() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
 
 void SwitchBibles(benchmark::State& state, bool dictionariesOpen) {
   Reader& r = TheReader();
@@ -120,21 +174,40 @@ void SwitchBibles(benchmark::State& state, bool dictionariesOpen) {
   }
   for (auto _ : state) {
     const bool onFirst = r.window.BibleFolder() == r.window.Library().bibles[0].folder;
-    if (!r.window.SwitchBible(r.window.Library().bibles[onFirst ? 1 : 0].folder)) {
+    const std::string& other = r.window.Library().bibles[onFirst ? 1 : 0].folder;
+    bool switched = false;
+    if (!TimeToPaint(state, r, [&] { switched = r.window.SwitchBible(other); })) break;
+    if (!switched) {
       state.SkipWithError("the switch failed");
       break;
     }
-    if (!r.watcher->WaitForPaint()) state.SkipWithError("the passage view never painted");
+    FinishDeferredWork();
   }
   if (r.services.messages > 0) state.SkipWithError(r.services.lastMessage.toStdString().c_str());
 }
 
 void BM_SwitchBibleToPaint(benchmark::State& state) { SwitchBibles(state, false); }
-BENCHMARK(BM_SwitchBibleToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwitchBibleToPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Both dictionaries open: each reads the other Bible's headwords.
+// Both dictionaries open: they read the other Bible's headwords once the
+// chapter has painted.
 void BM_SwitchBibleWithDictionariesOpenToPaint(benchmark::State& state) { SwitchBibles(state, true); }
-BENCHMARK(BM_SwitchBibleWithDictionariesOpenToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SwitchBibleWithDictionariesOpenToPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// What the dictionaries then take: the word and names lists of a Bible read again.
+void BM_ReloadBothDictionaries(benchmark::State& state) {
+  Reader& r = TheReader();
+  const Catalogue catalogue = r.window.CatalogueValues();
+  r.window.mnuReferencesDictionary_Click();
+  r.window.mnuReferencesNamesDictionary_Click();
+  auto* words = r.window.findChild<frmDictionary*>();
+  auto* names = r.window.findChild<frmBibleNames*>();
+  for (auto _ : state) {
+    words->Reload(catalogue.wordDictionaryPath);
+    names->Reload(catalogue.namesDictionaryPath);
+  }
+}
+BENCHMARK(BM_ReloadBothDictionaries)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vl
@@ -143,7 +216,8 @@ int main(int argc, char** argv) {
   return vl::bench::RunWindowBenchmarks(
       argc, argv,
       {{"BM_SwitchBibleToPaint", "BM_ChapterClickToPaint", 20},
-       {"BM_SwitchBibleWithDictionariesOpenToPaint", "BM_ChapterClickToPaint", 0}},
+       {"BM_SwitchBibleWithDictionariesOpenToPaint", "BM_ChapterClickToPaint", 20},
+       {"BM_ReloadBothDictionaries", "BM_ChapterClickToPaint", 0}},
       [] {
         const std::string& first = vl::FirstBible();
         return "Bibles: " + first + " and " + vl::SecondBible() +

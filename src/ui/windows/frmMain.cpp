@@ -20,6 +20,7 @@
 #include "core/files/path_utilities.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/after_paint.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/choice_box.h"
 #include "ui/kit/list_rows.h"
@@ -618,8 +619,10 @@ bool frmMain::SwitchBible(const std::string& folder) {
   ShowBible(PlaceOf(folder), std::move(next));
   UserSettings(services_.UserSettingsFile()).SetLastBible(folder);
   comforts_->BibleChanged();
-  ReloadDictionaries();
   ShowInNewBible(shown, shownText);
+  // The chapter paints first; the dictionaries, which take longer to read,
+  // follow it.
+  RunAfterNextPaint(*RTFPassage->viewport(), [this] { ReloadDictionaries(); });
   // A Bible read before has options of its own (an unusable file is
   // reported once, as at start-up); one opened for the first time takes
   // those of the Bible left.

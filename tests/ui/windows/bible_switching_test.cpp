@@ -238,7 +238,7 @@ class BibleSwitchingTest : public QObject {
     PressCtrl(*reader, Qt::Key_2);
     QCOMPARE(search(), QStringLiteral("2 matches were found"));
     QCOMPARE(lookup(), QStringLiteral("2 Este era en el principio con Dios.\r\n\r\n"));
-    QCOMPARE(words->windowTitle(), QStringLiteral("Second Word Dictionary"));
+    QTRY_COMPARE(words->windowTitle(), QStringLiteral("Second Word Dictionary"));
     auto* headwords = words->findChild<QListWidget*>(QStringLiteral("lstWords"));
     QCOMPARE(headwords->count(), 1);
     QCOMPARE(headwords->item(0)->text(), QStringLiteral("VERBO"));
