@@ -37,6 +37,7 @@ class Library {
                       {"1 Juan tres 1.", "2 Juan tres 2.", "3 Juan tres 3.", "4 Juan tres 4."}}}});
     user_.Write("second/words.dic", "Second Word Dictionary\r\nVERBO|La palabra|Juan 1:1\r\n");
     user_.Write("second/names.dic", "Second Names Dictionary\r\nJUAN,gracia de Dios\r\n");
+    user_.Write("second/units.rtf", "{\\rtf1\\ansi Codo\\par}");
   }
 
   std::string Second() const { return user_ / "second"; }
@@ -209,8 +210,9 @@ class BibleSwitchingTest : public QObject {
     QVERIFY(reader->services.messages.isEmpty());
   }
 
-  // The keyword search, the lookup and an open dictionary read the Bible shown.
-  void searchLookupAndDictionaryUseTheBibleShown() {
+  // The keyword search, the lookup, the units table and an open dictionary
+  // read the Bible shown.
+  void searchLookupUnitsAndDictionaryUseTheBibleShown() {
     DataFolder own;
     Library library;
     auto reader = library.Start(own);
@@ -239,6 +241,9 @@ class BibleSwitchingTest : public QObject {
     QCOMPARE(search(), QStringLiteral("2 matches were found"));
     QCOMPARE(lookup(), QStringLiteral("2 Este era en el principio con Dios.\r\n\r\n"));
     QTRY_COMPARE(words->windowTitle(), QStringLiteral("Second Word Dictionary"));
+    reader->Passage()->SetText({});
+    reader->Action("mnuReferencesUnits")->trigger();
+    QCOMPARE(reader->Passage()->Text(), "Codo\r\n");
     auto* headwords = words->findChild<QListWidget*>(QStringLiteral("lstWords"));
     QCOMPARE(headwords->count(), 1);
     QCOMPARE(headwords->item(0)->text(), QStringLiteral("VERBO"));
