@@ -208,6 +208,8 @@ void frmMain::BuildMenus() {
   bibles_ = new BiblesMenu(
       *bibles, [this](const std::string& folder) { guard_.Run([this, &folder] { SwitchBible(folder); }); },
       [this] { Guarded(&frmMain::mnuBiblesAdd_Click); });
+  // A Bible imported meanwhile from the command line shows up too.
+  connect(bibles, &QMenu::aboutToShow, this, [this] { Guarded(&frmMain::ListLibrary); });
 
   QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
   addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::mnuHelpContents_Click);

@@ -108,6 +108,23 @@ class BibleSwitchingTest : public QObject {
                                    QStringLiteral("&Add a Bible\u2026||")}));
   }
 
+  // A Bible put into the library while the reader runs is in the menu the
+  // next time it opens.
+  void menuListsABibleAddedMeanwhile() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    WriteMiniBible(library.User(), "third", "Third Edition ", {{"Genesis", {{"1 Third."}}}}, {});
+    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
+    menu->close();
+    QCOMPARE(reader->Action("mnuBiblesBible3")->text(), QStringLiteral("Third Edition"));
+    QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
+    PressCtrl(*reader, Qt::Key_3);
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Third Edition V:1.0.57"));
+  }
+
   // Ctrl+2 from the reference box: the same book by its place, chapter and
   // caret line, with the caption, the lists and the checked entry following;
   // the box keeps what was typed.
