@@ -1,13 +1,9 @@
 // The whole way, with the real importer and an installed SWORD module:
 // Bibles › Add a Bible imports the Reina-Valera 1909 into the user's
 // library, the reader shows it, and a Spanish reference finds its verse.
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,21 +35,7 @@ class AddBibleWindowTest : public QObject {
     reader.services.importer = QStringLiteral(VERSALUME_IMPORT_TOOL);
     QVERIFY(reader.Start());
 
-    QString offered;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog) return;
-      auto* modules = dialog->findChild<QListWidget*>(QStringLiteral("lstModules"));
-      const auto reina = modules->findItems(QStringLiteral("Reina"), Qt::MatchStartsWith);
-      if (reina.isEmpty()) return;
-      offered = reina.first()->text();
-      modules->setCurrentItem(reina.first());
-      QTest::keyClick(modules, Qt::Key_Return);
-    });
-    QTest::keyClick(reader.window.get(), Qt::Key_B, Qt::AltModifier);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    QTest::keyClick(menu, Qt::Key_A);
+    const QString offered = reader.AddBibleByKeys(QStringLiteral("Reina"));
     QCOMPARE(offered, QStringLiteral("Reina Valera 1909 (RV1909)"));
     // A failed import ends the wait with its message.
     QTRY_VERIFY_WITH_TIMEOUT(reader.window->BibleFolder() == library / "spaRV1909eb" || !reader.services.messages.isEmpty(),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -33,6 +36,32 @@ class ReaderWindow {
   }
   QAction* Action(const char* name) const { return Child<QAction>(name); }
   PassageView* Passage() const { return window->Passage(); }
+
+  // Bibles › Add a Bible by its keys (Alt+B, then A), where the first row
+  // that starts with rowStart is chosen and Enter pressed; returns once the
+  // dialog has closed. The row's text; empty when the menu, the dialog or
+  // the row did not come.
+  QString AddBibleByKeys(const QString& rowStart) {
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String("frmAddBible")) return;
+      auto* modules = dialog->findChild<QListWidget*>(QStringLiteral("lstModules"));
+      const auto rows = modules->findItems(rowStart, Qt::MatchStartsWith);
+      if (rows.isEmpty()) {
+        dialog->close();  // the window's exec() would wait for ever
+        return;
+      }
+      chosen = rows.first()->text();
+      modules->setCurrentItem(rows.first());
+      QTest::keyClick(modules, Qt::Key_Return);
+    });
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || menu->objectName() != QLatin1String("mnuBibles")) return {};
+    QTest::keyClick(menu, Qt::Key_A);
+    return chosen;
+  }
 
   FakeAppServices services;
   std::unique_ptr<frmMain> window;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTimer>
 #include <QtTest>
 
 #include "core/library/position_mapping.h"
@@ -162,21 +161,7 @@ class BibleSwitchingTest : public QObject {
     auto reader = library.Start(own);
     reader->services.importer = QStringLiteral(VERSALUME_FIXTURES "/fake-importer.sh");
     Choose(*reader, QStringLiteral("John"), 2);
-    QString offered;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = QApplication::activeModalWidget();
-      if (!dialog || dialog->objectName() != QLatin1String("frmAddBible")) return;
-      auto* modules = dialog->findChild<QListWidget*>(QStringLiteral("lstModules"));
-      const auto kjv = modules->findItems(QStringLiteral("King James"), Qt::MatchStartsWith);
-      if (kjv.isEmpty()) return;
-      offered = kjv.first()->text();
-      modules->setCurrentItem(kjv.first());
-      QTest::keyClick(modules, Qt::Key_Return);
-    });
-    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
-    QTest::keyClick(menu, Qt::Key_A);
+    const QString offered = reader->AddBibleByKeys(QStringLiteral("King James"));
     QTRY_COMPARE(reader->window->BibleFolder(), library.User() / "KJV");
 
     QCOMPARE(offered, QStringLiteral("King James Version (1769) (KJV)"));
