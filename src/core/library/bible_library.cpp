@@ -54,6 +54,12 @@ fs::path FolderIdentity(std::string_view folder) {
 
 bool SameFolder(std::string_view a, std::string_view b) { return FolderIdentity(a) == FolderIdentity(b); }
 
+std::string FolderName(std::string_view folder) {
+  fs::path path = fs::path(folder).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return path.filename().string();
+}
+
 BibleLibrary ListBibles(const std::vector<std::string>& roots) {
   BibleLibrary library;
   std::set<fs::path> seen;
@@ -61,7 +67,7 @@ BibleLibrary ListBibles(const std::vector<std::string>& roots) {
     if (!seen.insert(FolderIdentity(folder.string())).second) return;
     try {
       const Catalogue catalogue = LoadCatalogue(folder.string());
-      library.bibles.push_back({folder.string(), catalogue.title});
+      library.bibles.push_back({folder.string(), catalogue});
     } catch (const AppError& e) {
       library.damaged.push_back({folder.string(), e.Number(), e.Description()});
     }
@@ -97,11 +103,9 @@ std::vector<std::string> LibraryRoots(std::string_view applicationFolder) {
 }
 
 std::string MenuTitle(const BibleEntry& bible) {
-  std::string title(TrimBlanks(bible.title));
+  std::string title(TrimBlanks(bible.catalogue.title));
   if (!title.empty()) return title;
-  fs::path folder = fs::path(bible.folder).lexically_normal();
-  if (!folder.has_filename()) folder = folder.parent_path();
-  return cp1252::FromUtf8(folder.filename().string());
+  return cp1252::FromUtf8(FolderName(bible.folder));
 }
 
 }  // namespace vl

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/session/catalogue.h"
+
 // The Bibles the reader can show: each a folder holding a catalogue
 // "bible.dat" and the books it names.
 namespace vl {
 
 struct BibleEntry {
-  std::string folder;  // native path (UTF-8), as found under its root
-  std::string title;   // the catalogue's edition title, in the code page, as read
+  std::string folder;   // native path (UTF-8), as found under its root
+  Catalogue catalogue;  // as read when the library was listed
 };
 
 // A Bible whose catalogue could not be read: its folder and the error.
@@ -30,6 +32,10 @@ struct BibleLibrary {
 // through a link).
 std::filesystem::path FolderIdentity(std::string_view folder);
 bool SameFolder(std::string_view a, std::string_view b);
+
+// The folder's own name, a trailing separator aside ("/data/kjv/" gives
+// "kjv"); native (UTF-8).
+std::string FolderName(std::string_view folder);
 
 // Every Bible under the roots, in the roots' order: a root that holds a
 // catalogue is a Bible itself, and so is each folder right inside it that

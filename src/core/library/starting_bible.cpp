@@ -14,14 +14,13 @@ const BibleEntry* Readable(const BibleLibrary& library, std::string_view folder)
 
 }  // namespace
 
-std::optional<std::string> StartingBible(const BibleLibrary& library, std::string_view lastShown,
-                                         const std::optional<std::string>& own) {
-  if (const BibleEntry* last = Readable(library, lastShown)) return last->folder;
+const BibleEntry* StartingBible(const BibleLibrary& library, std::string_view lastShown,
+                                const std::optional<std::string>& own) {
+  if (const BibleEntry* last = Readable(library, lastShown)) return last;
   if (own) {
-    if (const BibleEntry* bible = Readable(library, *own)) return bible->folder;
+    if (const BibleEntry* bible = Readable(library, *own)) return bible;
   }
-  if (!library.bibles.empty()) return library.bibles.front().folder;
-  return std::nullopt;
+  return library.bibles.empty() ? nullptr : &library.bibles.front();
 }
 
 }  // namespace vl

@@ -1,7 +1,6 @@
 #include "core/library/sword_modules.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/library/edition_title.h"
 #include "core/text/code_page.h"
@@ -9,12 +8,6 @@
 
 namespace vl {
 namespace {
-
-std::string FolderName(const std::string& folder) {
-  std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
-  if (!path.has_filename()) path = path.parent_path();
-  return path.filename().string();
-}
 
 std::string UpperUtf8(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
 
@@ -48,7 +41,7 @@ bool InLibrary(const SwordModule& module, const BibleLibrary& library) {
   const std::string name = UpperUtf8(module.name);
   const std::string title(TrimBlanks(EditionTitleOf(module.description)));
   return std::any_of(library.bibles.begin(), library.bibles.end(), [&](const BibleEntry& bible) {
-    return UpperUtf8(FolderName(bible.folder)) == name || (!title.empty() && TrimBlanks(bible.title) == title);
+    return UpperUtf8(FolderName(bible.folder)) == name || (!title.empty() && TrimBlanks(bible.catalogue.title) == title);
   });
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kNumberedEntries = 9;
 
-// A menu shows '&' as an access key mark; a title's own stays a character.
-QString MenuText(const std::string& title) { return ToQString(title).replace(u'&', QStringLiteral("&&")); }
+// A menu shows '&' as an access key mark; a title's or folder's own stays a
+// character.
+QString MenuText(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
 
 }  // namespace
 
@@ -34,8 +35,8 @@ void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& 
   for (const BibleEntry& bible : bibles) ++titles[MenuTitle(bible)];
   for (const BibleEntry& bible : bibles) {
     const std::string title = MenuTitle(bible);
-    QString text = MenuText(title);
-    if (titles[title] > 1) text += QStringLiteral(" (%1)").arg(PathToQString(bible.folder).replace(u'&', QStringLiteral("&&")));
+    QString text = MenuText(ToQString(title));
+    if (titles[title] > 1) text += QStringLiteral(" (%1)").arg(MenuText(PathToQString(bible.folder)));
     // Owned by the menu, as every entry of the window's menus is.
     auto* entry = new QAction(text, &menu_);
     group_->addAction(entry);

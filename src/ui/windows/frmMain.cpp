@@ -268,23 +268,23 @@ bool frmMain::Form_Load() {
     noCatalogue = e;
   }
   ListLibrary();
-  const std::optional<std::string> start =
+  const BibleEntry* start =
       StartingBible(library_, UserSettings(services_.UserSettingsFile()).LastBible(),
                     ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
-  const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(*start)) : ownCatalogue_;
+  const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(start->folder)) : ownCatalogue_;
   // One copy per user and Bible.
   if (services_.AnotherInstanceRunning(PathToQString(data ? data->path : programFolder))) {
     ShowMessage(QStringLiteral("The Bible is already open"));
     startupExitStatus_ = 0;
     return false;
   }
-  // Without a catalogue there is nothing to read: the program ends, having
-  // written nothing.
+  // Without a readable catalogue there is nothing to show: the program
+  // ends, having written nothing, and the error says why. A Bible of the
+  // library was read when it was listed.
   Catalogue catalogue;
   const bool catalogueRead = guard_.Run([&] {
     if (!data) throw *noCatalogue;
-    services_.SetCurrentDirectory(PathToQString(data->path));
-    catalogue = LoadCatalogue(data->path);
+    catalogue = start ? start->catalogue : LoadCatalogue(data->path);
   });
   if (!catalogueRead) {
     startupExitStatus_ = 1;

@@ -5,17 +5,21 @@
 #include <cstdlib>
 #include <optional>
 
+#include "bible_entry.h"
 #include "mini_bible.h"
+#include "scoped_environment.h"
 #include "temp_folder.h"
 
 namespace vl {
 namespace {
 
+using test::ScopedEnvironment;
+
 const std::vector<test::MiniBook> kOneBook = {{"Genesis", {{"1 In the beginning"}}}};
 
 std::vector<std::string> Titles(const BibleLibrary& library) {
   std::vector<std::string> titles;
-  for (const BibleEntry& b : library.bibles) titles.push_back(b.title);
+  for (const BibleEntry& b : library.bibles) titles.push_back(b.catalogue.title);
   return titles;
 }
 
@@ -73,33 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, DamagedCatalogueTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuTitle, TheTitleWithoutTrailingBlanksOrTheFolderName) {
-  EXPECT_EQ(MenuTitle({"/data/kjv", "King James Version "}), "King James Version");
-  EXPECT_EQ(MenuTitle({"/data/g\xC3\xA9nesis/", "  "}), "g\xE9nesis");
+  EXPECT_EQ(MenuTitle(test::Entry("/data/kjv", "King James Version ")), "King James Version");
+  EXPECT_EQ(MenuTitle(test::Entry("/data/g\xC3\xA9nesis/", "  ")), "g\xE9nesis");
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct UserFolderCase {
   const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bible_entry.h"
+
 namespace vl {
 namespace {
 
@@ -19,9 +21,10 @@ class StartingBibleTest : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartingBibleTest, Chooses) {
   const StartCase& c = GetParam();
   BibleLibrary library;
-  for (const std::string& folder : c.readable) library.bibles.push_back({folder, "Title"});
+  for (const std::string& folder : c.readable) library.bibles.push_back(test::Entry(folder, "Title"));
   for (const std::string& folder : c.damaged) library.damaged.push_back({folder, 62, "Input past end of file"});
-  EXPECT_EQ(StartingBible(library, c.lastShown, c.own), c.expected);
+  const BibleEntry* start = StartingBible(library, c.lastShown, c.own);
+  EXPECT_EQ(start ? std::optional(start->folder) : std::nullopt, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,8 @@
 
 #include "core/library/edition_title.h"
 
+#include "bible_entry.h"
+
 namespace vl {
 namespace {
 
@@ -57,18 +59,18 @@ TEST_P(BiblesToAddTest, OffersTheBiblesNotInTheLibraryByDescription) {
 
 const OfferCase kOffers[] = {
     {"EmptyLibraryOffersEveryBibleButNoDictionary", {}, {"KJV", "RV1909", "WEB"}},
-    {"FolderNamedAsTheModule", {{{"/home/u/bibles/KJV", "Something Else"}}, {}}, {"RV1909", "WEB"}},
-    {"FolderNameInAnotherLetterCase", {{{"/home/u/bibles/web/", "x"}}, {}}, {"KJV", "RV1909"}},
-    {"FolderWhoseNameOnlyBeginsAsTheModule", {{{"/home/u/bibles/KJV-old", "x"}}, {}}, {"KJV", "RV1909", "WEB"}},
-    {"TitleAsTheImporterWritesIt", {{{"/usr/share/versalume", "King James Version (1769) "}}, {}}, {"RV1909", "WEB"}},
+    {"FolderNamedAsTheModule", {{test::Entry("/home/u/bibles/KJV", "Something Else")}, {}}, {"RV1909", "WEB"}},
+    {"FolderNameInAnotherLetterCase", {{test::Entry("/home/u/bibles/web/", "x")}, {}}, {"KJV", "RV1909"}},
+    {"FolderWhoseNameOnlyBeginsAsTheModule", {{test::Entry("/home/u/bibles/KJV-old", "x")}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"TitleAsTheImporterWritesIt", {{test::Entry("/usr/share/versalume", "King James Version (1769) ")}, {}}, {"RV1909", "WEB"}},
     {"TitleConvertedToTheCodePage",
-     {{{"/opt/spanish", "Reina-Valera 1909 'antigua' espa\xF1ol "}}, {}},
+     {{test::Entry("/opt/spanish", "Reina-Valera 1909 'antigua' espa\xF1ol ")}, {}},
      {"KJV", "WEB"}},
-    {"TitleInAnotherLetterCaseIsAnotherEdition", {{{"/opt/kjv1", "KING JAMES VERSION (1769)"}}, {}}, {"KJV", "RV1909", "WEB"}},
-    {"EmptyTitleMatchesNothing", {{{"/opt/untitled", ""}}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"TitleInAnotherLetterCaseIsAnotherEdition", {{test::Entry("/opt/kjv1", "KING JAMES VERSION (1769)")}, {}}, {"KJV", "RV1909", "WEB"}},
+    {"EmptyTitleMatchesNothing", {{test::Entry("/opt/untitled", "")}, {}}, {"KJV", "RV1909", "WEB"}},
     {"DamagedFolderIsNoBibleOfTheLibrary", {{}, {{"/home/u/bibles/WEB", 62, "bad catalogue"}}}, {"KJV", "RV1909", "WEB"}},
     {"EverythingThere",
-     {{{"/a/kjv", ""}, {"/b/WEB", ""}, {"/c/x", "Reina-Valera 1909 'antigua' espa\xF1ol"}}, {}},
+     {{test::Entry("/a/kjv", ""), test::Entry("/b/WEB", ""), test::Entry("/c/x", "Reina-Valera 1909 'antigua' espa\xF1ol")}, {}},
      {}},
 };
 INSTANTIATE_TEST_SUITE_P(Offers, BiblesToAddTest, testing::ValuesIn(kOffers),
