@@ -5,7 +5,7 @@
 #include "ui/platform/app_icons.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/qt_app_services.h"
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version need no display.

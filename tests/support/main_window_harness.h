@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
 #include "data_folder.h"
 #include "fake_app_services.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
 #include "data_folder.h"
 #include "fake_app_services.h"

@@ -15,7 +15,7 @@
 #include "fake_app_services.h"
 #include "ui/windows/dictionary_window.h"
 #include "ui/kit/passage_view.h"
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 
 using vl::test::DataFolder;
 using vl::test::FakeAppServices;

@@ -55,7 +55,7 @@ struct Reader : MainWindowHarness {
 
 }  // namespace
 
-class ReadingComfortsTest : public QObject {
+class ViewMenuTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
@@ -383,5 +383,5 @@ class ReadingComfortsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReadingComfortsTest)
-#include "reading_comforts_test.moc"
+QTEST_MAIN(ViewMenuTest)
+#include "reading_viewMenu_test.moc"

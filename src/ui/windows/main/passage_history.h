@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/reading/reading_history.h"
-#include "ui/windows/main_lists.h"
+#include "ui/windows/main/main_lists.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/windows/bibles_menu.h"
+#include "ui/windows/main/bibles_menu.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
 #include "core/files/paths.h"
@@ -35,7 +35,7 @@
 #include "ui/windows/frmDictionary.h"
 #include "core/lookup/reference_lookup.h"
 #include "ui/windows/frmSearchResults.h"
-#include "ui/windows/reading_comforts.h"
+#include "ui/windows/main/view_menu.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -84,7 +84,7 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
   BuildControls();
   BuildMenus();
   ConnectHandlers();
-  comforts_ = new ReadingComforts(*this, services_, catalogue_);
+  viewMenu_ = new ViewMenu(*this, services_, catalogue_);
   qApp->installEventFilter(this);
 }
 
@@ -362,7 +362,7 @@ void frmMain::SaveSessionOnLeaving() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   SaveSessionOnLeaving();
-  comforts_->WindowClosing();
+  viewMenu_->WindowClosing();
   // Every other window closes with the main window.
   if (searchResults_) searchResults_->close();
   for (QWidget* window : std::initializer_list<QWidget*>{dictionary_, namesDictionary_}) {
@@ -418,7 +418,7 @@ void frmMain::lstChapters_Click() {
     throw;
   }
   RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter)));
-  comforts_->ChapterShown();
+  viewMenu_->ChapterShown();
 }
 
 // The heading names the chapter chosen, so the view must not go on showing
@@ -445,12 +445,12 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 // ---- Lookup and search -----------------------------------------------------
 
 void frmMain::cmdGet_Click() {
-  const auto onePassage = comforts_->HoldHistory();  // the chapter the lists may show first is passed over
+  const auto onePassage = viewMenu_->HoldHistory();  // the chapter the lists may show first is passed over
   const std::string reference = FromQString(txtReference->text());
   LookupResult result = LookupReference(reference, *store_);
   lblBook->setText(ToQString(result.heading));
   RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
-  comforts_->LookupShown(reference);
+  viewMenu_->LookupShown(reference);
 }
 
 void frmMain::cmdSearch_Click() {
@@ -479,7 +479,7 @@ void frmMain::cmdSearch_Click() {
       ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
       break;
   }
-  comforts_->SearchShown(query, chkWordSearch->isChecked(), std::move(result.hits));
+  viewMenu_->SearchShown(query, chkWordSearch->isChecked(), std::move(result.hits));
 }
 
 // ---- Passage view commands -------------------------------------------------

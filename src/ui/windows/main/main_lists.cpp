@@ -1,4 +1,4 @@
-#include "ui/windows/main_lists.h"
+#include "ui/windows/main/main_lists.h"
 
 #include <QComboBox>
 #include <QListWidget>

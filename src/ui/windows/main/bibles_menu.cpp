@@ -1,4 +1,4 @@
-#include "ui/windows/bibles_menu.h"
+#include "ui/windows/main/bibles_menu.h"
 
 #include <QActionGroup>
 #include <QMenu>

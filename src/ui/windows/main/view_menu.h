@@ -10,8 +10,8 @@
 #include "ui/kit/event_guard.h"
 #include "ui/kit/passage_view.h"
 #include "ui/platform/user_settings.h"
-#include "ui/windows/main_lists.h"
-#include "ui/windows/passage_history.h"
+#include "ui/windows/main/main_lists.h"
+#include "ui/windows/main/passage_history.h"
 
 class QAction;
 class QLabel;
@@ -29,14 +29,14 @@ struct Catalogue;
 // and previous chapter, back and forward, zoom, opening a search result's
 // chapter), the marks over a search's hits, and the window's place and
 // text size as this user left them.
-class ReadingComforts : public QObject {
+class ViewMenu : public QObject {
   Q_OBJECT
 
  public:
   // window must hold the named controls and menus of the main window;
   // catalogue is read only once start-up has filled it.
-  ReadingComforts(QMainWindow& window, AppServices& services, const Catalogue& catalogue);
-  ~ReadingComforts() override;
+  ViewMenu(QMainWindow& window, AppServices& services, const Catalogue& catalogue);
+  ~ViewMenu() override;
 
   // Hooks of the main window's handlers, called after they have written the
   // heading and the passage view.
@@ -71,7 +71,7 @@ class ReadingComforts : public QObject {
   void MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits);
   void ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint);
   ScriptureStore Store() const;
-  void Run(void (ReadingComforts::*command)());
+  void Run(void (ViewMenu::*command)());
 
   QMainWindow& window_;
   AppServices& services_;

@@ -38,7 +38,7 @@ class frmBibleNames;
 class frmDictionary;
 class frmOptions;
 class frmSearchResults;
-class ReadingComforts;
+class ViewMenu;
 
 // The reader's main window: the testament box, book and chapter lists down
 // the left, the heading and the passage view to their right, the keyword
@@ -174,7 +174,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   QPointer<frmDictionary> dictionary_;
   QPointer<frmBibleNames> namesDictionary_;
   std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
-  ReadingComforts* comforts_ = nullptr;     // the View menu, history, zoom and marks
+  ViewMenu* viewMenu_ = nullptr;     // the View menu, history, zoom and marks
   BiblesMenu* bibles_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/windows/reading_comforts.h"
+#include "ui/windows/main/view_menu.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -41,7 +41,7 @@ struct Overloaded : F... {
 
 }  // namespace
 
-ReadingComforts::ReadingComforts(QMainWindow& window, AppServices& services, const Catalogue& catalogue)
+ViewMenu::ViewMenu(QMainWindow& window, AppServices& services, const Catalogue& catalogue)
     : QObject(&window),
       window_(window),
       services_(services),
@@ -63,9 +63,9 @@ ReadingComforts::ReadingComforts(QMainWindow& window, AppServices& services, con
   if (!geometry.isEmpty()) window_.restoreGeometry(geometry);
 }
 
-ReadingComforts::~ReadingComforts() = default;
+ViewMenu::~ViewMenu() = default;
 
-void ReadingComforts::StartHistory() {
+void ViewMenu::StartHistory() {
   history_ = std::make_unique<PassageHistory>(
       *view_, *heading_, lists_,
       PassageHistory::EntryHandlers{[this](const HistoryEntry& entry) { ShowEntry(entry); },
@@ -74,18 +74,18 @@ void ReadingComforts::StartHistory() {
 
 // The passages remembered name books, chapters and offsets of the Bible
 // left; another Bible's history starts afresh.
-void ReadingComforts::BibleChanged() {
+void ViewMenu::BibleChanged() {
   parked_ = {};
   hits_.clear();
   StartHistory();
 }
 
-void ReadingComforts::BuildViewMenu() {
+void ViewMenu::BuildViewMenu() {
   auto* view = new QMenu(QStringLiteral("&View"), &window_);
   view->setObjectName(QStringLiteral("mnuView"));
   // Between Edit and References: V is no other menu's access key.
   window_.menuBar()->insertMenu(Named<QMenu>(window_, "mnuReferences")->menuAction(), view);
-  auto add = [this, view](const char* name, const QString& caption, void (ReadingComforts::*command)(),
+  auto add = [this, view](const char* name, const QString& caption, void (ViewMenu::*command)(),
                           const QList<QKeySequence>& keys) {
     QAction* action = view->addAction(caption);
     action->setObjectName(QLatin1String(name));
@@ -94,13 +94,13 @@ void ReadingComforts::BuildViewMenu() {
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     return action;
   };
-  add("mnuViewNextChapter", QStringLiteral("&Next Chapter"), &ReadingComforts::NextChapter,
+  add("mnuViewNextChapter", QStringLiteral("&Next Chapter"), &ViewMenu::NextChapter,
       {QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-  add("mnuViewPreviousChapter", QStringLiteral("&Previous Chapter"), &ReadingComforts::PreviousChapter,
+  add("mnuViewPreviousChapter", QStringLiteral("&Previous Chapter"), &ViewMenu::PreviousChapter,
       {QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
   view->addSeparator();
-  add("mnuViewBack", QStringLiteral("&Back"), &ReadingComforts::Back, {QKeySequence(Qt::ALT | Qt::Key_Left)});
-  add("mnuViewForward", QStringLiteral("&Forward"), &ReadingComforts::Forward,
+  add("mnuViewBack", QStringLiteral("&Back"), &ViewMenu::Back, {QKeySequence(Qt::ALT | Qt::Key_Left)});
+  add("mnuViewForward", QStringLiteral("&Forward"), &ViewMenu::Forward,
       {QKeySequence(Qt::ALT | Qt::Key_Right)});
   view->addSeparator();
   QAction* zoomIn = view->addAction(QStringLiteral("Zoom &In"));
@@ -116,7 +116,7 @@ void ReadingComforts::BuildViewMenu() {
   zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   connect(zoomReset, &QAction::triggered, zoom_, &PassageZoom::Reset);
   view->addSeparator();
-  openChapter_ = add("mnuViewOpenChapter", QStringLiteral("Open &Chapter"), &ReadingComforts::OpenChapterAtCaret,
+  openChapter_ = add("mnuViewOpenChapter", QStringLiteral("Open &Chapter"), &ViewMenu::OpenChapterAtCaret,
                      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   // Ctrl+Enter opens the result line under the caret of the passage view;
   // in the boxes Enter keeps its own meaning.
@@ -124,33 +124,33 @@ void ReadingComforts::BuildViewMenu() {
   view_->addAction(openChapter_);
 }
 
-void ReadingComforts::Run(void (ReadingComforts::*command)()) {
+void ViewMenu::Run(void (ViewMenu::*command)()) {
   guard_.Run([this, command] { (this->*command)(); });
 }
 
-ScriptureStore ReadingComforts::Store() const { return ScriptureStore(catalogue_.prefixes); }
+ScriptureStore ViewMenu::Store() const { return ScriptureStore(catalogue_.prefixes); }
 
 // ---- Hooks -----------------------------------------------------------------
 
-void ReadingComforts::ChapterShown() {
+void ViewMenu::ChapterShown() {
   const auto entry = [](const QListWidget* list) {
     return list->currentItem() ? FromQString(list->currentItem()->text()) : std::string();
   };
   history_->Shown(ChapterSource{entry(lists_.books), entry(lists_.chapters)});
 }
 
-void ReadingComforts::LookupShown(const std::string& reference) { history_->Shown(LookupSource{reference}); }
+void ViewMenu::LookupShown(const std::string& reference) { history_->Shown(LookupSource{reference}); }
 
-void ReadingComforts::SearchShown(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
+void ViewMenu::SearchShown(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
   MarkHits(query, wordSearch, std::move(hits));
   history_->Shown(SearchSource{query, wordSearch});
 }
 
-void ReadingComforts::WindowClosing() { settings_.SetWindowGeometry(window_.saveGeometry()); }
+void ViewMenu::WindowClosing() { settings_.SetWindowGeometry(window_.saveGeometry()); }
 
 // Marks what the search looked for; a word search's leading blank is how it
 // finds word beginnings, not part of the word, so it is left unmarked.
-void ReadingComforts::MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
+void ViewMenu::MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
   hits_ = std::move(hits);
   const std::string needle = KeywordSearchText(query, wordSearch);
   std::vector<TextSpan> marks = FindAllOccurrences(view_->UpperText(), needle);
@@ -165,10 +165,10 @@ void ReadingComforts::MarkHits(const std::string& query, bool wordSearch, std::v
 
 // ---- Next and previous chapter -------------------------------------------------
 
-void ReadingComforts::NextChapter() { StepChapter(+1); }
-void ReadingComforts::PreviousChapter() { StepChapter(-1); }
+void ViewMenu::NextChapter() { StepChapter(+1); }
+void ViewMenu::PreviousChapter() { StepChapter(-1); }
 
-void ReadingComforts::StepChapter(int step) {
+void ViewMenu::StepChapter(int step) {
   const ListRows rows = lists_.Rows();
   const auto place =
       vl::StepChapter(ReadChapterCounts(catalogue_.prefixes), {rows.testament, rows.book, rows.chapter}, step);
@@ -178,16 +178,16 @@ void ReadingComforts::StepChapter(int step) {
 
 // ---- History ---------------------------------------------------------------------
 
-void ReadingComforts::Back() { history_->Back(); }
-void ReadingComforts::Forward() { history_->Forward(); }
+void ViewMenu::Back() { history_->Back(); }
+void ViewMenu::Forward() { history_->Forward(); }
 
-void ReadingComforts::Leaving(const HistoryEntry& entry) {
+void ViewMenu::Leaving(const HistoryEntry& entry) {
   if (!std::holds_alternative<SearchSource>(entry.source) || hits_.empty()) return;
   parked_ = ParkedSearch{entry.id, view_->Park(), std::move(hits_)};
   hits_.clear();
 }
 
-void ReadingComforts::ShowEntry(const HistoryEntry& entry) {
+void ViewMenu::ShowEntry(const HistoryEntry& entry) {
   if (parked_.content && parked_.entryId == entry.id) {
     view_->Unpark(std::move(parked_.content));
     hits_ = std::move(parked_.hits);
@@ -213,9 +213,9 @@ void ReadingComforts::ShowEntry(const HistoryEntry& entry) {
 
 // ---- Opening a search result ------------------------------------------------------
 
-void ReadingComforts::OpenChapterAtCaret() { OpenChapterAt(static_cast<std::size_t>(view_->SelStart())); }
+void ViewMenu::OpenChapterAtCaret() { OpenChapterAt(static_cast<std::size_t>(view_->SelStart())); }
 
-void ReadingComforts::OpenChapterAt(std::size_t offset) {
+void ViewMenu::OpenChapterAt(std::size_t offset) {
   const SearchHit* hit = HitAt(hits_, offset);
   if (!hit) return;  // not a search result
   const SearchHit found = *hit;  // the hits go with the result's text
@@ -237,7 +237,7 @@ void ReadingComforts::OpenChapterAt(std::size_t offset) {
   view_->centerCursor();
 }
 
-void ReadingComforts::ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint) {
+void ViewMenu::ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint) {
   std::unique_ptr<QMenu> menu(view_->createStandardContextMenu(viewportPoint));
   const std::size_t offset = static_cast<std::size_t>(view_->OffsetAt(viewportPoint));
   menu->addSeparator();
@@ -248,7 +248,7 @@ void ReadingComforts::ShowContextMenu(const QPoint& viewportPoint, const QPoint&
   menu->exec(globalPoint);
 }
 
-bool ReadingComforts::eventFilter(QObject* watched, QEvent* event) {
+bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::ContextMenu) {
     const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
     const QPoint viewportPoint = view_->viewport()->mapFrom(view_, menuEvent->pos());

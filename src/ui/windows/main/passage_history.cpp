@@ -1,4 +1,4 @@
-#include "ui/windows/passage_history.h"
+#include "ui/windows/main/passage_history.h"
 
 #include <QLabel>
 

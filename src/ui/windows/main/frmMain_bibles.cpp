@@ -14,12 +14,12 @@
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/platform/user_settings.h"
-#include "ui/windows/bibles_menu.h"
+#include "ui/windows/main/bibles_menu.h"
 #include "ui/windows/frmAddBible.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
-#include "ui/windows/frmMain.h"
-#include "ui/windows/reading_comforts.h"
+#include "ui/windows/main/frmMain.h"
+#include "ui/windows/main/view_menu.h"
 
 namespace vl {
 
@@ -83,7 +83,7 @@ bool frmMain::SwitchBible(const std::string& folder) {
   SaveSessionOnLeaving();
   ShowBible(PlaceOf(folder), std::move(next));
   UserSettings(services_.UserSettingsFile()).SetLastBible(folder);
-  comforts_->BibleChanged();
+  viewMenu_->BibleChanged();
   ShowInNewBible(shown, shownText);
   // The chapter paints first; the dictionaries, which take longer to read,
   // follow it.
