@@ -15,7 +15,8 @@ expect() {  # WANTED_STATUS NAME
 "$check" "$1/src" >/dev/null; expect 0 "the project's own tree"
 
 while IFS='|' read -r name file line; do
-  rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/windows"
+  rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/windows" \
+    "$tmp/src/ui/reader" "$tmp/src/ui/panes/notes"
   printf '#include "core/text/strings.h"\n%s\n' "$line" > "$tmp/src/$file"
   out=$("$check" "$tmp/src"); expect 1 "$name"
   grep -q "src/$file" <<<"$out" || { echo "FAIL: $name: the report does not name src/$file"; failures=$((failures + 1)); }
@@ -25,11 +26,20 @@ core reaches the kit|core/text/a.h|  #  include "ui/kit/qt_text.h"
 core includes Qt|core/text/a.cpp|#include <QString>
 kit reaches a window|ui/kit/a.cpp|#include "ui/windows/frmMain.h"
 platform reaches a window|ui/platform/a.cpp|#include "ui/windows/frmAbout.h"
+reader state reaches a pane|ui/reader/a.cpp|#include "ui/panes/notes/notes_pane.h"
+kit reaches the reader state|ui/kit/a.cpp|#include "ui/reader/reader_state.h"
+pane reaches the main window|ui/panes/notes/a.cpp|#include "ui/windows/main/frmMain.h"
+pane reaches another pane|ui/panes/notes/a.cpp|#include "ui/panes/parallel/parallel_pane.h"
 CASES
 
 rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/windows"
 printf '#include "ui/kit/qt_text.h"\n#include "core/text/strings.h"\n#include <QWidget>\n' > "$tmp/src/ui/windows/w.cpp"
 "$check" "$tmp/src" >/dev/null; expect 0 "windows may include the kit, the core and Qt"
+
+rm -rf "$tmp/src"; mkdir -p "$tmp/src/ui/panes/notes"
+printf '#include "ui/panes/notes/notes_store.h"\n#include "ui/panes/pane.h"\n#include "ui/reader/reader_state.h"\n' \
+  > "$tmp/src/ui/panes/notes/n.cpp"
+"$check" "$tmp/src" >/dev/null; expect 0 "a pane may include its own files, the pane base and the reader state"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

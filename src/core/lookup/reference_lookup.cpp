@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/canon/verse_key.h"
 #include "core/store/scripture_store.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
@@ -90,7 +91,7 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
   } catch (const AppError& e) {
     // A number too big to hold: nothing to show, no message.
     if (e.Number() != err::Overflow) throw;
-    return {reference, {}, "No chapter or verse has so great a number"};
+    return {reference, {}, "No chapter or verse has so great a number", std::nullopt, 0};
   }
 
   LookupResult result;
@@ -99,6 +100,8 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
     result.passage = std::move(found.text);
     result.heading = request.book + " " + FormatNumber(request.chapter);
     result.notFound = NothingFoundNote(found, request.book, request.chapter);
+    result.book = CanonicalBook({found.testament, found.row});
+    result.chapter = request.chapter;
     return result;
   }
 
@@ -107,6 +110,10 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
     if (found.text.empty()) {
       if (result.passage.empty()) result.notFound = NothingFoundNote(found, request.book, request.chapter, verse);
       break;
+    }
+    if (result.passage.empty()) {
+      result.book = CanonicalBook({found.testament, found.row});
+      result.chapter = request.chapter;
     }
     result.passage += found.text;
     result.passage += kLineBreak;

@@ -14,6 +14,10 @@ struct LookupResult {
   std::string heading;
   std::string passage;
   std::string notFound;  // when the passage is empty, what was not there
+  // The canonical book and chapter the passage was read from, when a book
+  // of the canon was found.
+  std::optional<int> book;
+  std::int16_t chapter = 0;
 };
 
 // A numbered book typed with a blank ('1 cor 13', '2 Kings 2'): when the

@@ -1,5 +1,7 @@
 #include "core/search/keyword_search.h"
 
+#include "core/canon/chapter_verses.h"
+
 #include <algorithm>
 #include <new>
 #include <optional>
@@ -113,7 +115,8 @@ class SearchRun {
     std::string& text = result_.text;
     const std::size_t size = name.size() + 1 + chapter_.size() + 1 + line.size() + kEntryEnd.size();
     if (size > capacity_ || text.size() > capacity_ - size) throw AppError(err::OutOfMemory);
-    result_.hits.push_back(SearchHit{text.size(), testament_, book_, bookChapter_, bookChapter_ ? lineInChapter_ : 0});
+    result_.hits.push_back(SearchHit{text.size(), testament_, book_, bookChapter_, bookChapter_ ? lineInChapter_ : 0,
+                                     bookChapter_ ? LeadingVerseNumber(line) : std::nullopt});
     text += name;
     text += ' ';
     text += chapter_;

@@ -17,6 +17,8 @@ struct SearchHit {
   // the book's first heading, which belongs to no chapter.
   std::optional<double> chapter;
   std::int32_t lineInChapter = 0;  // 0 for the heading line itself
+  // The number the line begins with; none for a line that is no verse.
+  std::optional<int> verse;
 };
 
 // The hit whose entry holds the character at offset (an entry's closing

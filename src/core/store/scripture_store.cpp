@@ -91,7 +91,7 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
     if (found >= 0) {
       std::string& listed = names[static_cast<std::size_t>(found)];
       book = cp1252::Upper(listed);
-      return {testament, std::move(listed)};
+      return {testament, std::move(listed), found};
     }
   }
   if (unreadable) throw *unreadable;
@@ -107,16 +107,19 @@ FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter
   cp1252::UpperInPlace(book);
   FoundBook found = FindBookRecord(book);
   if (found.testament == kBookNotFound) return {{}, Missing::Book, {}};
+  const auto result = [&found](std::string text, Missing missing) {
+    return FoundPassage{std::move(text), missing, std::move(found.listedName), found.testament, found.row};
+  };
   if (selector_) selector_->SelectInLists(found.testament, book, chapter);
   // The file name is matched without regard to letter case; asking first in
   // the map's own letter case usually finds it without searching the folder.
   LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName));
   std::optional<std::string> chapterText = ReadChapter(lines, chapter);
-  if (!chapterText) return {{}, Missing::Chapter, std::move(found.listedName)};
-  if (!verse) return {std::move(*chapterText), Missing::Nothing, std::move(found.listedName)};
+  if (!chapterText) return result({}, Missing::Chapter);
+  if (!verse) return result(std::move(*chapterText), Missing::Nothing);
   std::string verseText = CutVerse(*chapterText, *verse);
   const Missing missing = verseText.empty() ? Missing::Verse : Missing::Nothing;
-  return {std::move(verseText), missing, std::move(found.listedName)};
+  return result(std::move(verseText), missing);
 }
 
 }  // namespace vl

@@ -47,6 +47,8 @@ struct FoundPassage {
   std::string text;
   Missing missing = Missing::Nothing;
   std::string listedName;  // the book as its list shows it, when found
+  int testament = kBookNotFound;  // of the book found
+  int row = -1;                   // its record in the testament's map file, from 0
 };
 
 // Books of both testaments, found through their map files.
@@ -73,6 +75,7 @@ class ScriptureStore {
   struct FoundBook {
     int testament;
     std::string listedName;  // as the map file writes it
+    int row = -1;
   };
   FoundBook FindBookRecord(std::string& book) const;
 

@@ -237,9 +237,25 @@ void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
   SetSelStart(0);
 }
 
-void PassageView::SetMarks(std::vector<TextSpan> marks) {
-  marks_ = std::move(marks);
+void PassageView::SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour) {
+  if (spans.empty()) {
+    if (marks_.erase(layer) == 0) return;
+  } else {
+    marks_[layer] = MarkSet{std::move(spans), colour};
+  }
   viewport()->update();
+}
+
+const std::vector<TextSpan>& PassageView::MarkLayerSpans(int layer) const {
+  static const std::vector<TextSpan> kNone;
+  const auto found = marks_.find(layer);
+  return found == marks_.end() ? kNone : found->second.spans;
+}
+
+void PassageView::SetMarks(std::vector<TextSpan> marks) {
+  const QPalette& colours = palette();
+  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
+  SetMarkLayer(kSearchHits, std::move(marks), dark ? QColor(120, 90, 0) : QColor(255, 226, 80));
 }
 
 std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {
@@ -247,17 +263,15 @@ std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {
 }
 
 void PassageView::paintEvent(QPaintEvent* event) {
-  if (!marks_.empty()) PaintMarks(event->rect());
+  for (const auto& [layer, marks] : marks_) PaintMarks(event->rect(), marks);
   QPlainTextEdit::paintEvent(event);
 }
 
 // Only the visible blocks' marks are drawn, so a result with hundreds of
 // thousands of marks paints as fast as one with none.
-void PassageView::PaintMarks(const QRect& area) {
+void PassageView::PaintMarks(const QRect& area, const MarkSet& marks) {
   QPainter painter(viewport());
-  const QPalette& colours = palette();
-  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
-  const QColor markColour = dark ? QColor(120, 90, 0) : QColor(255, 226, 80);
+  const std::vector<TextSpan>& spans = marks.spans;
   const QPointF offset = contentOffset();
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
     const QRectF bounds = blockBoundingGeometry(block).translated(offset);
@@ -265,11 +279,11 @@ void PassageView::PaintMarks(const QRect& area) {
     if (bounds.bottom() < area.top() || !block.isVisible()) continue;
     const std::int64_t blockStart = block.position();
     const std::int64_t blockEnd = blockStart + block.length() - 1;
-    const auto first = std::partition_point(marks_.begin(), marks_.end(), [&](const TextSpan& m) {
+    const auto first = std::partition_point(spans.begin(), spans.end(), [&](const TextSpan& m) {
       return ToWidget(static_cast<std::int64_t>(m.start + m.length)) <= blockStart;
     });
     const QTextLayout* layout = block.layout();
-    for (auto mark = first; mark != marks_.end(); ++mark) {
+    for (auto mark = first; mark != spans.end(); ++mark) {
       const std::int64_t markStart = ToWidget(static_cast<std::int64_t>(mark->start));
       if (markStart >= blockEnd) break;
       const std::int64_t from = std::max(markStart, blockStart) - blockStart;
@@ -284,7 +298,7 @@ void PassageView::PaintMarks(const QRect& area) {
         const qreal left = line.cursorToX(lineFrom), right = line.cursorToX(lineTo);
         painter.fillRect(QRectF(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left),
                                 line.height()),
-                         markColour);
+                         marks.colour);
       }
     }
   }

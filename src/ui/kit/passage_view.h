@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,10 +56,16 @@ class PassageView : public QPlainTextEdit {
   // The text upper-cased by the code page, computed once per content.
   const std::string& UpperText() const;
 
-  // Spans of Text() drawn highlighted under the text, sorted and apart; the
-  // text itself is not touched. A new text drops them.
+  // Layers of marks drawn under the text, each set and cleared on its own,
+  // lower layers first: spans of Text(), sorted and apart, in one colour.
+  // The text itself is not touched; a new text drops every layer.
+  enum MarkLayer : int { kSearchHits = 0, kHighlights = 10, kFollowedVerse = 20 };
+  void SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour);
+  void ClearMarkLayer(int layer) { SetMarkLayer(layer, {}, {}); }
+  const std::vector<TextSpan>& MarkLayerSpans(int layer) const;
+  // The search hits' layer.
   void SetMarks(std::vector<TextSpan> marks);
-  const std::vector<TextSpan>& Marks() const { return marks_; }
+  const std::vector<TextSpan>& Marks() const { return MarkLayerSpans(kSearchHits); }
 
   // The whole content (text, marks and the laid-out document), set aside so
   // that it can be shown again without building it anew; a large search
@@ -84,7 +92,11 @@ class PassageView : public QPlainTextEdit {
   // Offsets in Text() versus positions in the widget's document.
   std::int64_t ToWidget(std::int64_t offset) const;
   std::int64_t FromWidget(std::int64_t position) const;
-  void PaintMarks(const QRect& area);
+  struct MarkSet {
+    std::vector<TextSpan> spans;
+    QColor colour;
+  };
+  void PaintMarks(const QRect& area, const MarkSet& marks);
   void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
   // Rebuilds the breaks from text_ and returns the widget's form of it.
   QString IndexText();
@@ -104,7 +116,7 @@ class PassageView : public QPlainTextEdit {
   std::size_t capacity_ = kDefaultCapacity;
   mutable std::string upper_;
   mutable bool upperValid_ = false;
-  std::vector<TextSpan> marks_;
+  std::map<int, MarkSet> marks_;  // by layer
   std::unique_ptr<QTextDocument> document_;  // the one shown; the view does not own it otherwise
 };
 
@@ -113,7 +125,7 @@ struct PassageView::ParkedContent {
   std::string text;
   std::vector<WidgetBreak> breaks;
   bool softBreaks = false;
-  std::vector<TextSpan> marks;
+  std::map<int, MarkSet> marks;
 };
 
 }  // namespace vl

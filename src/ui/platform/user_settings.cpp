@@ -10,6 +10,7 @@ namespace {
 
 const QString kPassagePoints = QStringLiteral("PassageView/PointSize");
 const QString kWindowGeometry = QStringLiteral("MainWindow/Geometry");
+const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
 const QString kLastBible = QStringLiteral("Library/LastBible");
 
 }  // namespace
@@ -32,6 +33,15 @@ QByteArray UserSettings::WindowGeometry() const {
 void UserSettings::SetWindowGeometry(const QByteArray& geometry) {
   QSettings settings(file_, QSettings::IniFormat);
   settings.setValue(kWindowGeometry, geometry);
+}
+
+QByteArray UserSettings::PaneLayout() const {
+  return QSettings(file_, QSettings::IniFormat).value(kPaneLayout).toByteArray();
+}
+
+void UserSettings::SetPaneLayout(const QByteArray& layout) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(kPaneLayout, layout);
 }
 
 std::string UserSettings::LastBible() const {

@@ -21,6 +21,11 @@ class UserSettings {
   QByteArray WindowGeometry() const;
   void SetWindowGeometry(const QByteArray& geometry);
 
+  // Where the panes beside the passage dock and which are open
+  // (QMainWindow::saveState); empty if none.
+  QByteArray PaneLayout() const;
+  void SetPaneLayout(const QByteArray& layout);
+
   // The folder of the Bible shown last (native path); empty if none.
   std::string LastBible() const;
   void SetLastBible(const std::string& folder);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/canon/chapter_verses.h"
+
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -253,7 +255,8 @@ KeywordSearchResult LineByLineSearch(const std::array<std::string, 2>& prefixes,
         }
         if (cp1252::Upper(line).find(searchText) == std::string::npos) continue;
         ++result.hitCount;
-        result.hits.push_back(SearchHit{result.text.size(), testament, book, bookChapter, bookChapter ? lineInChapter : 0});
+        result.hits.push_back(SearchHit{result.text.size(), testament, book, bookChapter, bookChapter ? lineInChapter : 0,
+                                        bookChapter ? LeadingVerseNumber(line) : std::nullopt});
         result.text += name + " " + chapter + ":" + std::string(line) + "\r\n\r\n";
       }
       ++book;
@@ -298,6 +301,7 @@ TEST(KeywordSearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
         SCOPED_TRACE("hit " + std::to_string(i));
         EXPECT_EQ(fast.hits[i].entryOffset, plain.hits[i].entryOffset);
         EXPECT_EQ(fast.hits[i].testament, plain.hits[i].testament);
+        EXPECT_EQ(fast.hits[i].verse, plain.hits[i].verse);
         EXPECT_EQ(fast.hits[i].book, plain.hits[i].book);
         EXPECT_EQ(fast.hits[i].chapter, plain.hits[i].chapter);
         EXPECT_EQ(fast.hits[i].lineInChapter, plain.hits[i].lineInChapter);

@@ -8,13 +8,13 @@ namespace vl {
 namespace {
 
 TEST(SearchHitsTest, FindsTheEntryHoldingAnOffset) {
-  const std::vector<SearchHit> hits = {SearchHit{0, 0, 0, 1.0, 1}, SearchHit{20, 0, 1, 2.0, 3}};
+  const std::vector<SearchHit> hits = {SearchHit{0, 0, 0, 1.0, 1, 1}, SearchHit{20, 0, 1, 2.0, 3, 3}};
   EXPECT_EQ(HitAt(hits, 0), &hits[0]);
   EXPECT_EQ(HitAt(hits, 19), &hits[0]);
   EXPECT_EQ(HitAt(hits, 20), &hits[1]);
   EXPECT_EQ(HitAt(hits, 500), &hits[1]);
   EXPECT_EQ(HitAt({}, 0), nullptr);
-  EXPECT_EQ(HitAt({SearchHit{5, 0, 0, 1.0, 0}}, 4), nullptr);
+  EXPECT_EQ(HitAt({SearchHit{5, 0, 0, 1.0, 0, std::nullopt}}, 4), nullptr);
 }
 
 TEST(SearchHitsTest, LineOffsetCountsCrLfLines) {

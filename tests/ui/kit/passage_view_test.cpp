@@ -1,4 +1,5 @@
 // Offsets of the passage view count a line break as two characters.
+#include <QTextBlock>
 #include <QtTest>
 
 #include "ui/kit/passage_view.h"
@@ -44,6 +45,45 @@ class PassageViewTest : public QObject {
     view.SetMarks({{0, 4}});
     view.SetText("new");
     QVERIFY(view.Marks().empty());
+  }
+
+  // Layers are set and cleared each on its own and drawn in their own
+  // colours, lower layers first; the text never changes for them.
+  void markLayersAreIndependent() {
+    PassageView view;
+    view.resize(300, 200);
+    view.SetText("love your neighbour\r\n");
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetMarks({{0, 4}});
+    view.SetMarkLayer(PassageView::kHighlights, {{5, 4}}, QColor(Qt::green));
+    view.SetMarkLayer(PassageView::kFollowedVerse, {{0, 21}}, QColor(0, 0, 255, 40));
+    QCOMPARE(view.MarkLayerSpans(PassageView::kHighlights), (std::vector<TextSpan>{{5, 4}}));
+    view.ClearMarkLayer(PassageView::kFollowedVerse);
+    QCOMPARE(view.Marks(), (std::vector<TextSpan>{{0, 4}}));
+    QCOMPARE(view.MarkLayerSpans(PassageView::kHighlights), (std::vector<TextSpan>{{5, 4}}));
+    QVERIFY(view.MarkLayerSpans(PassageView::kFollowedVerse).empty());
+    QCOMPARE(view.Text(), std::string("love your neighbour\r\n"));
+    // The highlight is painted green under "your", and nothing green under "love".
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect your = view.cursorRect(QTextCursor(view.document()->findBlockByNumber(0)));
+    auto greenIn = [&](int fromChar, int toChar) {
+      QTextCursor cursor(view.document());
+      cursor.setPosition(fromChar);
+      const int left = view.cursorRect(cursor).left();
+      cursor.setPosition(toChar);
+      const int right = view.cursorRect(cursor).left();
+      for (int x = left + 1; x < right; ++x) {
+        const QColor c = shot.pixelColor(x, your.center().y());
+        if (c.green() > 200 && c.red() < 100 && c.blue() < 100) return true;
+      }
+      return false;
+    };
+    QVERIFY(greenIn(5, 9));
+    QVERIFY(!greenIn(0, 4));
+    view.SetText("new");
+    QVERIFY(view.Marks().empty());
+    QVERIFY(view.MarkLayerSpans(PassageView::kHighlights).empty());
   }
 
   void caretOffsetsCountLineBreaksAsTwo_data() {

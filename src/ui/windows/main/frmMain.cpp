@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,11 +15,15 @@
 #include <QTimer>
 
 #include "ui/windows/main/bibles_menu.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/registered_panes.h"
+#include "core/canon/verse_key.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
 #include "core/files/paths.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
+#include "ui/kit/after_paint.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/choice_box.h"
 #include "ui/kit/list_rows.h"
@@ -78,13 +83,20 @@ std::string SelectedText(const QListWidget* list) {
 }  // namespace
 
 frmMain::frmMain(AppServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), guard_(services, this) {
+    : QMainWindow(parent), services_(services), guard_(services, this), state_(new ReaderState(this)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(ProgramIcon());
   BuildControls();
   BuildMenus();
   ConnectHandlers();
-  viewMenu_ = new ViewMenu(*this, services_, catalogue_);
+  BuildPaneKeys();
+  viewMenu_ = new ViewMenu(
+      MainControls{this, RTFPassage, lblBook, {cmbTestaments, lstBooks, lstChapters}, menuBar(),
+                   mnuReferences_},
+      services_, *state_);
+  for (const PaneSpec& spec : RegisteredPanes()) AddPane(spec);
+  viewMenu_->RestoreLayout();
+  panesPlaced_ = true;
   qApp->installEventFilter(this);
 }
 
@@ -164,6 +176,9 @@ void frmMain::BuildControls() {
   Timer1->setSingleShot(false);
 
   client->setMinimumSize(0, 0);
+  // The controls follow the central area, which panes docked beside it
+  // narrow without the window changing size.
+  client->installEventFilter(this);
   resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 }
 
@@ -199,6 +214,7 @@ void frmMain::BuildMenus() {
   addItem(edit, "mnuEditSearchResults", QStringLiteral("&Seach within Results"), &frmMain::mnuEditSearchResults_Click);
 
   QMenu* references = addMenu("mnuReferences", QStringLiteral("Refere&nces"));
+  mnuReferences_ = references;
   addItem(references, "mnuReferencesDictionary", QStringLiteral("&Dictionary"), &frmMain::mnuReferencesDictionary_Click);
   addItem(references, "mnuReferencesNamesDictionary", QStringLiteral("&Names Dictionary"),
           &frmMain::mnuReferencesNamesDictionary_Click);
@@ -240,6 +256,17 @@ void frmMain::ConnectHandlers() {
   connect(txtQuery, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
   connect(RTFPassage, &PassageView::DoubleClicked, this, [this] { Guarded(&frmMain::RTFPassage_DblClick); });
   connect(Timer1, &QTimer::timeout, this, [this] { Guarded(&frmMain::Timer1_Timer); });
+  // The state goes before the view when the window closes.
+  connect(RTFPassage, &QPlainTextEdit::cursorPositionChanged, state_,
+          [this] { state_->MoveCaret(static_cast<std::size_t>(RTFPassage->SelStart())); });
+  // The chapter paints first; the dictionaries, which take longer to read,
+  // follow it. At start-up none is open yet.
+  connect(state_, &ReaderState::bibleChanged, this,
+          [this] { RunAfterNextPaint(*RTFPassage->viewport(), [this] { ReloadDictionaries(); }); });
+  connect(state_, &ReaderState::verseRequested, this,
+          [this](const VerseKey& key) { guard_.Run([this, &key] { ShowVerse(key); }); });
+  connect(state_, &ReaderState::referenceRequested, this,
+          [this](const QString& reference) { guard_.Run([this, &reference] { OpenReference(reference); }); });
   keyboard_ = new WindowKeyboard(this);
   keyboard_->OnGotFocus(txtQuery, [this] { Guarded(&frmMain::txtQuery_GotFocus); });
   keyboard_->OnGotFocus(txtReference, [this] { Guarded(&frmMain::txtReference_GotFocus); });
@@ -269,7 +296,7 @@ bool frmMain::Form_Load() {
   }
   ListLibrary();
   const BibleEntry* start =
-      StartingBible(library_, UserSettings(services_.UserSettingsFile()).LastBible(),
+      StartingBible(state_->Library(), UserSettings(services_.UserSettingsFile()).LastBible(),
                     ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
   const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(start->folder)) : ownCatalogue_;
   // One copy per user and Bible.
@@ -291,7 +318,7 @@ bool frmMain::Form_Load() {
     return false;
   }
   ShowBible(*data, std::move(catalogue));
-  ReportDamagedBibles(library_.damaged);
+  ReportDamagedBibles(state_->Library().damaged);
   // A damaged book or session file is reported, and the window still opens
   // so that the user can choose another passage.
   Guarded(&frmMain::InitiateSession);
@@ -348,7 +375,7 @@ void frmMain::SaveSession() {
 // session cannot be written; the message says why, unless the user was
 // told about that file when it was read.
 void frmMain::SaveSessionOnLeaving() {
-  if (!store_) return;
+  if (!state_->HasBible()) return;
   if (!sessionFileReported_) {
     Guarded(&frmMain::SaveSession);
     return;
@@ -385,7 +412,7 @@ void frmMain::cmbTestaments_Click() {
   lstBooks->clear();
   lstChapters->clear();
   const int testament = cmbTestaments->currentIndex();
-  for (const BookRecord& record : ReadMapFile(catalogue_.prefixes.at(static_cast<std::size_t>(testament)))) {
+  for (const BookRecord& record : ReadMapFile(CatalogueValues().prefixes.at(static_cast<std::size_t>(testament)))) {
     lstBooks->addItem(ToQString(ListedName(record)));
   }
 }
@@ -396,7 +423,7 @@ void frmMain::lstBooks_Click() {
   const int row = lstBooks->currentRow();
   if (row < 0) return;
   const auto testament = static_cast<std::size_t>(cmbTestaments->currentIndex());
-  const std::vector<BookRecord> records = ReadMapFile(catalogue_.prefixes.at(testament));
+  const std::vector<BookRecord> records = ReadMapFile(CatalogueValues().prefixes.at(testament));
   if (static_cast<std::size_t>(row) >= records.size()) throw AppError(err::SubscriptOutOfRange);
   QStringList chapters;
   for (int c = 1; c <= records[static_cast<std::size_t>(row)].chapters; ++c) chapters << QString::number(c);
@@ -412,19 +439,27 @@ void frmMain::lstChapters_Click() {
   const std::int16_t chapter = ToInteger16(LeadingNumber(chapterEntry));
   FoundPassage found;
   try {
-    found = store_->FindPassage(book, chapter);
+    found = state_->Store().FindPassage(book, chapter);
   } catch (const AppError&) {
     ShowChapterUnread();
     throw;
   }
   RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter)));
-  viewMenu_->ChapterShown();
+  ReportPassage(ShownPassage::Kind::Chapter, ChapterSource{SelectedText(lstBooks), chapterEntry},
+                CanonicalBook({cmbTestaments->currentIndex(), lstBooks->currentRow()}), chapter);
+}
+
+void frmMain::ReportPassage(ShownPassage::Kind kind, PassageSource source, std::optional<int> book,
+                            std::int16_t chapter) {
+  state_->ShowPassage(VersesPassage(kind, std::move(source), book, chapter, RTFPassage->Text()),
+                      static_cast<std::size_t>(RTFPassage->SelStart()));
 }
 
 // The heading names the chapter chosen, so the view must not go on showing
 // the one before it.
 void frmMain::ShowChapterUnread() {
   RTFPassage->SetText({}, lblBook->text() + QStringLiteral(" could not be read"));
+  state_->ShowPassage({}, 0);
 }
 
 void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t chapter) {
@@ -445,12 +480,12 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 // ---- Lookup and search -----------------------------------------------------
 
 void frmMain::cmdGet_Click() {
-  const auto onePassage = viewMenu_->HoldHistory();  // the chapter the lists may show first is passed over
+  const auto onePassage = state_->HoldAnnouncements();  // the chapter the lists may show first is passed over
   const std::string reference = FromQString(txtReference->text());
-  LookupResult result = LookupReference(reference, *store_);
+  LookupResult result = LookupReference(reference, state_->Store());
   lblBook->setText(ToQString(result.heading));
   RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
-  viewMenu_->LookupShown(reference);
+  ReportPassage(ShownPassage::Kind::Lookup, LookupSource{reference}, result.book, result.chapter);
 }
 
 void frmMain::cmdSearch_Click() {
@@ -461,7 +496,7 @@ void frmMain::cmdSearch_Click() {
   // The entries replace the view's text at once, so the view's whole
   // capacity is theirs; nothing repaints in between.
   KeywordSearchResult result =
-      KeywordSearch(catalogue_.prefixes, query, chkWordSearch->isChecked(), RTFPassage->Capacity());
+      KeywordSearch(CatalogueValues().prefixes, query, chkWordSearch->isChecked(), RTFPassage->Capacity());
   RTFPassage->SetText(std::move(result.text));
   const QString count = QString::number(result.hitCount);
   switch (result.outcome) {
@@ -479,12 +514,21 @@ void frmMain::cmdSearch_Click() {
       ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
       break;
   }
-  viewMenu_->SearchShown(query, chkWordSearch->isChecked(), std::move(result.hits));
+  state_->ShowPassage(SearchPassage(SearchSource{query, chkWordSearch->isChecked()}, std::move(result.hits),
+                                    RTFPassage->Text().size()),
+                      static_cast<std::size_t>(RTFPassage->SelStart()));
 }
 
 // ---- Passage view commands -------------------------------------------------
 
 void frmMain::mnuEditCopy_Click() {
+  // A pane with the focus copies what it shows.
+  for (Pane* pane : panes_) {
+    if (pane->isAncestorOf(QApplication::focusWidget())) {
+      pane->CopyShown();
+      return;
+    }
+  }
   const std::string selected = RTFPassage->SelText();
   if (selected.empty()) return;
   services_.SetClipboardText(ToQString(selected));
@@ -512,7 +556,11 @@ void frmMain::mnuEditSearchResults_Click() {
   searchResults_->Display(this);
 }
 
-void frmMain::mnuReferencesUnits_Click() { RTFPassage->SetSelRTF(ReadDataFile(catalogue_.unitsTable)); }
+void frmMain::mnuReferencesUnits_Click() {
+  RTFPassage->SetSelRTF(ReadDataFile(CatalogueValues().unitsTable));
+  // The verses shown moved: what follows them starts afresh.
+  state_->ShowPassage({}, static_cast<std::size_t>(RTFPassage->SelStart()));
+}
 
 void frmMain::lblBook_Click() { ShowMessage(QString::number(RTFPassage->Text().size())); }
 
@@ -526,14 +574,14 @@ void frmMain::OpenReference(const QString& reference) {
 // The word dictionary, loaded on first use; its owner is the window that
 // first asks for it (none when a double-click in the passage view does).
 frmDictionary& frmMain::Dictionary(QWidget* owner) {
-  if (!dictionary_) dictionary_ = new frmDictionary(services_, catalogue_.wordDictionaryPath, *this, owner);
+  if (!dictionary_) dictionary_ = new frmDictionary(services_, CatalogueValues().wordDictionaryPath, *this, owner);
   return *dictionary_;
 }
 
 void frmMain::mnuReferencesDictionary_Click() { ShowModeless(&Dictionary(this)); }
 
 void frmMain::mnuReferencesNamesDictionary_Click() {
-  if (!namesDictionary_) namesDictionary_ = new frmBibleNames(services_, catalogue_.namesDictionaryPath, this);
+  if (!namesDictionary_) namesDictionary_ = new frmBibleNames(services_, CatalogueValues().namesDictionaryPath, this);
   ShowModeless(namesDictionary_);
 }
 
@@ -577,14 +625,14 @@ int frmMain::OuterHeightTwips() const { return PixelsToTwips(centralWidget()->he
 
 void frmMain::SetOuterWidthTwips(int twips) {
   // The window system may apply the new size later; until it reports it,
-  // the layout works with the width asked for.
+  // the layout works with the width asked for. Panes keep their width.
   requestedWidthTwips_ = twips;
-  resize(TwipsToPixels(twips - kDesignBorderWidth), height());
+  const int panesWidth = width() - centralWidget()->width();
+  resize(TwipsToPixels(twips - kDesignBorderWidth) + panesWidth, height());
 }
 
-void frmMain::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (requestedWidthTwips_ && PixelsToTwips(width()) + kDesignBorderWidth >= *requestedWidthTwips_) {
+void frmMain::CentralResized() {
+  if (requestedWidthTwips_ && PixelsToTwips(centralWidget()->width()) + kDesignBorderWidth >= *requestedWidthTwips_) {
     requestedWidthTwips_.reset();
   }
   Guarded(&frmMain::Form_Resize);
@@ -622,6 +670,7 @@ void frmMain::txtReference_GotFocus() { txtReference->selectAll(); }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && watched == lblBook) Guarded(&frmMain::lblBook_Click);
+  if (event->type() == QEvent::Resize && watched == centralWidget()) CentralResized();
   return QMainWindow::eventFilter(watched, event);
 }
 

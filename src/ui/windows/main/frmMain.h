@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/library/bible_library.h"
 #include "core/session/catalogue.h"
@@ -15,14 +16,17 @@
 #include "core/session/session_record.h"
 #include "ui/windows/reference_opener.h"
 #include "core/store/scripture_store.h"
+#include "ui/reader/reader_state.h"
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -39,6 +43,8 @@ class frmDictionary;
 class frmOptions;
 class frmSearchResults;
 class ViewMenu;
+class Pane;
+struct PaneSpec;
 
 // The reader's main window: the testament box, book and chapter lists down
 // the left, the heading and the passage view to their right, the keyword
@@ -92,8 +98,17 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   // cannot be read or another copy has it open: the Bible shown stays.
   bool SwitchBible(const std::string& folder);
   // The folder of the Bible shown, and every Bible the Bibles menu offers.
-  const std::string& BibleFolder() const { return bible_.path; }
-  const BibleLibrary& Library() const { return library_; }
+  const std::string& BibleFolder() const { return state_->Folder().path; }
+  const BibleLibrary& Library() const { return state_->Library(); }
+  // What is shown, for everything beside the passage.
+  ReaderState& State() const { return *state_; }
+
+  // Docks a pane beside the passage, its item in the View menu; hidden
+  // until the user opens it or the layout remembered shows it.
+  Pane& AddPane(const PaneSpec& spec);
+  // F6 and Shift+F6: the focus goes round the passage view and the open
+  // panes.
+  void FocusNextPane(int step);
 
   void SelectInLists(int testament, const std::string& book, std::int16_t chapter) override;
   void OpenReference(const QString& reference) override;
@@ -102,7 +117,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   SessionRecord& Session() { return session_; }
   // Where this run reads and writes the session record.
   const std::string& SessionFile() const { return sessionFile_; }
-  const Catalogue& CatalogueValues() const { return catalogue_; }
+  const Catalogue& CatalogueValues() const { return state_->BibleCatalogue(); }
 
   // How often each list handler has run; the selection rule keeps these low.
   struct HandlerRuns {
@@ -112,11 +127,14 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildPaneKeys();
+  void ReportPassage(ShownPassage::Kind kind, PassageSource source, std::optional<int> book, std::int16_t chapter);
+  void ShowVerse(const VerseKey& key);
+  void CentralResized();
   void BuildControls();
   void BuildMenus();
   void ConnectHandlers();
@@ -126,7 +144,12 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void ListLibrary();
   CatalogueFolder PlaceOf(const std::string& folder) const;
   void ShowBible(const CatalogueFolder& data, Catalogue catalogue);
-  void ShowInNewBible(const ReadingPosition& shown, const std::string& shownText);
+  // Where the reader was in the Bible left, in verse keys.
+  struct ShownPlace {
+    std::optional<VerseKey> caretVerse;
+    std::optional<VerseRange> range;
+  };
+  void ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place);
   void ReloadDictionaries();
   void ReportDamagedBibles(const std::vector<DamagedBible>& damaged);
   void SaveSessionOnLeaving();
@@ -139,11 +162,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   AppServices& services_;
   EventGuard guard_;
-  Catalogue catalogue_;
+  ReaderState* state_;
   std::optional<CatalogueFolder> ownCatalogue_;  // the one beside or installed with the program
-  CatalogueFolder bible_;                         // the Bible shown
-  BibleLibrary library_;
-  std::optional<ScriptureStore> store_;
   SessionRecord session_;
   std::string sessionFile_;
   HandlerRuns runs_;
@@ -168,6 +188,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   QPushButton* cmdCopy = nullptr;
   QCheckBox* chkUpdateList = nullptr;
   QTimer* Timer1 = nullptr;
+  QMenu* mnuReferences_ = nullptr;
 
   QPointer<frmOptions> options_;
   QPointer<frmSearchResults> searchResults_;
@@ -176,6 +197,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
   ViewMenu* viewMenu_ = nullptr;     // the View menu, history, zoom and marks
   BiblesMenu* bibles_ = nullptr;
+  std::vector<Pane*> panes_;  // in the order F6 visits them
+  bool panesPlaced_ = false;  // the remembered layout was applied
 };
 
 }  // namespace vl

@@ -6,6 +6,7 @@
 
 #include "core/files/path_utilities.h"
 #include "core/files/paths.h"
+#include "core/canon/verse_key.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_location.h"
 #include "ui/kit/after_paint.h"
@@ -27,8 +28,8 @@ namespace vl {
 void frmMain::ListLibrary() {
   std::vector<std::string> roots = services_.BibleLibraryRoots();
   if (ownCatalogue_) roots.insert(roots.begin(), ownCatalogue_->path);
-  library_ = ListBibles(roots);
-  bibles_->Fill(library_.bibles, bible_.path);
+  state_->SetLibrary(ListBibles(roots));
+  bibles_->Fill(state_->Library().bibles, BibleFolder());
 }
 
 // Only the program's own folder may keep the session file beside the
@@ -42,11 +43,9 @@ CatalogueFolder frmMain::PlaceOf(const std::string& folder) const {
 // therefore the current folder while its Bible is shown.
 void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
   services_.SetCurrentDirectory(PathToQString(data.path));
-  catalogue_ = std::move(catalogue);
-  bible_ = data;
   sessionFile_ = PrepareSessionFile(data);
-  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
-  store_.emplace(catalogue_.prefixes, this);
+  setWindowTitle(ToQString(catalogue.title + "V:" + VersionText()));
+  state_->ShowBible(data, std::move(catalogue), this);
   bibles_->MarkShown(data.path);
 }
 
@@ -64,30 +63,27 @@ void frmMain::ReportDamagedBibles(const std::vector<DamagedBible>& damaged) {
 }
 
 bool frmMain::SwitchBible(const std::string& folder) {
-  if (SameFolder(folder, bible_.path)) return true;
+  if (SameFolder(folder, BibleFolder())) return true;
   Catalogue next;
   try {
     next = LoadCatalogue(folder);
   } catch (const AppError& e) {
-    bibles_->MarkShown(bible_.path);
+    bibles_->MarkShown(BibleFolder());
     ReportDamagedBibles({{folder, e.Number(), e.Description()}});
     return false;
   }
   if (services_.AnotherInstanceRunning(PathToQString(folder))) {
-    bibles_->MarkShown(bible_.path);
+    bibles_->MarkShown(BibleFolder());
     ShowMessage(QStringLiteral("The Bible is already open"));
     return false;
   }
   const ReadingPosition shown = ShownPosition();
   const std::string shownText(RTFPassage->Text());
+  const ShownPlace place{state_->CaretVerse(), state_->Passage().range};
   SaveSessionOnLeaving();
   ShowBible(PlaceOf(folder), std::move(next));
   UserSettings(services_.UserSettingsFile()).SetLastBible(folder);
-  viewMenu_->BibleChanged();
-  ShowInNewBible(shown, shownText);
-  // The chapter paints first; the dictionaries, which take longer to read,
-  // follow it.
-  RunAfterNextPaint(*RTFPassage->viewport(), [this] { ReloadDictionaries(); });
+  ShowInNewBible(shown, shownText, place);
   // A Bible read before has options of its own (an unusable file is
   // reported once, as at start-up); one opened for the first time takes
   // those of the Bible left.
@@ -99,17 +95,39 @@ bool frmMain::SwitchBible(const std::string& folder) {
   return true;
 }
 
-// The lists start again from the new catalogue and select what the old
-// Bible showed, as start-up selects a stored position.
-void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& shownText) {
+// The lists start again from the new catalogue and select the chapter of
+// the passage shown (a lookup's too), as start-up selects a stored
+// position, the caret on the verse it was on. Where no verse of the canon
+// was shown, the lists' chapter and the caret's line are kept.
+void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place) {
   cmbTestaments->setCurrentIndex(-1);
   lstBooks->clear();
   lstChapters->clear();
   lblBook->clear();
   RTFPassage->SetText({});
   guard_.Run([&] {
-    const std::optional<ReadingPosition> position = PositionInBible(shown, shownText, catalogue_.prefixes);
-    if (!position || !RestorePosition(*position)) RestorePosition(ReadingPosition{});
+    const std::optional<VerseKey> chapterKey = place.caretVerse ? place.caretVerse
+                                               : place.range    ? std::optional(place.range->first)
+                                                                : std::nullopt;
+    ReadingPosition wanted = shown;
+    std::string_view wantedText = shownText;
+    if (chapterKey) {
+      const BookPlace book = PlaceOfBook(chapterKey->book);
+      wanted = {static_cast<std::int16_t>(book.testament), static_cast<std::int16_t>(book.row),
+                static_cast<std::int16_t>(chapterKey->chapter - 1), 0};
+      wantedText = {};
+    }
+    const std::optional<ReadingPosition> position = PositionInBible(wanted, wantedText, CatalogueValues().prefixes);
+    if (!position || !RestorePosition(*position)) {
+      RestorePosition(ReadingPosition{});
+      return;
+    }
+    const bool landed = position->testament == wanted.testament && position->book == wanted.book &&
+                        position->chapter == wanted.chapter;
+    if (!landed || !place.caretVerse) return;
+    if (const ShownVerse* verse = state_->Passage().Find(*place.caretVerse)) {
+      RTFPassage->SetSelStart(static_cast<std::int64_t>(verse->start));
+    }
   });
 }
 
@@ -124,13 +142,13 @@ void frmMain::ReloadDictionaries() {
     }
     guard_.Run([&] { window->Reload(path); });
   };
-  reload(dictionary_, catalogue_.wordDictionaryPath);
-  reload(namesDictionary_, catalogue_.namesDictionaryPath);
+  reload(dictionary_, CatalogueValues().wordDictionaryPath);
+  reload(namesDictionary_, CatalogueValues().namesDictionaryPath);
 }
 
 // A Bible just added is what the user wants to read next.
 void frmMain::mnuBiblesAdd_Click() {
-  frmAddBible dialog(services_, library_, this);
+  frmAddBible dialog(services_, state_->Library(), this);
   const int answer = dialog.exec();
   // Its progress window may have been the last one active, so the window
   // manager would leave the keyboard nowhere.

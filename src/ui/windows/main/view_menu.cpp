@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "core/canon/verse_key.h"
 #include "core/lookup/reference_lookup.h"
 #include "core/reading/chapter_steps.h"
 #include "core/search/keyword_search.h"
@@ -20,19 +21,13 @@
 #include "ui/kit/passage_view.h"
 #include "ui/kit/passage_zoom.h"
 #include "ui/kit/qt_text.h"
+#include "ui/reader/reader_state.h"
 
 namespace vl {
 namespace {
 
 const char* const kNoChapter =
     "This line stands before the first chapter of its book, so it belongs to no chapter to open.";
-
-template <class T>
-T* Named(const QObject& parent, const char* name) {
-  T* child = parent.findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("the main window has no control named %s", name);
-  return child;
-}
 
 template <class... F>
 struct Overloaded : F... {
@@ -41,23 +36,22 @@ struct Overloaded : F... {
 
 }  // namespace
 
-ViewMenu::ViewMenu(QMainWindow& window, AppServices& services, const Catalogue& catalogue)
-    : QObject(&window),
-      window_(window),
+ViewMenu::ViewMenu(const MainControls& controls, AppServices& services, ReaderState& state)
+    : QObject(controls.window),
+      window_(*controls.window),
       services_(services),
-      catalogue_(catalogue),
-      guard_(services, &window),
+      state_(state),
+      guard_(services, controls.window),
       settings_(services.UserSettingsFile()),
-      view_(Named<PassageView>(window, "RTFPassage")),
-      heading_(Named<QLabel>(window, "lblBook")),
-      lists_{Named<QComboBox>(window, "cmbTestaments"), Named<QListWidget>(window, "lstBooks"),
-             Named<QListWidget>(window, "lstChapters")},
+      view_(controls.passage),
+      heading_(controls.heading),
+      lists_(controls.lists),
       zoom_(new PassageZoom(*view_, settings_.PassagePoints())) {
   StartHistory();
   connect(zoom_, &PassageZoom::PointsChanged, this, [this](double points) { settings_.SetPassagePoints(points); });
-  // Hits name offsets of the text they were found in; any change ends them.
-  connect(view_, &QPlainTextEdit::textChanged, this, [this] { hits_.clear(); });
-  BuildViewMenu();
+  connect(&state_, &ReaderState::passageShown, this, [this] { PassageShown(); });
+  connect(&state_, &ReaderState::bibleChanged, this, [this] { BibleChanged(); });
+  BuildViewMenu(controls);
   view_->installEventFilter(this);
   const QByteArray geometry = settings_.WindowGeometry();
   if (!geometry.isEmpty()) window_.restoreGeometry(geometry);
@@ -76,15 +70,15 @@ void ViewMenu::StartHistory() {
 // left; another Bible's history starts afresh.
 void ViewMenu::BibleChanged() {
   parked_ = {};
-  hits_.clear();
   StartHistory();
 }
 
-void ViewMenu::BuildViewMenu() {
+void ViewMenu::BuildViewMenu(const MainControls& controls) {
   auto* view = new QMenu(QStringLiteral("&View"), &window_);
+  menu_ = view;
   view->setObjectName(QStringLiteral("mnuView"));
   // Between Edit and References: V is no other menu's access key.
-  window_.menuBar()->insertMenu(Named<QMenu>(window_, "mnuReferences")->menuAction(), view);
+  controls.menuBar->insertMenu(controls.menuAfterView->menuAction(), view);
   auto add = [this, view](const char* name, const QString& caption, void (ViewMenu::*command)(),
                           const QList<QKeySequence>& keys) {
     QAction* action = view->addAction(caption);
@@ -128,31 +122,41 @@ void ViewMenu::Run(void (ViewMenu::*command)()) {
   guard_.Run([this, command] { (this->*command)(); });
 }
 
-ScriptureStore ViewMenu::Store() const { return ScriptureStore(catalogue_.prefixes); }
+const std::array<std::string, 2>& ViewMenu::Prefixes() const { return state_.BibleCatalogue().prefixes; }
 
-// ---- Hooks -----------------------------------------------------------------
+ScriptureStore ViewMenu::Store() const { return ScriptureStore(Prefixes()); }
 
-void ViewMenu::ChapterShown() {
-  const auto entry = [](const QListWidget* list) {
-    return list->currentItem() ? FromQString(list->currentItem()->text()) : std::string();
-  };
-  history_->Shown(ChapterSource{entry(lists_.books), entry(lists_.chapters)});
+// ---- Following the passage shown ---------------------------------------------
+
+void ViewMenu::PassageShown() {
+  const ShownPassage& passage = state_.Passage();
+  if (passage.kind == ShownPassage::Kind::None) return;
+  // Parked content comes back with its marks.
+  const auto* search = std::get_if<SearchSource>(&passage.source);
+  if (search && view_->Marks().empty()) MarkHits(*search);
+  if (!restoring_) history_->Shown(passage.source);
 }
 
-void ViewMenu::LookupShown(const std::string& reference) { history_->Shown(LookupSource{reference}); }
-
-void ViewMenu::SearchShown(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
-  MarkHits(query, wordSearch, std::move(hits));
-  history_->Shown(SearchSource{query, wordSearch});
+void ViewMenu::WindowClosing() {
+  settings_.SetWindowGeometry(window_.saveGeometry());
+  settings_.SetPaneLayout(window_.saveState());
 }
 
-void ViewMenu::WindowClosing() { settings_.SetWindowGeometry(window_.saveGeometry()); }
+void ViewMenu::AddPaneItem(QAction* toggle) {
+  if (!panesSeparator_) panesSeparator_ = menu_->addSeparator();
+  menu_->addAction(toggle);
+}
+
+void ViewMenu::RestoreLayout() {
+  const QByteArray layout = settings_.PaneLayout();
+  if (!layout.isEmpty()) window_.restoreState(layout);
+}
 
 // Marks what the search looked for; a word search's leading blank is how it
 // finds word beginnings, not part of the word, so it is left unmarked.
-void ViewMenu::MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits) {
-  hits_ = std::move(hits);
-  const std::string needle = KeywordSearchText(query, wordSearch);
+void ViewMenu::MarkHits(const SearchSource& search) {
+  const bool wordSearch = search.wordSearch;
+  const std::string needle = KeywordSearchText(search.query, wordSearch);
   std::vector<TextSpan> marks = FindAllOccurrences(view_->UpperText(), needle);
   if (wordSearch) {
     for (TextSpan& mark : marks) {
@@ -169,44 +173,87 @@ void ViewMenu::NextChapter() { StepChapter(+1); }
 void ViewMenu::PreviousChapter() { StepChapter(-1); }
 
 void ViewMenu::StepChapter(int step) {
-  const ListRows rows = lists_.Rows();
-  const auto place =
-      vl::StepChapter(ReadChapterCounts(catalogue_.prefixes), {rows.testament, rows.book, rows.chapter}, step);
+  const ListRows rows = ShownChapterRows().value_or(lists_.Rows());
+  const auto place = vl::StepChapter(ReadChapterCounts(Prefixes()), {rows.testament, rows.book, rows.chapter}, step);
   if (!place) return;  // the first or last chapter of the Bible
   lists_.MoveTo({place->testament, place->book, place->chapter});
 }
 
-// ---- History ---------------------------------------------------------------------
-
-void ViewMenu::Back() { history_->Back(); }
-void ViewMenu::Forward() { history_->Forward(); }
-
-void ViewMenu::Leaving(const HistoryEntry& entry) {
-  if (!std::holds_alternative<SearchSource>(entry.source) || hits_.empty()) return;
-  parked_ = ParkedSearch{entry.id, view_->Park(), std::move(hits_)};
-  hits_.clear();
+// The chapter the passage shown is from: a chapter's or a lookup's, or the
+// one of the search result at the caret. None when the view shows no verse
+// of the canon; the lists then say where the reader is.
+std::optional<ListRows> ViewMenu::ShownChapterRows() const {
+  const ShownPassage& passage = state_.Passage();
+  std::optional<VerseKey> key;
+  if (passage.kind == ShownPassage::Kind::Search) key = state_.CaretVerse();
+  else if (passage.range) key = passage.range->first;
+  if (!key) return std::nullopt;
+  const BookPlace place = PlaceOfBook(key->book);
+  return ListRows{place.testament, place.row, key->chapter - 1};
 }
 
+void ViewMenu::OpenChapterOf(const VerseKey& key) {
+  const BookPlace place = PlaceOfBook(key.book);
+  lists_.MoveTo({place.testament, place.row, key.chapter - 1}, true);
+}
+
+// ---- History ---------------------------------------------------------------------
+
+void ViewMenu::Back() { Restore(&PassageHistory::Back); }
+void ViewMenu::Forward() { Restore(&PassageHistory::Forward); }
+
+// The passage gone back to is announced once, when the lists, the text and
+// the caret all stand where they were; it is not shown anew.
+void ViewMenu::Restore(bool (PassageHistory::*move)()) {
+  restoring_ = true;
+  {
+    const auto once = state_.HoldAnnouncements();
+    guard_.Run([this, move] { ((*history_).*move)(); });
+  }
+  restoring_ = false;
+}
+
+void ViewMenu::Leaving(const HistoryEntry& entry) {
+  const ShownPassage& shown = state_.Passage();
+  const auto* search = std::get_if<SearchSource>(&entry.source);
+  if (!search || shown.kind != ShownPassage::Kind::Search || shown.hits.empty()) return;
+  parked_ = ParkedSearch{entry.id, view_->Park(), shown.hits};
+}
+
+// Writes the entry's passage again and tells the reader state; the caret
+// is put back afterwards, so the caret's verse is announced once.
 void ViewMenu::ShowEntry(const HistoryEntry& entry) {
+  const auto caret = [this] { return static_cast<std::size_t>(view_->SelStart()); };
   if (parked_.content && parked_.entryId == entry.id) {
     view_->Unpark(std::move(parked_.content));
-    hits_ = std::move(parked_.hits);
+    state_.ShowPassage(SearchPassage(entry.source, std::move(parked_.hits), view_->Text().size()), caret());
     parked_ = {};
     return;
   }
-  std::visit(Overloaded{[this](const ChapterSource& chapter) {
+  std::visit(Overloaded{[&](const ChapterSource& chapter) {
                           std::string book = chapter.book;
-                          view_->SetText(Store().GetPassage(book, ToInteger16(LeadingNumber(chapter.chapter))));
+                          const std::int16_t number = ToInteger16(LeadingNumber(chapter.chapter));
+                          const FoundPassage found = Store().FindPassage(book, number);
+                          view_->SetText(found.text);
+                          state_.ShowPassage(VersesPassage(ShownPassage::Kind::Chapter, entry.source,
+                                                           CanonicalBook({found.testament, found.row}), number,
+                                                           view_->Text()),
+                                             caret());
                         },
-                        [this](const LookupSource& lookup) {
+                        [&](const LookupSource& lookup) {
                           ScriptureStore store = Store();
-                          view_->SetText(LookupReference(lookup.reference, store).passage);
+                          LookupResult result = LookupReference(lookup.reference, store);
+                          view_->SetText(std::move(result.passage));
+                          state_.ShowPassage(VersesPassage(ShownPassage::Kind::Lookup, entry.source, result.book,
+                                                           result.chapter, view_->Text()),
+                                             caret());
                         },
-                        [this](const SearchSource& search) {
+                        [&](const SearchSource& search) {
                           KeywordSearchResult result =
-                              KeywordSearch(catalogue_.prefixes, search.query, search.wordSearch, view_->Capacity());
+                              KeywordSearch(Prefixes(), search.query, search.wordSearch, view_->Capacity());
                           view_->SetText(std::move(result.text));
-                          MarkHits(search.query, search.wordSearch, std::move(result.hits));
+                          state_.ShowPassage(SearchPassage(entry.source, std::move(result.hits), view_->Text().size()),
+                                             caret());
                         }},
              entry.source);
 }
@@ -216,14 +263,14 @@ void ViewMenu::ShowEntry(const HistoryEntry& entry) {
 void ViewMenu::OpenChapterAtCaret() { OpenChapterAt(static_cast<std::size_t>(view_->SelStart())); }
 
 void ViewMenu::OpenChapterAt(std::size_t offset) {
-  const SearchHit* hit = HitAt(hits_, offset);
+  const SearchHit* hit = HitAt(state_.Passage().hits, offset);
   if (!hit) return;  // not a search result
   const SearchHit found = *hit;  // the hits go with the result's text
   if (!found.chapter) {
     services_.ShowMessage(&window_, QString::fromLatin1(kNoChapter));
     return;
   }
-  const ChapterCounts counts = ReadChapterCounts(catalogue_.prefixes);
+  const ChapterCounts counts = ReadChapterCounts(Prefixes());
   const auto& books = counts.at(static_cast<std::size_t>(found.testament));
   const int row = ToInteger16(*found.chapter) - 1;
   if (static_cast<std::size_t>(found.book) >= books.size() || row < 0 ||
@@ -243,7 +290,7 @@ void ViewMenu::ShowContextMenu(const QPoint& viewportPoint, const QPoint& global
   menu->addSeparator();
   QAction* open = menu->addAction(QStringLiteral("Open &Chapter"));
   open->setObjectName(QStringLiteral("mnuContextOpenChapter"));
-  open->setEnabled(HitAt(hits_, offset) != nullptr);
+  open->setEnabled(HitAt(state_.Passage().hits, offset) != nullptr);
   connect(open, &QAction::triggered, this, [this, offset] { guard_.Run([this, offset] { OpenChapterAt(offset); }); });
   menu->exec(globalPoint);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,36 +19,43 @@ class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 
 namespace vl {
 
 class AppServices;
 class PassageZoom;
+class ReaderState;
 class ScriptureStore;
-struct Catalogue;
+struct ShownPassage;
+struct VerseKey;
 
-// What the main window offers beyond its own commands: the View menu (next
-// and previous chapter, back and forward, zoom, opening a search result's
-// chapter), the marks over a search's hits, and the window's place and
-// text size as this user left them.
+// The main window's controls that the View menu works with.
+struct MainControls {
+  QMainWindow* window;
+  PassageView* passage;
+  QLabel* heading;
+  MainLists lists;
+  QMenuBar* menuBar;
+  QMenu* menuAfterView;  // the View menu goes before it
+};
+
+// The View menu: next and previous chapter, back and forward, zoom, opening
+// a search result's chapter and the panes; the marks over a search's hits;
+// and the window's place, panes and text size as this user left them. It
+// follows the reader state: every step starts from the passage shown.
 class ViewMenu : public QObject {
   Q_OBJECT
 
  public:
-  // window must hold the named controls and menus of the main window;
-  // catalogue is read only once start-up has filled it.
-  ViewMenu(QMainWindow& window, AppServices& services, const Catalogue& catalogue);
+  ViewMenu(const MainControls& controls, AppServices& services, ReaderState& state);
   ~ViewMenu() override;
 
-  // Hooks of the main window's handlers, called after they have written the
-  // heading and the passage view.
-  void ChapterShown();
-  void LookupShown(const std::string& reference);
-  void SearchShown(const std::string& query, bool wordSearch, std::vector<SearchHit> hits);
-  [[nodiscard]] PassageHistory::Hold HoldHistory() { return history_->HoldRecording(); }
   void WindowClosing();
-  // The main window shows another Bible.
-  void BibleChanged();
+  // A pane's item, which opens and closes it.
+  void AddPaneItem(QAction* toggle);
+  // Docks and opens the panes as this user left them; after they are added.
+  void RestoreLayout();
 
   // The commands of the View menu.
   void NextChapter();
@@ -55,6 +64,8 @@ class ViewMenu : public QObject {
   void Forward();
   void OpenChapterAtCaret();
   void OpenChapterAt(std::size_t offset);
+  // Shows the chapter that holds the verse, through the lists.
+  void OpenChapterOf(const VerseKey& key);
 
   PassageZoom& Zoom() const { return *zoom_; }
   const PassageHistory& History() const { return *history_; }
@@ -63,19 +74,24 @@ class ViewMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildViewMenu();
+  void BuildViewMenu(const MainControls& controls);
   void StartHistory();
+  void PassageShown();
+  void BibleChanged();
   void StepChapter(int step);
+  void Restore(bool (PassageHistory::*move)());
+  std::optional<ListRows> ShownChapterRows() const;
   void ShowEntry(const HistoryEntry& entry);
   void Leaving(const HistoryEntry& entry);
-  void MarkHits(const std::string& query, bool wordSearch, std::vector<SearchHit> hits);
+  void MarkHits(const SearchSource& search);
   void ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint);
   ScriptureStore Store() const;
+  const std::array<std::string, 2>& Prefixes() const;
   void Run(void (ViewMenu::*command)());
 
   QMainWindow& window_;
   AppServices& services_;
-  const Catalogue& catalogue_;
+  ReaderState& state_;
   EventGuard guard_;
   UserSettings settings_;
   PassageView* view_;
@@ -83,7 +99,6 @@ class ViewMenu : public QObject {
   MainLists lists_;
   PassageZoom* zoom_;
   std::unique_ptr<PassageHistory> history_;
-  std::vector<SearchHit> hits_;  // of the search result the view shows, if it does
   // The last search result left, kept whole: going back to it then costs no
   // new search and no new layout. One only, as a large one is large.
   struct ParkedSearch {
@@ -92,7 +107,10 @@ class ViewMenu : public QObject {
     std::vector<SearchHit> hits;
   };
   ParkedSearch parked_;
+  QMenu* menu_ = nullptr;
   QAction* openChapter_ = nullptr;
+  QAction* panesSeparator_ = nullptr;
+  bool restoring_ = false;  // going back or forward
 };
 
 }  // namespace vl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class QMainWindow;
+
+namespace vl {
+
+class AppServices;
+class PassageView;
+class ReaderState;
+
+// What a pane is given: what is shown (and the way to ask for a passage),
+// the platform's services, and the passage view, over which it may draw a
+// layer of marks of its own.
+struct PaneContext {
+  ReaderState& state;
+  AppServices& services;
+  PassageView& passage;
+};
+
+// A pane beside the passage. It follows the reader state and never reaches
+// into the main window or another pane; its own keys act only while it has
+// the focus.
+class Pane : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  Pane(const QString& title, PaneContext context, QWidget* parent);
+
+  // Edit › Copy Selection (Ctrl+C) while the pane has the focus: what the
+  // pane shows, as plain text.
+  virtual void CopyShown() = 0;
+
+ protected:
+  PaneContext& Context() { return context_; }
+
+ private:
+  PaneContext context_;
+};
+
+// How a pane is registered: its object name (which the remembered layout
+// knows it by), its item in the View menu, the key that opens and closes
+// it, where it docks, and how it is made.
+struct PaneSpec {
+  const char* objectName;
+  QString menuCaption;
+  QKeySequence shortcut;
+  Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
+  std::function<Pane*(PaneContext, QWidget* parent)> make;
+};
+
+}  // namespace vl

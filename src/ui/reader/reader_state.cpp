@@ -1,0 +1,47 @@
+#include "ui/reader/reader_state.h"
+
+namespace vl {
+
+ReaderState::ReaderState(QObject* parent) : QObject(parent) {}
+
+void ReaderState::ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSelector* selector) {
+  folder_ = std::move(folder);
+  catalogue_ = std::move(catalogue);
+  store_.emplace(catalogue_.prefixes, selector);
+  // The passage named offsets of the Bible left.
+  passage_ = {};
+  caretVerse_.reset();
+  Q_EMIT bibleChanged();
+}
+
+void ReaderState::ShowPassage(ShownPassage passage, std::size_t caret) {
+  passage_ = std::move(passage);
+  const ShownVerse* verse = passage_.VerseAt(caret);
+  caretVerse_ = verse ? std::optional(verse->key) : std::nullopt;
+  if (holds_ > 0) {
+    unannounced_ = true;
+    return;
+  }
+  Announce();
+}
+
+void ReaderState::Announce() {
+  unannounced_ = false;
+  Q_EMIT passageShown();
+  Q_EMIT caretVerseChanged();
+}
+
+void ReaderState::MoveCaret(std::size_t caret) {
+  const ShownVerse* verse = passage_.VerseAt(caret);
+  const std::optional<VerseKey> key = verse ? std::optional(verse->key) : std::nullopt;
+  if (key == caretVerse_) return;
+  caretVerse_ = key;
+  if (holds_ == 0) Q_EMIT caretVerseChanged();
+}
+
+ReaderState::Hold::~Hold() {
+  if (!state_ || --state_->holds_ > 0 || !state_->unannounced_) return;
+  state_->Announce();
+}
+
+}  // namespace vl

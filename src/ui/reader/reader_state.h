@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "core/canon/verse_key.h"
+#include "core/library/bible_library.h"
+#include "core/reading/shown_passage.h"
+#include "core/session/catalogue.h"
+#include "core/session/catalogue_location.h"
+#include "core/store/scripture_store.h"
+
+namespace vl {
+
+// What the reader shows: the library, the Bible shown and the passage shown,
+// in verse keys. The main window reports here; the View menu, the
+// dictionaries and every pane beside the passage listen, and ask the main
+// window for a passage through it.
+class ReaderState : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ReaderState(QObject* parent = nullptr);
+
+  const BibleLibrary& Library() const { return library_; }
+  void SetLibrary(BibleLibrary library) { library_ = std::move(library); }
+
+  // The Bible shown: its folder, catalogue and store. The store moves the
+  // main window's lists through selector, as the Parts ask.
+  void ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSelector* selector);
+  bool HasBible() const { return store_.has_value(); }
+  const CatalogueFolder& Folder() const { return folder_; }
+  const Catalogue& BibleCatalogue() const { return catalogue_; }
+  ScriptureStore& Store() { return *store_; }
+
+  // The passage the view now shows, the caret at caret.
+  void ShowPassage(ShownPassage passage, std::size_t caret);
+  const ShownPassage& Passage() const { return passage_; }
+  // The caret moved in the passage view.
+  void MoveCaret(std::size_t caret);
+  std::optional<VerseKey> CaretVerse() const { return caretVerse_; }
+
+  // While one is held, passages shown are announced once, the last of them,
+  // when the last hold ends: a lookup whose lists show a chapter first shows
+  // one passage, not two.
+  class Hold {
+   public:
+    explicit Hold(ReaderState& state) : state_(&state) { ++state.holds_; }
+    Hold(Hold&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    Hold& operator=(Hold&&) = delete;
+    ~Hold();
+
+   private:
+    ReaderState* state_;
+  };
+  [[nodiscard]] Hold HoldAnnouncements() { return Hold(*this); }
+
+  // What a pane asks of the main window.
+  void RequestVerse(const VerseKey& key) { Q_EMIT verseRequested(key); }
+  void RequestReference(const QString& reference) { Q_EMIT referenceRequested(reference); }
+
+ Q_SIGNALS:
+  void bibleChanged();
+  void passageShown();
+  void caretVerseChanged();
+  void verseRequested(const vl::VerseKey& key);
+  void referenceRequested(const QString& reference);
+
+ private:
+  void Announce();
+
+  BibleLibrary library_;
+  CatalogueFolder folder_;
+  Catalogue catalogue_;
+  std::optional<ScriptureStore> store_;
+  ShownPassage passage_;
+  std::optional<VerseKey> caretVerse_;
+  int holds_ = 0;
+  bool unannounced_ = false;
+};
+
+}  // namespace vl
