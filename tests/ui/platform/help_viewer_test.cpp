@@ -46,6 +46,42 @@ class HelpViewerTest : public QObject {
     QCOMPARE(bar->value(), 0);
   }
 
+  // A link followed by Tab and Enter; Alt+Left and Backspace go back to where
+  // the reader was, Alt+Right forward again; Esc closes the viewer.
+  void keysGoBackForwardAndClose() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray page = "<h1>Contents</h1><p><a href=\"#view\">The View menu</a></p>";
+    for (int i = 0; i < 200; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
+    page += "<h2><a name=\"view\"></a>The View menu</h2>";
+    for (int i = 0; i < 200; ++i) page += "<p>more " + QByteArray::number(i) + "</p>";
+    file.write(page);
+    file.close();
+
+    HelpViewer viewer;
+    viewer.show();
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.OpenContents(file.fileName());
+    QScrollBar* bar = viewer.verticalScrollBar();
+    QTest::keyClick(&viewer, Qt::Key_Tab);
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    const int section = bar->value();
+    QVERIFY(section > 0);
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(bar->value(), section);
+    QTest::keyClick(&viewer, Qt::Key_Backspace);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&viewer, Qt::Key_Backspace);  // nothing further back
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(viewer.toPlainText().startsWith(QStringLiteral("Contents")));
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
+  }
+
   void missingFileIsReportedInItsPage() {
     QTemporaryDir dir;
     HelpViewer viewer;

@@ -20,6 +20,7 @@
 #include "ui/kit/passage_view.h"
 #include "ui/kit/passage_zoom.h"
 #include "ui/kit/qt_text.h"
+#include "ui/platform/window_geometry.h"
 
 namespace vl {
 namespace {
@@ -59,8 +60,7 @@ ViewMenu::ViewMenu(QMainWindow& window, AppServices& services, const Catalogue& 
   connect(view_, &QPlainTextEdit::textChanged, this, [this] { hits_.clear(); });
   BuildViewMenu();
   view_->installEventFilter(this);
-  const QByteArray geometry = settings_.WindowGeometry();
-  if (!geometry.isEmpty()) window_.restoreGeometry(geometry);
+  RestoreWindowGeometry(window_, settings_);
 }
 
 ViewMenu::~ViewMenu() = default;
@@ -146,7 +146,7 @@ void ViewMenu::SearchShown(const std::string& query, bool wordSearch, std::vecto
   history_->Shown(SearchSource{query, wordSearch});
 }
 
-void ViewMenu::WindowClosing() { settings_.SetWindowGeometry(window_.saveGeometry()); }
+void ViewMenu::WindowClosing() { SaveWindowGeometry(window_, settings_); }
 
 // Marks what the search looked for; a word search's leading blank is how it
 // finds word beginnings, not part of the word, so it is left unmarked.
