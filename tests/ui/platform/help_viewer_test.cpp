@@ -12,6 +12,24 @@
 using namespace vl;
 using namespace vl::test;
 
+namespace {
+
+// Paragraphs enough to make the page scroll.
+QByteArray Lines(const QByteArray& word) {
+  QByteArray lines;
+  for (int i = 0; i < 200; ++i) lines += "<p>" + word + " " + QByteArray::number(i) + "</p>";
+  return lines;
+}
+
+bool WriteHelpFile(QFile& file, const QByteArray& page) {
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const bool written = file.write(page) == page.size();
+  file.close();
+  return written;
+}
+
+}  // namespace
+
 class HelpViewerTest : public QObject {
   Q_OBJECT
 
@@ -26,11 +44,7 @@ class HelpViewerTest : public QObject {
   void showsTheFileFromTheTop() {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray page = "<h1>Contents</h1><p>Choose a chapter from the lists.</p>";
-    for (int i = 0; i < 200; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
-    file.write(page);
-    file.close();
+    QVERIFY(WriteHelpFile(file, "<h1>Contents</h1><p>Choose a chapter from the lists.</p>" + Lines("line")));
 
     HelpViewer viewer;
     viewer.show();
@@ -51,13 +65,8 @@ class HelpViewerTest : public QObject {
   void keysGoBackForwardAndClose() {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray page = "<h1>Contents</h1><p><a href=\"#view\">The View menu</a></p>";
-    for (int i = 0; i < 200; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
-    page += "<h2><a name=\"view\"></a>The View menu</h2>";
-    for (int i = 0; i < 200; ++i) page += "<p>more " + QByteArray::number(i) + "</p>";
-    file.write(page);
-    file.close();
+    QVERIFY(WriteHelpFile(file, "<h1>Contents</h1><p><a href=\"#view\">The View menu</a></p>" + Lines("line") +
+                                    "<h2><a name=\"view\"></a>The View menu</h2>" + Lines("more")));
 
     HelpViewer viewer;
     viewer.show();
