@@ -384,4 +384,4 @@ class ViewMenuTest : public QObject {
 };
 
 QTEST_MAIN(ViewMenuTest)
-#include "reading_viewMenu_test.moc"
+#include "view_menu_test.moc"
