@@ -141,6 +141,7 @@ class MainWindowTest : public QObject {
     QVERIFY(reader.Start());
     // The rule itself, below the smallest size the window lets a user give it.
     reader.window.centralWidget()->setMinimumSize(0, 0);
+    reader.window.setMinimumSize(0, 0);
     reader.window.resize(TwipsToPixels(3000), reader.window.height());
     QTRY_COMPARE(reader.window.centralWidget()->width(), TwipsToPixels(4080 - 90));
     QCOMPARE(reader.View()->width(), TwipsToPixels(4080 - 2655 - 150));
