@@ -13,7 +13,7 @@
 #include "ui/kit/passage_view.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
-#include "ui/windows/frmMain.h"
+#include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"
 
 namespace vl {
