@@ -80,6 +80,13 @@ QStringList Entries(const QListWidget* list) {
   return entries;
 }
 
+// The rows of a test that runs on either window.
+void BothWindows() {
+  QTest::addColumn<bool>("namesWindow");
+  QTest::newRow("words") << false;
+  QTest::newRow("names") << true;
+}
+
 bool ShowActive(QWidget* w) {
   w->show();
   w->activateWindow();
@@ -227,11 +234,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(w.services.messages, QStringList());
   }
 
-  void enterRunsTheLookup_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void enterRunsTheLookup_data() { BothWindows(); }
   void enterRunsTheLookup() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -362,11 +365,7 @@ class DictionaryWindowTest : public QObject {
 
   // A list shows at most 300 characters of an entry, cut at the right edge
   // and never elided; the lookup still reads the headword whole.
-  void longHeadwordsAreCutInTheListButLookedUpWhole_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void longHeadwordsAreCutInTheListButLookedUpWhole_data() { BothWindows(); }
   void longHeadwordsAreCutInTheListButLookedUpWhole() {
     QFETCH(bool, namesWindow);
     const QByteArray headword = "Long" + QByteArray(996, 'g');
@@ -411,11 +410,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(WordBox(w.words.get())->text(), QStringLiteral("altar"));
   }
 
-  void closingHidesAndKeepsEverything_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void closingHidesAndKeepsEverything_data() { BothWindows(); }
   void closingHidesAndKeepsEverything() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -446,11 +441,7 @@ class DictionaryWindowTest : public QObject {
 
   // Esc closes either window as its close button does: it only hides, and
   // comes back as it was left.
-  void escapeClosesTheWindow_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void escapeClosesTheWindow_data() { BothWindows(); }
   void escapeClosesTheWindow() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -526,11 +517,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(w.services.messages, messages);
   }
 
-  void missingFileStopsTheWindow_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void missingFileStopsTheWindow_data() { BothWindows(); }
   void missingFileStopsTheWindow() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -547,11 +534,7 @@ class DictionaryWindowTest : public QObject {
     }
   }
 
-  void fileGoneAtLookupIsReportedAndTheWindowGoesOn_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void fileGoneAtLookupIsReportedAndTheWindowGoesOn_data() { BothWindows(); }
   void fileGoneAtLookupIsReportedAndTheWindowGoesOn() {
     QFETCH(bool, namesWindow);
     Windows w;
