@@ -9,7 +9,7 @@ export CCACHE_BASEDIR="$ROOT"
 # What building and running the reader needs; scripts/test adds its own.
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache librsvg2-bin
-  qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   libsword-dev sword-text-kjv sword-dict-naves
   sword-dict-strongs-hebrew sword-dict-strongs-greek
 )

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "core/search/find_text.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
+#include "bench_support.h"
 #include "synthetic_bible.h"
 #include "core/text/code_page.h"
 
@@ -134,42 +134,14 @@ void BM_UpperCaseWorstCaseResult(benchmark::State& state) {
 }
 BENCHMARK(BM_UpperCaseWorstCaseResult)->Unit(benchmark::kMillisecond);
 
-// Prints the search time as a ratio to grep's after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // The median when the runs are repeated, otherwise the single run.
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
-        milliseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto search = milliseconds_.find("BM_KeywordSearchLoveWord");
-    const auto grep = milliseconds_.find("BM_GrepLoveBaseline");
-    if (search != milliseconds_.end() && grep != milliseconds_.end() && grep->second > 0) {
-      GetOutputStream() << "\nkeyword search 'love' (word search): " << search->second << " ms = "
-                        << search->second / grep->second << " x grep -ci ' love' over the same files ("
-                        << grep->second << " ms)\n";
-    }
-  }
-
- private:
-  std::map<std::string, double> milliseconds_;
-};
-
 }  // namespace
 }  // namespace vl
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::RatioReporter reporter;
+  vl::bench::RatioReporter reporter({{"BM_KeywordSearchLoveWord", "BM_GrepLoveBaseline", 0}},
+                                    "Keyword search 'love' (word search) beside grep -ci ' love' over the same files:");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -29,7 +29,9 @@ inline std::string BenchDataFolder(bool* isFixture = nullptr) {
 }
 
 // Prints, after the table, each figure as a ratio to its baseline's time in
-// this same run, and its target.
+// this same run, and its target. A benchmark's time is its median when the
+// runs are repeated, otherwise its single run; it is found by the
+// benchmark's name with or without its arguments.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   struct Figure {
@@ -43,10 +45,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-        milliseconds_[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
+        const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+        milliseconds_[run.run_name.function_name] = ms;
+        milliseconds_[run.run_name.str()] = ms;
       }
     }
   }

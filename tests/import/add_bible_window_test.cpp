@@ -10,9 +10,10 @@
 
 #include "ui/kit/qt_text.h"
 #include "ui/platform/bible_import.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
+#include "program_version.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -30,7 +31,7 @@ class AddBibleWindowTest : public QObject {
     DataFolder own;
     TempFolder library("versalume-library"), state("versalume-state");
     const ScopedEnvironment stateHome("XDG_STATE_HOME", PathToQString(state.Path().string()));
-    ReaderWindow reader(own);
+    MainWindowHarness reader(own);
     reader.services.userLibrary = PathToQString(library.Path().string());
     reader.services.importer = QStringLiteral(VERSALUME_IMPORT_TOOL);
     QVERIFY(reader.Start());
@@ -38,18 +39,18 @@ class AddBibleWindowTest : public QObject {
     const QString offered = reader.AddBibleByKeys(QStringLiteral("Reina"));
     QCOMPARE(offered, QStringLiteral("Reina Valera 1909 (RV1909)"));
     // A failed import ends the wait with its message.
-    QTRY_VERIFY_WITH_TIMEOUT(reader.window->BibleFolder() == library / "spaRV1909eb" || !reader.services.messages.isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(reader.window.BibleFolder() == library / "spaRV1909eb" || !reader.services.messages.isEmpty(),
                              300000);
     QVERIFY2(reader.services.messages.isEmpty(), qPrintable(reader.services.messages.join(u'\n')));
 
-    QCOMPARE(reader.window->windowTitle(), QStringLiteral("Reina Valera 1909 V:1.0.57"));
+    QCOMPARE(reader.window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Reina Valera 1909")));
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("G\u00e9nesis 1"));
     auto* reference = reader.Child<QLineEdit>("txtReference");
     reference->setFocus(Qt::OtherFocusReason);
     reference->setText(QStringLiteral("juan 3:16"));
     QTest::keyClick(reference, Qt::Key_Return);
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("JUAN 3:16"));
-    QVERIFY(reader.Passage()->Text().starts_with("16 Porque de tal manera am\xF3 Dios al mundo"));
+    QVERIFY(reader.View()->Text().starts_with("16 Porque de tal manera am\xF3 Dios al mundo"));
     QVERIFY(reader.services.messages.isEmpty());
     // Only the Bible is left in the library: no staging folder.
     QCOMPARE(QDir(PathToQString(library.Path().string())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

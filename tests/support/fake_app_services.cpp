@@ -3,12 +3,18 @@
 #include <QDir>
 
 #include "ui/kit/qt_text.h"
+#include "ui/platform/message_box.h"
 
 namespace vl::test {
 
 void FakeAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurrent(folder); }
 
 QString FakeAppServices::CurrentDirectory() const { return QDir::currentPath(); }
+
+void FakeAppServices::ShowMessage(QWidget* owner, const QString& text) {
+  messages << text;
+  if (realMessageBoxes) ShowMessageBox(owner, text);
+}
 
 int FakeAppServices::OpenDocument(const QString& operation, const QString& file, const QString& parameters,
                                   const QString& directory, int showCommand) {

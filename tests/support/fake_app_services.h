@@ -23,7 +23,9 @@ class FakeAppServices : public AppServices {
     return anotherInstance;
   }
   void EndProgram(int exitStatus) override { endedWith = exitStatus; }
-  void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+  // Recorded; shown as the program shows it, and waited for, when
+  // realMessageBoxes is set.
+  void ShowMessage(QWidget* owner, const QString& text) override;
   void SetClipboardText(const QString& text) override {
     clipboard = text;
     ++clipboardWrites;
@@ -40,6 +42,7 @@ class FakeAppServices : public AppServices {
   QString ImporterProgram() const override { return importer; }
 
   bool anotherInstance = false;
+  bool realMessageBoxes = false;
   QString instanceFolder;  // the data folder the last instance check was for
   int endedWith = -1;
   QStringList messages;

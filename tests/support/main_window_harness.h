@@ -8,28 +8,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "named_child.h"
 
 namespace vl::test {
 
-// The main window on a private copy of the fixture data folder, started as
-// the program starts it, with a fake desktop that records messages and the
+// The main window with a fake desktop that records messages and the
 // clipboard. Controls are reached by their names, as a user reaches them.
 class MainWindowHarness {
  public:
-  MainWindowHarness() : services(data.Path()), window(services) { loaded = window.Form_Load(); }
+  // On a private copy of the fixture data folder, started as the program
+  // starts it (not yet shown).
+  MainWindowHarness() : ownData_(std::in_place), data(*ownData_), services(data.Path()), window(services) {
+    loaded = window.Form_Load();
+  }
+  // On a data folder of the test's own; Start() starts it.
+  explicit MainWindowHarness(const DataFolder& folder) : data(folder), services(folder.Path()), window(services) {}
+
+  // Runs start-up and shows the window, active, as a user would see it.
+  bool Start() {
+    loaded = window.Form_Load();
+    return loaded && ShowActive();
+  }
 
   template <class T>
   T* Child(const char* name) const {
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qFatal("no control named %s", name);
-    return child;
+    return NamedChild<T>(window, name);
   }
   QAction* Action(const char* name) const { return Child<QAction>(name); }
 
@@ -66,6 +79,32 @@ class MainWindowHarness {
     TypeAndEnter(Query(), query);
   }
 
+  // Bibles › Add a Bible by its keys (Alt+B, then A), where the first row
+  // that starts with rowStart is chosen and Enter pressed; returns once the
+  // dialog has closed. The row's text; empty when the menu, the dialog or
+  // the row did not come.
+  QString AddBibleByKeys(const QString& rowStart) {
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String("frmAddBible")) return;
+      auto* modules = dialog->findChild<QListWidget*>(QStringLiteral("lstModules"));
+      const auto rows = modules->findItems(rowStart, Qt::MatchStartsWith);
+      if (rows.isEmpty()) {
+        dialog->close();  // the window's exec() would wait for ever
+        return;
+      }
+      chosen = rows.first()->text();
+      modules->setCurrentItem(rows.first());
+      QTest::keyClick(modules, Qt::Key_Return);
+    });
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || menu->objectName() != QLatin1String("mnuBibles")) return {};
+    QTest::keyClick(menu, Qt::Key_A);
+    return chosen;
+  }
+
   // Clicks a row of a list box with the mouse.
   static void ClickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
@@ -77,7 +116,11 @@ class MainWindowHarness {
     return list->currentItem() ? list->currentItem()->text() : QString();
   }
 
-  DataFolder data;
+ private:
+  std::optional<DataFolder> ownData_;  // before data, which may refer to it
+
+ public:
+  const DataFolder& data;
   FakeAppServices services;
   frmMain window;
   bool loaded = false;

@@ -44,7 +44,7 @@ void AppendRtfText(std::string& out, std::string_view text) {
 
 void AppendRow(std::string& out, const std::array<std::string_view, 4>& cells, bool bold) {
   out += "\\trowd\\trgaph108\\trleft0";
-  static constexpr std::array<int, 4> kRight = {1300, 4100, 8200, 10200};
+  static constexpr std::array<int, 4> kRight = {1300, 4100, 8700, 10700};
   for (int right : kRight) out += "\\cellx" + std::to_string(right);
   out += "\r\n";
   for (std::string_view cell : cells) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "core/text/code_page.h"
 #include "core/text/strings.h"
@@ -66,6 +67,11 @@ int HexValue(char c) {
   return -1;
 }
 
+// Positions past a page's width, and more cells than a page holds, are a
+// damaged file's; they are cut to these.
+constexpr long kLargestPosition = 31680;  // 22 inches in twips
+constexpr std::size_t kMostCellStops = 64;
+
 class RtfParser {
  public:
   explicit RtfParser(std::string_view content) : in_(content) {}
@@ -83,6 +89,7 @@ class RtfParser {
         if (!TakeFallback()) Emit(std::string_view(&c, 1));
       }
     }
+    out_.cellStops.assign(cellStops_.begin(), cellStops_.end());
     return std::move(out_);
   }
 
@@ -186,6 +193,13 @@ class RtfParser {
     } else if (word == "row") {
       pendingCellTabs_ = 0;
       Emit(kLineBreak);
+    } else if (word == "trowd") {
+      cellGap_ = 0;
+    } else if (word == "trgaph") {
+      cellGap_ = std::clamp(parameter.value_or(0), 0L, kLargestPosition);
+    } else if (word == "cellx" && parameter && *parameter > 0 && cellStops_.size() < kMostCellStops) {
+      // A cell's text begins where the cell before it ends, past the gap.
+      cellStops_.insert(std::min(*parameter, kLargestPosition) + cellGap_);
     } else if (word == "b") {
       state_.format.bold = on;
     } else if (word == "i") {
@@ -249,6 +263,8 @@ class RtfParser {
   std::size_t nestingOverflow_ = 0;
   long fallbackLeft_ = 0;
   std::size_t pendingCellTabs_ = 0;
+  long cellGap_ = 0;
+  std::set<long> cellStops_;
   RichText out_;
 };
 

@@ -22,6 +22,9 @@ struct TextRun {
 struct RichText {
   std::string text;
   std::vector<TextRun> runs;
+  // Where a table's cells begin, in twips from the start of a line, sorted;
+  // the text has a tab before each cell but the first.
+  std::vector<long> cellStops;
 };
 
 // Whether a file's content is RTF: "{\rtf" after any blanks or byte-order mark.
@@ -29,7 +32,8 @@ bool LooksLikeRtf(std::string_view content);
 
 // The text and character formats of an RTF document. Reads what a units
 // table needs (groups, paragraphs, tabs, bold, italic, underline, font size,
-// escaped and Unicode characters, table rows) and skips what it does not
+// escaped and Unicode characters, table rows and their cell positions) and
+// skips what it does not
 // show; never fails, whatever the bytes.
 RichText ReadRtf(std::string_view content);
 

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ui/kit/controls.h"
 #include "ui/kit/qt_text.h"
 #include "core/text/rtf_reader.h"
 #include "core/text/app_error.h"
@@ -121,7 +122,18 @@ void PassageView::SetText(std::string text, const QString& emptyNote) {
   marks_.clear();
   text_ = std::move(text);
   setPlaceholderText(emptyNote);
+  if (!document()->defaultTextOption().tabs().isEmpty()) SetTabStops({});
   setPlainText(IndexText());
+}
+
+// The widget lays out every line with the document's one text option: the
+// stops serve every line with tabs, and only a units table has those.
+void PassageView::SetTabStops(const std::vector<long>& twips) {
+  QList<QTextOption::Tab> tabs;
+  for (const long at : twips) tabs.append(QTextOption::Tab(static_cast<qreal>(at) / kTwipsPerPixel, QTextOption::LeftTab));
+  QTextOption option = document()->defaultTextOption();
+  option.setTabs(tabs);
+  document()->setDefaultTextOption(option);
 }
 
 std::int32_t PassageView::SelStart() const {
@@ -157,6 +169,7 @@ void PassageView::SetSelText(std::string_view text) { Replace(SelStart(), SelLen
 void PassageView::SetSelRTF(std::string_view rtf) {
   const RichText rich = LooksLikeRtf(rtf) ? ReadRtf(rtf) : PlainRichText(rtf);
   Replace(SelStart(), SelLength(), rich.text, rich.runs);
+  if (!rich.cellStops.empty()) SetTabStops(rich.cellStops);
 }
 
 void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_view text,

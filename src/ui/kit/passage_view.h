@@ -43,7 +43,9 @@ class PassageView : public QPlainTextEdit {
   // after the text. Error 7 when the view would pass its capacity.
   void SetSelText(std::string_view text);
   // Replaces the selection with rich text (RTF, or plain text when the
-  // content is not RTF). Error 7 past the capacity.
+  // content is not RTF). Error 7 past the capacity. A table's cells, which
+  // the text separates by tabs, line up at the table's cell positions
+  // until a new text replaces everything.
   void SetSelRTF(std::string_view rtf);
 
   void SetFocus() { setFocus(Qt::OtherFocusReason); }
@@ -97,6 +99,9 @@ class PassageView : public QPlainTextEdit {
     QColor colour;
   };
   void PaintMarks(const QRect& area, const MarkSet& marks);
+  void PaintMarks(const QRect& area);
+  // Tab stops at these positions (twips), for every line of the view.
+  void SetTabStops(const std::vector<long>& twips);
   void Replace(std::int64_t from, std::int64_t length, std::string_view text, const std::vector<TextRun>& runs);
   // Rebuilds the breaks from text_ and returns the widget's form of it.
   QString IndexText();

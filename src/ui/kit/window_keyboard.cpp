@@ -28,6 +28,30 @@ QWidget* WindowOfAction(const QAction* action) {
   return owner ? owner->window() : nullptr;
 }
 
+// A character key with Shift held: the layout may need Shift to type the
+// character (a US "+" or a German "="), so the shortcut that names the
+// character without Shift is what the user typed. Letters and keys such as
+// Page Down mean something else with Shift.
+bool ShiftTypedTheCharacter(const QKeyEvent& key) {
+  const int code = key.key();
+  return (key.modifiers() & Qt::ShiftModifier) && code > Qt::Key_Space && code <= 0xFFFF &&
+         !(code >= Qt::Key_A && code <= Qt::Key_Z) && QChar(code).isPrint() && !QChar(code).isLetter();
+}
+
+// Whether the shortcut of the action may act with the focus where it is.
+bool ActsAtFocus(const QAction* action) {
+  const Qt::ShortcutContext context = action->shortcutContext();
+  if (context == Qt::WindowShortcut || context == Qt::ApplicationShortcut) return true;
+  const QWidget* focus = QApplication::focusWidget();
+  for (const QObject* object : action->associatedObjects()) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    if (!widget || qobject_cast<const QMenu*>(widget)) continue;
+    if (widget == focus) return true;
+    if (context == Qt::WidgetWithChildrenShortcut && widget->isAncestorOf(focus)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 WindowKeyboard::WindowKeyboard(QWidget* window) : QObject(window), window_(window) {
@@ -67,6 +91,11 @@ bool WindowKeyboard::eventFilter(QObject* watched, QEvent* event) {
 bool WindowKeyboard::ShortcutOverride(QKeyEvent& key) {
   // The window's menu item runs, not the focused control's own use of the key.
   if (IsOwnShortcut(key)) return true;
+  // A shortcut typed with Shift: it comes here as a key press and runs there.
+  if (ShortcutTypedWithShift(key)) {
+    key.accept();
+    return true;
+  }
   const QChar letter = AccessKeyPressed(key);
   // The menu bar opens its menu for a letter that no control of the window has.
   if (!letter.isNull() && AccessKeyTargets(window_, letter).isEmpty() && IsMenuTitleKey(letter)) return false;
@@ -80,6 +109,10 @@ bool WindowKeyboard::KeyPress(QWidget* receiver, const QKeyEvent& key) {
   QWidget* focus = QApplication::focusWidget();
   const bool firstReceiver = receiver == focus || (receiver == window_ && (!focus || focus->window() != window_));
   if (preview_ && firstReceiver && preview_(key)) return true;
+  if (QAction* action = firstReceiver ? ShortcutTypedWithShift(key) : nullptr) {
+    action->trigger();
+    return true;
+  }
   const QChar letter = AccessKeyPressed(key);
   if (letter.isNull()) return false;
   const QList<QWidget*> targets = AccessKeyTargets(window_, letter);
@@ -122,17 +155,37 @@ void WindowKeyboard::MouseReleased(QWidget* control) {
   if (const auto handler = gotFocus_.find(control); handler != gotFocus_.end()) handler->second();
 }
 
+QList<QAction*> WindowKeyboard::OwnActions() const {
+  QList<QAction*> own;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    if (action->isEnabled() && WindowOfAction(action) == window_) own << action;
+  }
+  return own;
+}
+
 bool WindowKeyboard::IsOwnShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
   // Enter on the keypad answers to the same shortcuts as Return's twin.
   const QKeySequence withoutKeypad(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-  for (const QAction* action : window_->findChildren<QAction*>()) {
-    if (!action->isEnabled() || WindowOfAction(action) != window_) continue;
+  for (const QAction* action : OwnActions()) {
     for (const QKeySequence& shortcut : action->shortcuts()) {
       if (shortcut == pressed || shortcut == withoutKeypad) return true;
     }
   }
   return false;
+}
+
+// The window's action whose shortcut is the key as typed without Shift,
+// when Shift only made the character; none when the key as pressed is a
+// shortcut itself.
+QAction* WindowKeyboard::ShortcutTypedWithShift(const QKeyEvent& key) const {
+  if (!ShiftTypedTheCharacter(key) || IsOwnShortcut(key)) return nullptr;
+  const Qt::KeyboardModifiers rest = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const QKeySequence typed(QKeyCombination(rest, Qt::Key(key.key())));
+  for (QAction* action : OwnActions()) {
+    if (action->isVisible() && action->shortcuts().contains(typed) && ActsAtFocus(action)) return action;
+  }
+  return nullptr;
 }
 
 bool WindowKeyboard::IsMenuTitleKey(QChar letter) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+class QAction;
 class QKeyEvent;
 class QWidget;
 
@@ -18,6 +19,9 @@ namespace vl {
 //   it moves the focus from one to the next;
 // - the window's own menu shortcuts act wherever the focus is in it, even in a
 //   text box that has a use of its own for the key; no other window's act;
+//   a shortcut acts as typed on the keyboard's layout, Shift included where
+//   the layout needs it for the character (Ctrl+Shift+= is Ctrl++ on a US
+//   keyboard, Ctrl+Shift+0 is Ctrl+= on a German one);
 // - a got-focus handler runs however the focus arrives (mouse, Tab, access
 //   key, code), after a click once the click is over; coming back to the
 //   window is not a focus arrival;
@@ -42,6 +46,8 @@ class WindowKeyboard : public QObject {
   bool FocusIn(QWidget* control, Qt::FocusReason reason);
   void MouseReleased(QWidget* control);
   bool IsOwnShortcut(const QKeyEvent& key) const;
+  QAction* ShortcutTypedWithShift(const QKeyEvent& key) const;
+  QList<QAction*> OwnActions() const;
   bool IsMenuTitleKey(QChar letter) const;
 
   QWidget* window_;

@@ -25,6 +25,10 @@ void PrintHelp(std::ostream& out) {
          "The reading position is kept in setting.bib beside a catalogue that lies beside\n"
          "the program in a folder you may write to, otherwise in your own state folder,\n"
          "$XDG_STATE_HOME/versalume (~/.local/state/versalume).\n"
+         "Other Bibles are read from your library, $XDG_DATA_HOME/versalume/bibles\n"
+         "(~/.local/share/versalume/bibles), and from the versalume folder of each folder\n"
+         "in $XDG_DATA_DIRS; the Bibles menu lists them, and Bibles > Add a Bible imports\n"
+         "an installed SWORD module into your library.\n"
          "\n"
          "  --help      show this help and exit\n"
          "  --version   show the version and exit\n";

@@ -1,5 +1,6 @@
 #include "ui/platform/help_viewer.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "ui/kit/qt_text.h"
@@ -13,8 +14,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner) {
   // A window of its own that closes with its owner.
   setWindowFlags(Qt::Window);
   setWindowTitle(QStringLiteral("Versalume Help"));
-  // Only the anchors inside the help page are followed; nothing is handed on.
+  // Only the anchors inside the help page are followed, here, so that the
+  // way back is known; nothing is handed on.
   setOpenExternalLinks(false);
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
   resize(640, 600);
 }
 
@@ -29,8 +33,47 @@ void HelpViewer::OpenContents(const QString& helpFile) {
                  ToQString(error.Description()).toHtmlEscaped());
     setHtml(page);
   }
+  back_.clear();
+  forward_.clear();
   moveCursor(QTextCursor::Start);
   verticalScrollBar()->setValue(0);
+}
+
+void HelpViewer::FollowLink(const QUrl& link) {
+  if (!link.isRelative() || link.fragment().isEmpty()) return;
+  back_.push_back(verticalScrollBar()->value());
+  forward_.clear();
+  scrollToAnchor(link.fragment());
+}
+
+void HelpViewer::Back() {
+  if (back_.empty()) return;
+  forward_.push_back(verticalScrollBar()->value());
+  verticalScrollBar()->setValue(back_.back());
+  back_.pop_back();
+}
+
+void HelpViewer::Forward() {
+  if (forward_.empty()) return;
+  back_.push_back(verticalScrollBar()->value());
+  verticalScrollBar()->setValue(forward_.back());
+  forward_.pop_back();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+    close();
+  } else if ((event->key() == Qt::Key_Left && modifiers == Qt::AltModifier) ||
+             (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier)) {
+    Back();
+  } else if (event->key() == Qt::Key_Right && modifiers == Qt::AltModifier) {
+    Forward();
+  } else {
+    QTextBrowser::keyPressEvent(event);
+    return;
+  }
+  event->accept();
 }
 
 }  // namespace vl

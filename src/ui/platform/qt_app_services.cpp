@@ -6,13 +6,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
 
 #include "core/session/session_location.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/qt_text.h"
 #include "ui/platform/help_viewer.h"
+#include "ui/platform/message_box.h"
 
 namespace vl {
 
@@ -50,10 +50,7 @@ bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
 
 void QtAppServices::EndProgram(int exitStatus) { QCoreApplication::exit(exitStatus); }
 
-void QtAppServices::ShowMessage(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
-  box.exec();
-}
+void QtAppServices::ShowMessage(QWidget* owner, const QString& text) { ShowMessageBox(owner, text); }
 
 void QtAppServices::SetClipboardText(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -9,7 +9,10 @@ namespace vl {
 namespace {
 
 const QString kPassagePoints = QStringLiteral("PassageView/PointSize");
-const QString kWindowGeometry = QStringLiteral("MainWindow/Geometry");
+const QString kWindowNormalGeometry = QStringLiteral("MainWindow/NormalGeometry");
+const QString kWindowMaximised = QStringLiteral("MainWindow/Maximised");
+// Kept by earlier versions as one block with the state mixed in.
+const QString kOldWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
 const QString kLastBible = QStringLiteral("Library/LastBible");
 
@@ -26,13 +29,21 @@ void UserSettings::SetPassagePoints(double points) {
   settings.setValue(kPassagePoints, points);
 }
 
-QByteArray UserSettings::WindowGeometry() const {
-  return QSettings(file_, QSettings::IniFormat).value(kWindowGeometry).toByteArray();
+std::optional<QRect> UserSettings::WindowNormalGeometry() const {
+  const QVariant kept = QSettings(file_, QSettings::IniFormat).value(kWindowNormalGeometry);
+  if (kept.typeId() != QMetaType::QRect) return std::nullopt;
+  return kept.toRect();
 }
 
-void UserSettings::SetWindowGeometry(const QByteArray& geometry) {
+bool UserSettings::WindowMaximised() const {
+  return QSettings(file_, QSettings::IniFormat).value(kWindowMaximised).toBool();
+}
+
+void UserSettings::SetWindowGeometry(const QRect& normal, bool maximised) {
   QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kWindowGeometry, geometry);
+  settings.setValue(kWindowNormalGeometry, normal);
+  settings.setValue(kWindowMaximised, maximised);
+  settings.remove(kOldWindowGeometry);
 }
 
 QByteArray UserSettings::PaneLayout() const {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include <QRect>
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace vl {
@@ -17,9 +18,12 @@ class UserSettings {
   double PassagePoints() const;
   void SetPassagePoints(double points);
 
-  // The main window's place and size (QWidget::saveGeometry); empty if none.
-  QByteArray WindowGeometry() const;
-  void SetWindowGeometry(const QByteArray& geometry);
+  // The main window's normal place and size (QWidget::normalGeometry), none
+  // if none is kept or the kept one is not a rectangle; and whether it was
+  // maximised.
+  std::optional<QRect> WindowNormalGeometry() const;
+  bool WindowMaximised() const;
+  void SetWindowGeometry(const QRect& normal, bool maximised);
 
   // Where the panes beside the passage dock and which are open
   // (QMainWindow::saveState); empty if none.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
-
 class QWidget;
 
-// Window, wait and sound routines on the toolkit.
+// Window and wait routines on the toolkit.
 namespace vl {
 
 // Lets the window manager move the window with the mouse, as a press on its
@@ -20,10 +18,5 @@ void KeepOnTop(QWidget* window, bool onTop = true);
 // run meanwhile (so other handlers can run inside the caller). A wait that
 // crosses midnight counts on from 86400; 0 or less returns at once.
 void WaitSeconds(double seconds);
-
-// Plays a WAV file and returns when it has ended, letting window events run.
-// Returns at once while another sound of this program plays; a file that is
-// missing or cannot be played gives the desktop's beep.
-void PlaySoundFile(const QString& soundFile);
 
 }  // namespace vl

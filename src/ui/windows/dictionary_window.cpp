@@ -165,7 +165,7 @@ void DictionaryWindow::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
 }
 
-// There is no Cancel button: Esc does nothing.
-void DictionaryWindow::reject() {}
+// Esc closes the window as its close button does: it only hides.
+void DictionaryWindow::reject() { Form_Unload(); }
 
 }  // namespace vl

@@ -54,6 +54,7 @@ frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPa
 
   keyboard_->OnGotFocus(txtWord, [this] { Guarded([this] { txtWord_GotFocus(); }); });
   txtWord->installEventFilter(this);
+  lstReferences->installEventFilter(this);
   connect(lstReferences, &QListWidget::itemDoubleClicked, this,
           [this] { Guarded([this] { lstReferences_DblClick(); }); });
   Form_Load();
@@ -80,11 +81,21 @@ void frmDictionary::ShowReferences(const std::vector<std::string>& references) {
   ShowEntries(lstReferences, references);
 }
 
-// The word box's arrow keys; the keys go on to the box as well.
+// The word box's arrow keys; the keys go on to the box as well. Enter or
+// the space bar on a cross reference opens it, as a double-click does (and
+// Enter does not also click Find).
 bool frmDictionary::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtWord && event->type() == QEvent::KeyPress) {
     const int keyCode = KeyCode(static_cast<QKeyEvent*>(event)->key());
     if (keyCode) Guarded([this, keyCode] { txtWord_KeyDown(keyCode); });
+  }
+  if (watched == lstReferences && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && lstReferences->currentItem()) {
+      Guarded([this] { lstReferences_DblClick(); });
+      return true;
+    }
   }
   return DictionaryWindow::eventFilter(watched, event);
 }

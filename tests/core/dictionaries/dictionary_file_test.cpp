@@ -8,21 +8,12 @@
 
 #include "temp_folder.h"
 #include "core/text/app_error.h"
+#include "fixture_texts.h"
 
 namespace vl {
 namespace {
 
-// The caption line looks like an entry for ALTAR: it must never be listed or found.
-constexpr std::string_view kWords =
-    "ALTAR|The caption line|Jude 1\r\n"
-    "Altar|A place of sacrifice|John 3:16; Acts 2:1\r\n"
-    "ALTAR|A second altar, never shown|Jude 1\r\n"
-    "Lamb |A headword with a trailing blank|Jude 1\r\n"
-    "WORD|Speech|\r\n"
-    "\r\n"
-    "SHORT|Only two fields\r\n"
-    "BARE\r\n"
-    "Caf\xe9|A code page letter|Jude 1|a fourth field\r\n";
+constexpr std::string_view kWords = fixture::kWordDictionary;
 
 constexpr std::string_view kNames =
     "Bible Names\r\n"
@@ -80,7 +71,7 @@ TEST(DictionaryListTest, ListsFieldOneOfEveryLineAfterTheCaption) {
   const DictionaryContents words = ReadDictionaryList(folder.Write("words.txt", kWords), kWordDictionaryFormat);
   EXPECT_EQ(words.caption, "ALTAR|The caption line|Jude 1");
   EXPECT_EQ(words.headwords,
-            (std::vector<std::string>{"Altar", "ALTAR", "Lamb ", "WORD", "", "SHORT", "BARE", "Caf\xe9"}));
+            (std::vector<std::string>{"Altar", "ALTAR", "Lamb ", "WORD", "", "SHORT", "BARE", "Caf\xe9", "Zion"}));
 
   const DictionaryContents names = ReadDictionaryList(folder.Write("names.txt", kNames), kNamesDictionaryFormat);
   EXPECT_EQ(names.caption, "Bible Names");

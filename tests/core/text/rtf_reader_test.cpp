@@ -79,6 +79,20 @@ void PrintTo(const FormatRun& r, std::ostream* os) {
       << (r.underline ? " u" : "") << " " << r.pointSize << "pt}";
 }
 
+// Where each cell's text begins: the cell before it ends there, and the
+// row's gap comes after; rows that repeat the definition add nothing, and a
+// damaged position is cut to a page's width.
+TEST(ReadRtfCells, CellStopsAreTheCellEdgesPastTheGap) {
+  EXPECT_EQ(ReadRtf(R"({\rtf1 \trowd\trgaph108\cellx1300\cellx4100 A\cell B\cell\row)"
+                    R"(\trowd\trgaph108\cellx1300\cellx4100 C\cell D\cell\row})")
+                .cellStops,
+            (std::vector<long>{1408, 4208}));
+  EXPECT_EQ(ReadRtf(R"({\rtf1 \trowd\cellx2000\cellx99999999 A\cell B\cell\row})").cellStops,
+            (std::vector<long>{2000, 31680}));
+  EXPECT_TRUE(ReadRtf(R"({\rtf1 A\tab B\par})").cellStops.empty());
+  EXPECT_TRUE(ReadRtf(R"({\rtf1 \trowd\cellx-50\cellx0 A\cell\row})").cellStops.empty());
+}
+
 TEST(ReadRtfFormats, EachFormatGetsItsOwnRun) {
   const RichText rich = ReadRtf(R"({\rtf1 a{\b b}{\i c}{\ul d\ulnone e}\fs30 f\plain g})");
   EXPECT_EQ(rich.text, "abcdefg");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/platform/command_line.h"
+#include "program_version.h"
 
 using namespace vl;
 
@@ -18,7 +19,7 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::newRow("none") << QStringList{} << -1 << QString() << QString();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("versalume 1.0.57\n") << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("versalume %1\n").arg(vl::test::ProgramVersion()) << QString();
     QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: versalume [--help | --version]\n")
                           << QString();
     QTest::newRow("short help") << QStringList{"-h"} << 0
@@ -61,7 +62,7 @@ class CommandLineTest : public QObject {
     QCOMPARE(HandleCommandLine(2, argv, printed, errors).value_or(-1), 0);
     const QString help = QString::fromStdString(printed.str());
     for (const char* expected : {"--help", "--version", "bible.dat", "../share/versalume", "setting.bib",
-                                 "~/.local/state/versalume"}) {
+                                 "~/.local/state/versalume", "~/.local/share/versalume/bibles", "Add a Bible"}) {
       QVERIFY2(help.contains(QLatin1String(expected)), expected);
     }
   }

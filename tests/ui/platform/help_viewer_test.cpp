@@ -12,6 +12,24 @@
 using namespace vl;
 using namespace vl::test;
 
+namespace {
+
+// Paragraphs enough to make the page scroll.
+QByteArray Lines(const QByteArray& word) {
+  QByteArray lines;
+  for (int i = 0; i < 200; ++i) lines += "<p>" + word + " " + QByteArray::number(i) + "</p>";
+  return lines;
+}
+
+bool WriteHelpFile(QFile& file, const QByteArray& page) {
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const bool written = file.write(page) == page.size();
+  file.close();
+  return written;
+}
+
+}  // namespace
+
 class HelpViewerTest : public QObject {
   Q_OBJECT
 
@@ -26,11 +44,7 @@ class HelpViewerTest : public QObject {
   void showsTheFileFromTheTop() {
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray page = "<h1>Contents</h1><p>Choose a chapter from the lists.</p>";
-    for (int i = 0; i < 200; ++i) page += "<p>line " + QByteArray::number(i) + "</p>";
-    file.write(page);
-    file.close();
+    QVERIFY(WriteHelpFile(file, "<h1>Contents</h1><p>Choose a chapter from the lists.</p>" + Lines("line")));
 
     HelpViewer viewer;
     viewer.show();
@@ -44,6 +58,37 @@ class HelpViewerTest : public QObject {
     bar->setValue(bar->maximum());
     viewer.OpenContents(file.fileName());
     QCOMPARE(bar->value(), 0);
+  }
+
+  // A link followed by Tab and Enter; Alt+Left and Backspace go back to where
+  // the reader was, Alt+Right forward again; Esc closes the viewer.
+  void keysGoBackForwardAndClose() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("BIBLE.HLP")));
+    QVERIFY(WriteHelpFile(file, "<h1>Contents</h1><p><a href=\"#view\">The View menu</a></p>" + Lines("line") +
+                                    "<h2><a name=\"view\"></a>The View menu</h2>" + Lines("more")));
+
+    HelpViewer viewer;
+    viewer.show();
+    viewer.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.OpenContents(file.fileName());
+    QScrollBar* bar = viewer.verticalScrollBar();
+    QTest::keyClick(&viewer, Qt::Key_Tab);
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    const int section = bar->value();
+    QVERIFY(section > 0);
+    QTest::keyClick(&viewer, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&viewer, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(bar->value(), section);
+    QTest::keyClick(&viewer, Qt::Key_Backspace);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&viewer, Qt::Key_Backspace);  // nothing further back
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(viewer.toPlainText().startsWith(QStringLiteral("Contents")));
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
   }
 
   void missingFileIsReportedInItsPage() {

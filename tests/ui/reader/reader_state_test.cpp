@@ -13,13 +13,17 @@
 #include <QtTest>
 
 #include "core/canon/verse_key.h"
+#include "core/files/paths.h"
 #include "core/library/position_mapping.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/pane.h"
 #include "ui/reader/reader_state.h"
 #include "mini_bible.h"
-#include "reader_window.h"
+#include "data_folder.h"
+#include "fake_app_services.h"
+#include "named_child.h"
+#include "ui/windows/main/frmMain.h"
 #include "scoped_environment.h"
 
 using namespace vl;
@@ -44,6 +48,38 @@ MiniBook Book(const std::string& name, const std::string& word, int chapters, in
   return book;
 }
 
+// The fake desktop over a data folder, with the user's library and
+// settings file where the test keeps them.
+struct ReaderServices : FakeAppServices {
+  ReaderServices(const QString& folder, const QString& library, const QString& settings) : FakeAppServices(folder) {
+    userLibrary = library;
+    if (!settings.isEmpty()) settingsFile = settings;
+  }
+};
+
+// The main window, started as the program starts it and shown active.
+class Reader {
+ public:
+  Reader(const DataFolder& data, const QString& library, const QString& settings)
+      : services(data.Path(), library, settings), window(std::make_unique<frmMain>(services)) {}
+
+  bool Start() {
+    if (!window->Form_Load()) return false;
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
+  }
+  template <typename T>
+  T* Child(const char* name) const {
+    return NamedChild<T>(*window, name);
+  }
+  QAction* Action(const char* name) const { return Child<QAction>(name); }
+  PassageView* Passage() const { return window->Passage(); }
+
+  ReaderServices services;
+  std::unique_ptr<frmMain> window;
+};
+
 // Two Bibles whose books have other names in the same places: the program's
 // own, and a second one in the user's library.
 class TwoBibles {
@@ -63,11 +99,9 @@ class TwoBibles {
     }
   }
 
-  std::unique_ptr<ReaderWindow> Start() {
+  std::unique_ptr<Reader> Start(const QString& settingsFile = {}) {
     own_ = std::make_unique<DataFolder>(PathToQString(source_.Path().string()));
-    auto reader = std::make_unique<ReaderWindow>(*own_);
-    reader->services.userLibrary = PathToQString(user_.Path().string());
-    return reader;
+    return std::make_unique<Reader>(*own_, PathToQString(user_.Path().string()), settingsFile);
   }
 
  private:
@@ -119,9 +153,9 @@ PaneSpec RecorderSpec() {
 
 VerseRange Range(int book, int chapter, int first, int last) { return {{book, chapter, first}, {book, chapter, last}}; }
 
-QString Heading(const ReaderWindow& reader) { return reader.Child<QLabel>("lblBook")->text(); }
+QString Heading(const Reader& reader) { return reader.Child<QLabel>("lblBook")->text(); }
 
-void Type(ReaderWindow& reader, const char* box, const QString& text) {
+void Type(Reader& reader, const char* box, const QString& text) {
   auto* line = reader.Child<QLineEdit>(box);
   line->setFocus(Qt::OtherFocusReason);
   line->selectAll();
@@ -129,12 +163,12 @@ void Type(ReaderWindow& reader, const char* box, const QString& text) {
   QTest::keyClick(line, Qt::Key_Return);
 }
 
-void Press(ReaderWindow& reader, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+void Press(Reader& reader, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : reader.window.get(), key, modifiers);
 }
 
 // Every control the Parts place, with its geometry.
-QMap<QString, QRect> GeometryTable(const ReaderWindow& reader) {
+QMap<QString, QRect> GeometryTable(const Reader& reader) {
   QMap<QString, QRect> table;
   for (const char* name : {"cmbTestaments", "lstBooks", "lstChapters", "lblBook", "RTFPassage", "Frame1", "Label1",
                            "txtQuery", "cmdSearch", "chkWordSearch", "Label2", "txtReference", "cmdGet", "cmdCopy",
@@ -187,7 +221,7 @@ class ReaderStateTest : public QObject {
     PassageView* view = reader->Passage();
     view->SetSelStart(*CaretOfLine(view->Text(), caretLine));
     Press(*reader, Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:1.0.57"));
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:") + QString::fromStdString(VersionText()));
     QCOMPARE(Heading(*reader), heading);
     const int line = LineOfCaret(view->Text(), view->SelStart());
     QVERIFY(QString::fromStdString(view->Text()).split(QStringLiteral("\r\n")).at(line).startsWith(
@@ -355,9 +389,7 @@ class ReaderStateTest : public QObject {
     TwoBibles bibles;
     const TempFolder config("versalume-config");
     const auto start = [&] {
-      auto reader = bibles.Start();
-      reader->services.settingsFile = PathToQString((config / "Versalume.ini"));
-      reader->window = std::make_unique<frmMain>(reader->services);
+      auto reader = bibles.Start(PathToQString(config / "Versalume.ini"));
       reader->window->AddPane(RecorderSpec());
       if (!reader->Start()) qFatal("the reader did not start");
       return reader;
@@ -384,7 +416,7 @@ class ReaderStateTest : public QObject {
   }
 
  private:
-  static void MainWindowClick(ReaderWindow& reader, const char* testament, const char* book, int chapter) {
+  static void MainWindowClick(Reader& reader, const char* testament, const char* book, int chapter) {
     reader.Child<QComboBox>("cmbTestaments")->setCurrentText(QLatin1String(testament));
     auto* books = reader.Child<QListWidget>("lstBooks");
     books->setCurrentItem(books->findItems(QLatin1String(book), Qt::MatchExactly).first());

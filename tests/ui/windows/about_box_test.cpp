@@ -8,17 +8,15 @@
 #include "ui/platform/CShell.h"
 #include "ui/windows/frmAbout.h"
 #include "fake_app_services.h"
+#include "program_version.h"
+#include "named_child.h"
 
 using namespace vl;
 using namespace vl::test;
 
 namespace {
 
-QLabel* Label(const QWidget& box, const char* name) {
-  auto* label = box.findChild<QLabel*>(QLatin1String(name));
-  if (!label) qFatal("no label %s", name);
-  return label;
-}
+using vl::test::NamedChild;
 
 const QString kWeb = QString::fromLatin1(author::kWebAddress);
 const QString kMail = QStringLiteral("mailto:") + QString::fromLatin1(author::kMailAddress);
@@ -35,12 +33,12 @@ class AboutBoxTest : public QObject {
     for (int showing = 0; showing < 2; ++showing) {
       frmAbout box(services, launcher, nullptr);
       QCOMPARE(box.windowTitle(), QStringLiteral("About Versalume"));
-      QCOMPARE(Label(box, "lblTitle")->text(), QStringLiteral("Versalume"));
-      QCOMPARE(Label(box, "lblVersion")->text(), QStringLiteral("1.0.57"));
-      QCOMPARE(Label(box, "lblVersion")->parentWidget(), Label(box, "Picture2"));
-      QCOMPARE(Label(box, "label1")->text(), QStringLiteral("Designed by:"));
-      QCOMPARE(Label(box, "Label3")->text(), QString::fromLatin1(author::kMailAddress));
-      QCOMPARE(Label(box, "Label4")->text(), kWeb);
+      QCOMPARE(NamedChild<QLabel>(box, "lblTitle")->text(), QStringLiteral("Versalume"));
+      QCOMPARE(NamedChild<QLabel>(box, "lblVersion")->text(), vl::test::ProgramVersion());
+      QCOMPARE(NamedChild<QLabel>(box, "lblVersion")->parentWidget(), NamedChild<QLabel>(box, "Picture2"));
+      QCOMPARE(NamedChild<QLabel>(box, "label1")->text(), QStringLiteral("Designed by:"));
+      QCOMPARE(NamedChild<QLabel>(box, "Label3")->text(), QString::fromLatin1(author::kMailAddress));
+      QCOMPARE(NamedChild<QLabel>(box, "Label4")->text(), kWeb);
     }
     QVERIFY(!launcher);
   }
@@ -93,7 +91,7 @@ class AboutBoxTest : public QObject {
     for (const QStringList& links : showings) {
       frmAbout box(services, launcher, nullptr);
       box.show();
-      for (const QString& link : links) QTest::mouseClick(Label(box, link.toLatin1().constData()), Qt::LeftButton);
+      for (const QString& link : links) QTest::mouseClick(NamedChild<QLabel>(box, link.toLatin1().constData()), Qt::LeftButton);
       box.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     }
     QCOMPARE(services.documentsOpened, calls);
@@ -104,7 +102,7 @@ class AboutBoxTest : public QObject {
     std::unique_ptr<CShell> launcher;
     frmAbout box(services, launcher, nullptr);
     for (const char* name : {"Label3", "Label4"}) {
-      QLabel* link = Label(box, name);
+      QLabel* link = NamedChild<QLabel>(box, name);
       QVERIFY(link->font().underline());
       QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

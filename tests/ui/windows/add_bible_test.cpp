@@ -20,6 +20,7 @@
 #include "fake_app_services.h"
 #include "ui/kit/qt_text.h"
 #include "ui/windows/frmAddBible.h"
+#include "named_child.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -48,12 +49,7 @@ struct Reader {
   FakeAppServices services{data.Path()};
 };
 
-template <typename T>
-T* Child(const QWidget& window, const char* name) {
-  auto* child = window.findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no control %s", name);
-  return child;
-}
+using vl::test::NamedChild;
 
 QStringList Rows(const QListWidget* list) {
   QStringList rows;
@@ -84,7 +80,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 // Down from the row chosen to the one asked for.
 void SelectRow(frmAddBible& dialog, const QString& row) {
-  auto* list = Child<QListWidget>(dialog, "lstModules");
+  auto* list = NamedChild<QListWidget>(dialog, "lstModules");
   QCOMPARE(QApplication::focusWidget(), list);
   for (int i = 0; i < list->count() && SelectedRow(list) != row; ++i) Press(Qt::Key_Down);
   QCOMPARE(SelectedRow(list), row);
@@ -103,17 +99,17 @@ class AddBibleTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Add a Bible"));
     // KJV is in the library by its folder's name, Sample Edition by its
     // title; Nave's is no Bible.
-    QCOMPARE(Rows(Child<QListWidget>(dialog, "lstModules")), (QStringList{kMissingABook, kTakesItsTime, kWorldEnglish}));
-    QVERIFY(Child<QLabel>(dialog, "lblStatus")->text().contains(QDir::toNativeSeparators(reader.services.userLibrary)));
+    QCOMPARE(Rows(NamedChild<QListWidget>(dialog, "lstModules")), (QStringList{kMissingABook, kTakesItsTime, kWorldEnglish}));
+    QVERIFY(NamedChild<QLabel>(dialog, "lblStatus")->text().contains(QDir::toNativeSeparators(reader.services.userLibrary)));
     // The first is chosen; without a choice, Add and Enter do nothing.
     QVERIFY(OpenActive(dialog));
-    auto* list = Child<QListWidget>(dialog, "lstModules");
+    auto* list = NamedChild<QListWidget>(dialog, "lstModules");
     QCOMPARE(QApplication::focusWidget(), list);
     QCOMPARE(SelectedRow(list), kMissingABook);
-    QVERIFY(Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QVERIFY(NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
     Press(Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(SelectedRow(list), QString());
-    QVERIFY(!Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QVERIFY(!NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
     Press(Qt::Key_Return);
     QVERIFY(!Progress(dialog));
     QVERIFY(dialog.isVisible());
@@ -135,7 +131,7 @@ class AddBibleTest : public QObject {
       if (escape) {
         Press(Qt::Key_Escape);
       } else {
-        QTest::mouseClick(Child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+        QTest::mouseClick(NamedChild<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
       }
     });
     QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });  // a dialog that stays open fails below
@@ -172,12 +168,12 @@ class AddBibleTest : public QObject {
     qputenv("FAKE_IMPORTER_MODULES", reader.data.File(QStringLiteral("modules.txt")).toLocal8Bit());
     frmAddBible dialog(reader.services, reader.Library(), nullptr);
     qunsetenv("FAKE_IMPORTER_MODULES");
-    QCOMPARE(Child<QLabel>(dialog, "lblStatus")->text(), said);
+    QCOMPARE(NamedChild<QLabel>(dialog, "lblStatus")->text(), said);
     QVERIFY(OpenActive(dialog));
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
-    QCOMPARE(Child<QListWidget>(dialog, "lstModules")->count(), 0);
-    QVERIFY(!Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QCOMPARE(NamedChild<QListWidget>(dialog, "lstModules")->count(), 0);
+    QVERIFY(!NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
     QVERIFY(!Progress(dialog));
     QCOMPARE(reader.LibraryFolders(), QStringList{QStringLiteral("kjv")});
   }
@@ -197,7 +193,7 @@ class AddBibleTest : public QObject {
     int result = -1;
     QTimer::singleShot(0, &dialog, [&] {
       QVERIFY(QTest::qWaitForWindowActive(&dialog));
-      auto* list = Child<QListWidget>(dialog, "lstModules");
+      auto* list = NamedChild<QListWidget>(dialog, "lstModules");
       if (how == QLatin1String("double-click")) {
         const QRect row = list->visualItemRect(list->item(2));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
@@ -206,11 +202,11 @@ class AddBibleTest : public QObject {
       }
       if (how == QLatin1String("access keys")) {
         Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(dialog, "cmdAdd"));
+        QCOMPARE(QApplication::focusWidget(), NamedChild<QPushButton>(dialog, "cmdAdd"));
         Press(Qt::Key_B, Qt::AltModifier);  // back to the list
       }
       SelectRow(dialog, kWorldEnglish);
-      QVERIFY(Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+      QVERIFY(NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
       Press(how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_A,
             how == QLatin1String("enter") ? Qt::NoModifier : Qt::AltModifier);
     });
@@ -250,7 +246,7 @@ class AddBibleTest : public QObject {
     QVERIFY(progress->labelText().startsWith(QStringLiteral("Importing A Bible That Takes Its Time…")));
     QTRY_COMPARE(progress->value(), 11);
     QCOMPARE(progress->maximum(), 69);
-    QVERIFY(!Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QVERIFY(!NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
     // Half a Bible lies in a hidden staging folder, and nowhere else.
     const QStringList during = reader.LibraryFolders();
     QCOMPARE(during.size(), 2);
@@ -276,8 +272,8 @@ class AddBibleTest : public QObject {
 
     // The dialog goes on: another Bible is added from it.
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(QApplication::focusWidget(), Child<QListWidget>(dialog, "lstModules"));
-    QVERIFY(Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), NamedChild<QListWidget>(dialog, "lstModules"));
+    QVERIFY(NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
     SelectRow(dialog, kWorldEnglish);
     Press(Qt::Key_Return);
     QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
@@ -313,8 +309,8 @@ class AddBibleTest : public QObject {
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));  // not accepted: still open
     QVERIFY(dialog.ImportedFolder().empty());
-    QVERIFY(Child<QPushButton>(dialog, "cmdAdd")->isEnabled());
-    QCOMPARE(SelectedRow(Child<QListWidget>(dialog, "lstModules")), kMissingABook);
+    QVERIFY(NamedChild<QPushButton>(dialog, "cmdAdd")->isEnabled());
+    QCOMPARE(SelectedRow(NamedChild<QListWidget>(dialog, "lstModules")), kMissingABook);
   }
 
   // Staging folders of imports whose program ended midway are cleared away

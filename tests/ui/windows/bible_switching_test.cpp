@@ -13,8 +13,9 @@
 #include "ui/kit/qt_text.h"
 #include "ui/windows/frmDictionary.h"
 #include "mini_bible.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 #include "scoped_environment.h"
+#include "program_version.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -43,8 +44,8 @@ class Library {
   const TempFolder& User() const { return user_; }
 
   // A reader over the fixture's copy with this user library, started.
-  std::unique_ptr<ReaderWindow> Start(const DataFolder& own) const {
-    auto reader = std::make_unique<ReaderWindow>(own);
+  std::unique_ptr<MainWindowHarness> Start(const DataFolder& own) const {
+    auto reader = std::make_unique<MainWindowHarness>(own);
     reader->services.userLibrary = PathToQString(user_.Path().string());
     if (!reader->Start()) qFatal("the reader did not start");
     return reader;
@@ -59,14 +60,14 @@ class Library {
 QString Current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
 // Testament, book and chapter as the lists show them, and the heading.
-QString Shown(const ReaderWindow& reader) {
+QString Shown(const MainWindowHarness& reader) {
   return QStringList{reader.Child<QComboBox>("cmbTestaments")->currentText(), Current(reader.Child<QListWidget>("lstBooks")),
                      Current(reader.Child<QListWidget>("lstChapters")), reader.Child<QLabel>("lblBook")->text()}
       .join(u'|');
 }
 
 // Selects a chapter in the lists as a user does: testament, book, chapter.
-void Choose(ReaderWindow& reader, const QString& book, int chapter) {
+void Choose(MainWindowHarness& reader, const QString& book, int chapter) {
   auto* testaments = reader.Child<QComboBox>("cmbTestaments");
   auto* books = reader.Child<QListWidget>("lstBooks");
   for (int testament = 0; books->findItems(book, Qt::MatchExactly).isEmpty(); ++testament) {
@@ -78,7 +79,7 @@ void Choose(ReaderWindow& reader, const QString& book, int chapter) {
 }
 
 // Ctrl+digit, pressed where the user types a reference.
-void PressCtrl(ReaderWindow& reader, Qt::Key digit) {
+void PressCtrl(MainWindowHarness& reader, Qt::Key digit) {
   auto* box = reader.Child<QLineEdit>("txtReference");
   box->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(box, digit, Qt::ControlModifier);
@@ -114,14 +115,14 @@ class BibleSwitchingTest : public QObject {
     Library library;
     auto reader = library.Start(own);
     WriteMiniBible(library.User(), "third", "Third Edition ", {{"Genesis", {{"1 Third."}}}}, {});
-    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&reader->window, Qt::Key_B, Qt::AltModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
     menu->close();
     QCOMPARE(reader->Action("mnuBiblesBible3")->text(), QStringLiteral("Third Edition"));
     QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
     PressCtrl(*reader, Qt::Key_3);
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Third Edition V:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Third Edition")));
   }
 
   // Ctrl+2 from the reference box: the same book by its place, chapter and
@@ -132,19 +133,19 @@ class BibleSwitchingTest : public QObject {
     Library library;
     auto reader = library.Start(own);
     Choose(*reader, QStringLiteral("John"), 3);
-    PassageView* view = reader->Passage();
+    PassageView* view = reader->View();
     view->SetSelStart(*CaretOfLine(view->Text(), 3));
     reader->Child<QLineEdit>("txtReference")->setText(QStringLiteral("typed"));
 
     PressCtrl(*reader, Qt::Key_2);
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Second Edition")));
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|Juan|3|Juan 3"));
     QCOMPARE(view->Text(), kJuanThree);
     QCOMPARE(view->SelStart(), static_cast<std::int64_t>(*CaretOfLine(kJuanThree, 3)));
     QCOMPARE(reader->Child<QLineEdit>("txtReference")->text(), QStringLiteral("typed"));
     QVERIFY(reader->Action("mnuBiblesBible2")->isChecked());
     QVERIFY(!reader->Action("mnuBiblesBible1")->isChecked());
-    QCOMPARE(reader->window->BibleFolder(), library.Second());
+    QCOMPARE(reader->window.BibleFolder(), library.Second());
 
     PressCtrl(*reader, Qt::Key_1);
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|3|John 3"));
@@ -162,7 +163,7 @@ class BibleSwitchingTest : public QObject {
     reader->services.importer = QStringLiteral(VERSALUME_FIXTURES "/fake-importer.sh");
     Choose(*reader, QStringLiteral("John"), 2);
     const QString offered = reader->AddBibleByKeys(QStringLiteral("King James"));
-    QTRY_COMPARE(reader->window->BibleFolder(), library.User() / "KJV");
+    QTRY_COMPARE(reader->window.BibleFolder(), library.User() / "KJV");
 
     QCOMPARE(offered, QStringLiteral("King James Version (1769) (KJV)"));
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
@@ -205,10 +206,10 @@ class BibleSwitchingTest : public QObject {
     Library library;
     auto reader = library.Start(own);
     Choose(*reader, book, chapter);
-    reader->Passage()->SetSelStart(12);
+    reader->View()->SetSelStart(12);
     PressCtrl(*reader, Qt::Key_2);
     QCOMPARE(Shown(*reader), shown);
-    QCOMPARE(reader->Passage()->SelStart(), 0);
+    QCOMPARE(reader->View()->SelStart(), 0);
     QVERIFY(reader->services.messages.isEmpty());
   }
 
@@ -230,10 +231,10 @@ class BibleSwitchingTest : public QObject {
       reference->setFocus(Qt::OtherFocusReason);
       reference->setText(QStringLiteral("juan 1:2"));
       QTest::keyClick(reference, Qt::Key_Return);
-      return QString::fromStdString(std::string(reader->Passage()->Text()));
+      return QString::fromStdString(std::string(reader->View()->Text()));
     };
     reader->Action("mnuReferencesDictionary")->trigger();
-    auto* words = reader->window->findChild<frmDictionary*>();
+    auto* words = reader->window.findChild<frmDictionary*>();
     QVERIFY(words && words->isVisible());
     QCOMPARE(words->windowTitle(), QStringLiteral("Sample Word Dictionary"));
     QCOMPARE(search(), QStringLiteral("0 matches were found"));
@@ -243,9 +244,9 @@ class BibleSwitchingTest : public QObject {
     QCOMPARE(search(), QStringLiteral("2 matches were found"));
     QCOMPARE(lookup(), QStringLiteral("2 Este era en el principio con Dios.\r\n\r\n"));
     QTRY_COMPARE(words->windowTitle(), QStringLiteral("Second Word Dictionary"));
-    reader->Passage()->SetText({});
+    reader->View()->SetText({});
     reader->Action("mnuReferencesUnits")->trigger();
-    QCOMPARE(reader->Passage()->Text(), "Codo\r\n");
+    QCOMPARE(reader->View()->Text(), "Codo\r\n");
     auto* headwords = words->findChild<QListWidget*>(QStringLiteral("lstWords"));
     QCOMPARE(headwords->count(), 1);
     QCOMPARE(headwords->item(0)->text(), QStringLiteral("VERBO"));
@@ -258,23 +259,23 @@ class BibleSwitchingTest : public QObject {
     Library library;
     {
       auto reader = library.Start(own);
-      reader->window->Session().savePosition = 1;
+      reader->window.Session().savePosition = 1;
       Choose(*reader, QStringLiteral("John"), 3);
       PressCtrl(*reader, Qt::Key_2);
       Choose(*reader, QStringLiteral("Juan"), 2);
-      reader->window->close();
+      reader->window.close();
     }
     const SessionRecord ownPlace = ReadSessionFile(PathFromQString(own.File(QStringLiteral("setting.bib"))));
     QCOMPARE(ownPlace.position.testament, 1);
     QCOMPARE(ownPlace.position.chapter, 2);
     {
       auto reader = library.Start(own);
-      QCOMPARE(reader->window->BibleFolder(), library.Second());
-      QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:1.0.57"));
+      QCOMPARE(reader->window.BibleFolder(), library.Second());
+      QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Second Edition")));
       QCOMPARE(Shown(*reader), QStringLiteral("New Testament|Juan|2|Juan 2"));
       QVERIFY(reader->Action("mnuBiblesBible2")->isChecked());
       // Its session file is its own, not the one beside the program.
-      QVERIFY(reader->window->SessionFile() != PathFromQString(own.File(QStringLiteral("setting.bib"))));
+      QVERIFY(reader->window.SessionFile() != PathFromQString(own.File(QStringLiteral("setting.bib"))));
       PressCtrl(*reader, Qt::Key_1);
       QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
     }
@@ -291,9 +292,9 @@ class BibleSwitchingTest : public QObject {
     QVERIFY2(reader->services.messages.first().contains(PathToQString(library.User() / "broken")),
              qPrintable(reader->services.messages.first()));
     QVERIFY(reader->services.messages.first().contains(QStringLiteral("could not be read")));
-    QVERIFY(!reader->window->findChild<QAction*>(QStringLiteral("mnuBiblesBible3")));
+    QVERIFY(!reader->window.findChild<QAction*>(QStringLiteral("mnuBiblesBible3")));
     PressCtrl(*reader, Qt::Key_2);
-    QCOMPARE(reader->window->BibleFolder(), library.Second());
+    QCOMPARE(reader->window.BibleFolder(), library.Second());
   }
 
   // A Bible that became unreadable, or that another copy has open, is not
@@ -319,7 +320,7 @@ class BibleSwitchingTest : public QObject {
     PressCtrl(*reader, Qt::Key_2);
     QCOMPARE(reader->services.messages.size(), 1);
     QVERIFY2(reader->services.messages.first().contains(message), qPrintable(reader->services.messages.first()));
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Sample Edition")));
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
     QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
     QVERIFY(!reader->Action("mnuBiblesBible2")->isChecked());

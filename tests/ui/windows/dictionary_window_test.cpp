@@ -17,22 +17,16 @@
 #include "ui/windows/reference_opener.h"
 #include "fake_app_services.h"
 #include "core/text/app_error.h"
+#include "fixture_texts.h"
+#include "named_child.h"
 
 using vl::test::DataFolder;
 using vl::test::FakeAppServices;
 
 namespace {
 
-// The caption line looks like an entry: it is never listed nor found.
-const QByteArray kWords =
-    "ALTAR|The caption line|Jude 1\r\n"
-    "Altar|A place of sacrifice|John 3:16; Acts 2:1\r\n"
-    "ALTAR|A second altar, never shown|Jude 1\r\n"
-    "Lamb |A headword with a trailing blank|Jude 1\r\n"
-    "WORD|Speech|\r\n"
-    "\r\n"
-    "Zion|A mount|Psalms 2:6\r\n";
-const QStringList kWordList{"Altar", "ALTAR", "Lamb ", "WORD", "", "Zion"};
+const QByteArray kWords(fixture::kWordDictionary.data(), qsizetype(fixture::kWordDictionary.size()));
+const QStringList kWordList{"Altar", "ALTAR", "Lamb ", "WORD", "", "SHORT", "BARE", QString::fromLatin1("Caf\xe9"), "Zion"};
 
 const QByteArray kNames =
     "Bible Names\r\n"
@@ -71,24 +65,26 @@ struct Windows {
   std::unique_ptr<vl::frmBibleNames> names;
 };
 
-template <typename T>
-T* Child(QWidget* window, const char* name) {
-  T* child = window->findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
-QLineEdit* WordBox(QWidget* w) { return Child<QLineEdit>(w, "txtWord"); }
-QPlainTextEdit* Definition(QWidget* w) { return Child<QPlainTextEdit>(w, "txtDefinition"); }
-QLabel* Status(QWidget* w) { return Child<QLabel>(w, "lblStatus"); }
+using vl::test::NamedChild;
+QLineEdit* WordBox(QWidget* w) { return NamedChild<QLineEdit>(w, "txtWord"); }
+QPlainTextEdit* Definition(QWidget* w) { return NamedChild<QPlainTextEdit>(w, "txtDefinition"); }
+QLabel* Status(QWidget* w) { return NamedChild<QLabel>(w, "lblStatus"); }
 QListWidget* Headwords(QWidget* w) {
   auto* list = w->findChild<QListWidget*>(QStringLiteral("lstWords"));
-  return list ? list : Child<QListWidget>(w, "lstNames");
+  return list ? list : NamedChild<QListWidget>(w, "lstNames");
 }
-QListWidget* References(QWidget* w) { return Child<QListWidget>(w, "lstReferences"); }
+QListWidget* References(QWidget* w) { return NamedChild<QListWidget>(w, "lstReferences"); }
 QStringList Entries(const QListWidget* list) {
   QStringList entries;
   for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
   return entries;
+}
+
+// The rows of a test that runs on either window.
+void BothWindows() {
+  QTest::addColumn<bool>("namesWindow");
+  QTest::newRow("words") << false;
+  QTest::newRow("names") << true;
 }
 
 bool ShowActive(QWidget* w) {
@@ -159,7 +155,7 @@ class DictionaryWindowTest : public QObject {
       QCOMPARE(window->minimumSize(), expected.size());
       QCOMPARE(window->maximumSize(), expected.size());
     } else {
-      QCOMPARE(Child<QWidget>(window, name.constData())->geometry(), expected);
+      QCOMPARE(NamedChild<QWidget>(window, name.constData())->geometry(), expected);
     }
   }
 
@@ -226,7 +222,7 @@ class DictionaryWindowTest : public QObject {
       statusWhileSearching = Status(window)->text();
       definitionWhileSearching = Definition(window)->toPlainText();
     });
-    QTest::mouseClick(Child<QPushButton>(window, "cmdFind"), Qt::LeftButton);
+    QTest::mouseClick(NamedChild<QPushButton>(window, "cmdFind"), Qt::LeftButton);
     QCOMPARE(statusWhileSearching, QStringLiteral("Searching..."));
     QCOMPARE(definitionWhileSearching, QString());
 
@@ -238,11 +234,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(w.services.messages, QStringList());
   }
 
-  void enterRunsTheLookup_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void enterRunsTheLookup_data() { BothWindows(); }
   void enterRunsTheLookup() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -288,7 +280,8 @@ class DictionaryWindowTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("row");
     QTest::newRow("up on the first entry") << 0 << int(Qt::Key_Up) << 0;
-    QTest::newRow("down on the last entry") << 5 << int(Qt::Key_Down) << 5;
+    QTest::newRow("down on the last entry") << int(kWordList.size() - 1) << int(Qt::Key_Down)
+                                            << int(kWordList.size() - 1);
     QTest::newRow("down with no selection") << -1 << int(Qt::Key_Down) << 0;
     QTest::newRow("up with no selection") << -1 << int(Qt::Key_Up) << -1;
     QTest::newRow("up") << 3 << int(Qt::Key_Up) << 2;
@@ -337,7 +330,7 @@ class DictionaryWindowTest : public QObject {
     QWidget* window = w.Window(namesWindow);
     QVERIFY(ShowActive(window));
     WordBox(window)->setText(QStringLiteral("altar"));
-    auto* find = Child<QPushButton>(window, "cmdFind");
+    auto* find = NamedChild<QPushButton>(window, "cmdFind");
     find->setFocus();
     WordBox(window)->deselect();
     if (how == QLatin1String("code")) WordBox(window)->setFocus(Qt::OtherFocusReason);
@@ -372,11 +365,7 @@ class DictionaryWindowTest : public QObject {
 
   // A list shows at most 300 characters of an entry, cut at the right edge
   // and never elided; the lookup still reads the headword whole.
-  void longHeadwordsAreCutInTheListButLookedUpWhole_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void longHeadwordsAreCutInTheListButLookedUpWhole_data() { BothWindows(); }
   void longHeadwordsAreCutInTheListButLookedUpWhole() {
     QFETCH(bool, namesWindow);
     const QByteArray headword = "Long" + QByteArray(996, 'g');
@@ -421,11 +410,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(WordBox(w.words.get())->text(), QStringLiteral("altar"));
   }
 
-  void closingHidesAndKeepsEverything_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void closingHidesAndKeepsEverything_data() { BothWindows(); }
   void closingHidesAndKeepsEverything() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -443,7 +428,7 @@ class DictionaryWindowTest : public QObject {
     QVERIFY(!window->close());
     QVERIFY(alive);
     QVERIFY(!window->isVisible());
-    QTest::keyClick(window, Qt::Key_Escape);  // no Cancel button: nothing happens
+    QTest::keyClick(window, Qt::Key_Escape);  // on the hidden window: nothing happens
 
     QVERIFY(ShowActive(window));
     QCOMPARE(WordBox(window)->text(), word);
@@ -454,13 +439,59 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(Entries(Headwords(window)).size(), namesWindow ? kNameList.size() : kWordList.size());
   }
 
+  // Esc closes either window as its close button does: it only hides, and
+  // comes back as it was left.
+  void escapeClosesTheWindow_data() { BothWindows(); }
+  void escapeClosesTheWindow() {
+    QFETCH(bool, namesWindow);
+    Windows w;
+    vl::DictionaryWindow* window = w.Window(namesWindow);
+    QPointer<QWidget> alive(window);
+    QVERIFY(ShowActive(window));
+    QTest::keyClicks(WordBox(window), namesWindow ? QStringLiteral("Abel") : QStringLiteral("Zion"));
+    QTest::keyClick(WordBox(window), Qt::Key_Escape);
+    QVERIFY(alive);
+    QVERIFY(!window->isVisible());
+    QVERIFY(ShowActive(window));
+    QCOMPARE(WordBox(window)->text(), namesWindow ? QStringLiteral("Abel") : QStringLiteral("Zion"));
+  }
+
+  // A cross reference opens by Enter or the space bar as by a double-click;
+  // Enter there does not look the word up again.
+  void referenceOpensByItsKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("space bar") << int(Qt::Key_Space);
+  }
+  void referenceOpensByItsKeys() {
+    QFETCH(int, key);
+    Windows w;
+    vl::frmDictionary* window = w.words.get();
+    QVERIFY(ShowActive(window));
+    QTest::keyClicks(WordBox(window), QStringLiteral("altar"));
+    QTest::keyClick(WordBox(window), Qt::Key_Return);
+    QCOMPARE(Entries(References(window)), (QStringList{"John 3:16", " Acts 2:1"}));
+    // Word box, Find, definition, then the references.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), References(window));
+    QTest::keyClick(References(window), Qt::Key_Down);
+    QTest::keyClick(References(window), Qt::Key_Down);
+    QCOMPARE(References(window)->currentRow(), 1);
+    w.services.messages.clear();
+    QTest::keyClick(References(window), static_cast<Qt::Key>(key));
+    QCOMPARE(w.opener.opened, QStringList{" Acts 2:1"});
+    QCOMPARE(Status(window)->text(), QStringLiteral("Found!!!"));
+    QCOMPARE(QApplication::focusWidget(), References(window));
+  }
+
   void clickOnTheWindowCounts_data() {
     QTest::addColumn<bool>("namesWindow");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QPoint>("twips");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("words") << false << kWords << QPoint(3000, 100)
-                           << QStringList{"There are 6 words in the database"};
+                           << QStringList{QStringLiteral("There are %1 words in the database").arg(kWordList.size())};
     QTest::newRow("names, beside the framed status label") << true << kNames << QPoint(4180, 2300)
                                                            << QStringList{"There are 6 names in the database"};
     QTest::newRow("caption only") << false << QByteArray("Words\r\n") << QPoint(3000, 100)
@@ -486,11 +517,7 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(w.services.messages, messages);
   }
 
-  void missingFileStopsTheWindow_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void missingFileStopsTheWindow_data() { BothWindows(); }
   void missingFileStopsTheWindow() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -507,11 +534,7 @@ class DictionaryWindowTest : public QObject {
     }
   }
 
-  void fileGoneAtLookupIsReportedAndTheWindowGoesOn_data() {
-    QTest::addColumn<bool>("namesWindow");
-    QTest::newRow("words") << false;
-    QTest::newRow("names") << true;
-  }
+  void fileGoneAtLookupIsReportedAndTheWindowGoesOn_data() { BothWindows(); }
   void fileGoneAtLookupIsReportedAndTheWindowGoesOn() {
     QFETCH(bool, namesWindow);
     Windows w;
@@ -520,10 +543,10 @@ class DictionaryWindowTest : public QObject {
     window->SetWord(QStringLiteral("abel"));
     const QString file = namesWindow ? QStringLiteral("names.txt") : QStringLiteral("words.txt");
     w.data.Remove(file);
-    QTest::mouseClick(Child<QPushButton>(window, "cmdFind"), Qt::LeftButton);
+    QTest::mouseClick(NamedChild<QPushButton>(window, "cmdFind"), Qt::LeftButton);
     QCOMPARE(w.services.messages, QStringList{"Error 53: File not found: " + w.data.File(file)});
     QVERIFY(window->isVisible());
-    QCOMPARE(Entries(Headwords(window)).size(), 6);
+    QCOMPARE(Entries(Headwords(window)).size(), namesWindow ? kNameList.size() : kWordList.size());
     QCOMPARE(WordBox(window)->text(), QStringLiteral("abel"));
   }
 

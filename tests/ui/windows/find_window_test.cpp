@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include "main_window_harness.h"
 #include "ui/windows/frmSearchResults.h"
@@ -230,6 +231,39 @@ class FindWindowTest : public QObject {
     QCOMPARE(h.services.clipboardWrites, 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("love"));
     QCOMPARE(h.services.messages, QStringList());
+  }
+
+  // The message box over the dialog gives the keys back to the dialog, not
+  // to the main window: typing goes on in the search box and never into
+  // the reference box.
+  void aMessageGivesTheKeysBackToTheDialog() {
+    MainWindowHarness h;
+    h.services.realMessageBoxes = true;
+    QVERIFY(h.ShowActive());
+    h.View()->SetText("abc");
+    h.Reference()->setFocus(Qt::OtherFocusReason);
+    vl::frmSearchResults* dialog = Open(h);
+    QVERIFY(dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(QApplication::focusWidget(), SearchBox(dialog));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
+    QCOMPARE(SearchBox(dialog)->text(), QStringLiteral("zz"));
+
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QTest::keyClick(box, Qt::Key_Return);  // OK
+      answered = true;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Find
+    QVERIFY(answered);
+    QCOMPARE(h.services.messages, QStringList{kNoMore});
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QCOMPARE(QApplication::focusWidget(), SearchBox(dialog));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y"));
+    QCOMPARE(SearchBox(dialog)->text(), QStringLiteral("zzy"));
+    QCOMPARE(h.Reference()->text(), QString());
   }
 
   void displayedAtTheOwnersTopLeft() {

@@ -12,6 +12,7 @@
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/windows/frmSearchResults.h"
+#include "named_child.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -57,12 +58,7 @@ class FailingShellServices : public FakeAppServices {
   int failures_ = 0;
 };
 
-template <class T>
-T* Child(const QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no control named %s", name);
-  return child;
-}
+using vl::test::NamedChild;
 
 }  // namespace
 
@@ -77,7 +73,7 @@ class HandlerFailureTest : public QObject {
     FailingOptions options(h.services, h.window.Session(), &h.window);
     options.Display(1, &h.window);
     QVERIFY(QTest::qWaitForWindowActive(&options));
-    auto* savePosition = Child<QCheckBox>(options, "chkSavePosition");
+    auto* savePosition = NamedChild<QCheckBox>(options, "chkSavePosition");
     QTest::mouseClick(savePosition, Qt::LeftButton);
     QVERIFY(savePosition->isChecked());
 
@@ -102,7 +98,7 @@ class HandlerFailureTest : public QObject {
     FailingFind find(h.services, *h.View(), &h.window);
     find.Display(&h.window);
     QVERIFY(QTest::qWaitForWindowActive(&find));
-    QLineEdit* box = Child<QLineEdit>(find, "txtSearch");
+    QLineEdit* box = NamedChild<QLineEdit>(find, "txtSearch");
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(box, QStringLiteral("love"));
 
@@ -126,7 +122,7 @@ class HandlerFailureTest : public QObject {
     frmAbout box(services, launcher, nullptr);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QLabel* web = Child<QLabel>(box, "Label4");
+    QLabel* web = NamedChild<QLabel>(box, "Label4");
 
     QTest::mouseClick(web, Qt::LeftButton);
     QCOMPARE(services.messages, QStringList{QStringLiteral("Error 51: Internal error")});

@@ -3,8 +3,10 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <functional>
 
 #include "main_window_harness.h"
@@ -24,6 +26,28 @@ QString Section(const QString& help, const QString& anchor) {
   const qsizetype start = help.indexOf(QStringLiteral("<a name=\"%1\">").arg(anchor));
   const qsizetype end = help.indexOf(QStringLiteral("<h2>"), start);
   return start < 0 ? QString() : help.mid(start, end < 0 ? -1 : end - start);
+}
+
+// The help as its reader sees it: text without markup, entities read.
+QString PlainHelp() {
+  QTextDocument document;
+  document.setHtml(HelpText());
+  return document.toPlainText();
+}
+
+// A menu caption without its access key mark or trailing dots.
+QString MenuText(QString caption) {
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+  while (caption.endsWith(u'.') || caption.endsWith(QChar(0x2026))) caption.chop(1);
+  return caption;
+}
+
+// A shortcut as the help spells it for its reader.
+QString KeyAsRead(const QKeySequence& shortcut) {
+  QString key = shortcut.toString(QKeySequence::PortableText);
+  key.replace(QStringLiteral("PgDown"), QStringLiteral("Page Down")).replace(QStringLiteral("PgUp"), QStringLiteral("Page Up"));
+  key.replace(QStringLiteral("Return"), QStringLiteral("Enter"));
+  return key;
 }
 
 QString OpenMenuName() {
@@ -185,6 +209,34 @@ class HelpPromisesTest : public QObject {
     QVERIFY(h.ShowActive());
     QVERIFY(check->second(h));
     QCOMPARE(h.services.messages, QStringList());
+  }
+
+  // Every item of every menu, and every shortcut the menus give, is in the
+  // help: an item as "Menu > Item", a shortcut as the user reads it (Page
+  // Down, Enter).
+  void everyMenuItemAndShortcutIsDescribed() {
+    const QString help = PlainHelp();
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    int items = 0;
+    for (const QAction* title : h.window.menuBar()->actions()) {
+      const QMenu* menu = title->menu();
+      if (!menu) continue;
+      for (const QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        // The Bibles found are listed by title; what the help says of them is
+        // the menu itself and the keys of its entries.
+        const bool bibleEntry = item->objectName().startsWith(QLatin1String("mnuBiblesBible"));
+        const QString path = MenuText(title->text()) + QStringLiteral(" > ") + MenuText(item->text());
+        if (!bibleEntry) QVERIFY2(help.contains(path), qPrintable(path));
+        for (const QKeySequence& shortcut : item->shortcuts()) {
+          const QString key = KeyAsRead(shortcut);
+          QVERIFY2(help.contains(key), qPrintable(QStringLiteral("%1 (%2)").arg(key, path)));
+        }
+        ++items;
+      }
+    }
+    QVERIFY(items >= 20);
   }
 
   // The help tells the truth about leaving the program.

@@ -14,8 +14,9 @@
 #include "ui/kit/qt_text.h"
 #include "ui/platform/help_file.h"
 #include "ui/platform/qt_app_services.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 #include "scoped_environment.h"
+#include "program_version.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -87,7 +88,7 @@ class InstalledStartTest : public QObject {
       QVERIFY(window.Form_Load());
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
-      QCOMPARE(window.windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+      QCOMPARE(window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Sample Edition")));
       QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 1"));
       QCOMPARE(services.messages, QStringList());
       QCOMPARE(services.CurrentDirectory(), installed.Share());
@@ -129,7 +130,7 @@ class InstalledStartTest : public QObject {
       FakeAppServices services(installed.Bin());
       frmMain window(services);
       QVERIFY(window.Form_Load());
-      QCOMPARE(window.windowTitle(), QStringLiteral("Portable Edition V:1.0.57"));
+      QCOMPARE(window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Portable Edition")));
       QCOMPARE(services.instanceFolder, installed.Bin());
       window.close();
       QCOMPARE(services.messages, QStringList());

@@ -11,7 +11,8 @@
 
 #include "ui/kit/controls.h"
 #include "ui/platform/qt_app_services.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
+#include "program_version.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -22,11 +23,11 @@ class MainWindowTest : public QObject {
  private Q_SLOTS:
   void startsWithCaptionAndFirstChapter() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    QCOMPARE(reader.window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+    QCOMPARE(reader.window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Sample Edition")));
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("Genesis 1"));
-    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n1 In the beginning"));
+    QVERIFY(reader.View()->Text().starts_with("CHAPTER 1\r\n1 In the beginning"));
     QVERIFY(reader.services.messages.isEmpty());
     QVERIFY(reader.Child<QCheckBox>("chkWordSearch")->isChecked());
     QVERIFY(!reader.Child<QCheckBox>("chkUpdateList")->isChecked());
@@ -34,10 +35,10 @@ class MainWindowTest : public QObject {
 
   void refusesSecondInstanceWithoutTouchingFiles() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     reader.services.anotherInstance = true;
-    QVERIFY(!reader.window->Form_Load());
-    QCOMPARE(reader.window->StartupExitStatus(), 0);
+    QVERIFY(!reader.window.Form_Load());
+    QCOMPARE(reader.window.StartupExitStatus(), 0);
     QCOMPARE(reader.services.messages, QStringList{QStringLiteral("The Bible is already open")});
     QVERIFY(!QFile::exists(data.File(QStringLiteral("setting.bib"))));
   }
@@ -71,9 +72,9 @@ class MainWindowTest : public QObject {
     data.Remove(QStringLiteral("bible.dat"));
     if (present) data.Write(QStringLiteral("bible.dat"), catalogue);
     const QByteArray otMap = data.Read(QStringLiteral("ot/map.txt"));
-    ReaderWindow reader(data);
-    QVERIFY(!reader.window->Form_Load());
-    QCOMPARE(reader.window->StartupExitStatus(), 1);
+    MainWindowHarness reader(data);
+    QVERIFY(!reader.window.Form_Load());
+    QCOMPARE(reader.window.StartupExitStatus(), 1);
     // A missing catalogue names both places where it was looked for.
     if (!present) message = message.arg(data.Path(), QDir::cleanPath(data.Path() + QStringLiteral("/../share/versalume")));
     QCOMPARE(reader.services.messages, QStringList{message});
@@ -98,13 +99,13 @@ class MainWindowTest : public QObject {
     QFETCH(QSize, size);
     QFETCH(bool, maximised);
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    if (size.isValid()) reader.window->resize(size);
-    if (maximised) reader.window->showMaximized();
-    QTRY_VERIFY(!size.isValid() || reader.window->size() == size);
+    if (size.isValid()) reader.window.resize(size);
+    if (maximised) reader.window.showMaximized();
+    QTRY_VERIFY(!size.isValid() || reader.window.size() == size);
     QTest::qWait(20);
-    const QSize client = reader.window->centralWidget()->size();
+    const QSize client = reader.window.centralWidget()->size();
     const int outerWidth = PixelsToTwips(client.width()) + 90, outerHeight = PixelsToTwips(client.height()) + 685;
 
     auto* frame = reader.Child<QFrame>("Frame1");
@@ -116,10 +117,10 @@ class MainWindowTest : public QObject {
     QVERIFY(books->height() <= asked && books->height() > asked - row);
     QCOMPARE((books->height() - border) % row, 0);
     QCOMPARE(reader.Child<QListWidget>("lstChapters")->height(), books->height());
-    QCOMPARE(reader.Passage()->height(), books->height());
-    QCOMPARE(reader.Passage()->width(), TwipsToPixels(outerWidth - 2655 - 150));
-    QCOMPARE(reader.Child<QLabel>("lblBook")->width(), reader.Passage()->width());
-    QCOMPARE(frame->width(), reader.Passage()->width() + reader.Passage()->x());
+    QCOMPARE(reader.View()->height(), books->height());
+    QCOMPARE(reader.View()->width(), TwipsToPixels(outerWidth - 2655 - 150));
+    QCOMPARE(reader.Child<QLabel>("lblBook")->width(), reader.View()->width());
+    QCOMPARE(frame->width(), reader.View()->width() + reader.View()->x());
     // Nothing clipped: every control of the frame inside its border, the frame
     // inside the window.
     QVERIFY(frame->geometry().right() < client.width());
@@ -127,43 +128,46 @@ class MainWindowTest : public QObject {
       QVERIFY2(frame->contentsRect().contains(control->geometry()), qPrintable(control->objectName()));
     }
     // The lists and the view lie over the frame where they reach into it.
-    QVERIFY(reader.window->centralWidget()->children().indexOf(frame) <
-            reader.window->centralWidget()->children().indexOf(books));
+    QVERIFY(reader.window.centralWidget()->children().indexOf(frame) <
+            reader.window.centralWidget()->children().indexOf(books));
     // Nothing moves sideways.
-    QCOMPARE(reader.Passage()->x(), TwipsToPixels(2655));
+    QCOMPARE(reader.View()->x(), TwipsToPixels(2655));
     QCOMPARE(reader.Child<QListWidget>("lstChapters")->x(), TwipsToPixels(1680));
   }
 
   void narrowWindowSnapsToMinimumWidth() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    reader.window->resize(TwipsToPixels(3000), reader.window->height());
-    QTRY_COMPARE(reader.window->centralWidget()->width(), TwipsToPixels(4080 - 90));
-    QCOMPARE(reader.Passage()->width(), TwipsToPixels(4080 - 2655 - 150));
+    // The rule itself, below the smallest size the window lets a user give it.
+    reader.window.centralWidget()->setMinimumSize(0, 0);
+    reader.window.setMinimumSize(0, 0);
+    reader.window.resize(TwipsToPixels(3000), reader.window.height());
+    QTRY_COMPARE(reader.window.centralWidget()->width(), TwipsToPixels(4080 - 90));
+    QCOMPARE(reader.View()->width(), TwipsToPixels(4080 - 2655 - 150));
   }
 
   void minimisedWindowKeepsItsLayout() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const QRect frameBefore = reader.Child<QFrame>("Frame1")->geometry();
-    reader.window->showMinimized();
-    QTRY_VERIFY(reader.window->isMinimized());
-    reader.window->resize(300, 300);
+    reader.window.showMinimized();
+    QTRY_VERIFY(reader.window.isMinimized());
+    reader.window.resize(300, 300);
     QCOMPARE(reader.Child<QFrame>("Frame1")->geometry(), frameBefore);
   }
 
   void altPMovesFocusToPassage() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     auto* query = reader.Child<QLineEdit>("txtQuery");
     query->setFocus();
     QTest::keyClick(query, Qt::Key_P);
     QCOMPARE(query->text(), QStringLiteral("p"));
     QTest::keyClick(query, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
-    QTRY_VERIFY(reader.Passage()->hasFocus());
+    QTRY_VERIFY(reader.View()->hasFocus());
     QCOMPARE(query->text(), QStringLiteral("p"));
   }
 
@@ -183,12 +187,12 @@ class MainWindowTest : public QObject {
     QFETCH(QString, box);
     QFETCH(int, how);
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     auto* edit = reader.Child<QLineEdit>(box.toLatin1().constData());
     edit->setText(QStringLiteral("john 3:16"));
     edit->deselect();
-    reader.Passage()->setFocus();
+    reader.View()->setFocus();
     if (how == 0) {
       edit->setFocus(Qt::OtherFocusReason);
     } else if (how == 1) {
@@ -197,7 +201,7 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Word Search
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the reference box
     } else if (how == 2) {
-      QTest::keyClick(reader.window.get(), box == QStringLiteral("txtQuery") ? Qt::Key_K : Qt::Key_R,
+      QTest::keyClick(&reader.window, box == QStringLiteral("txtQuery") ? Qt::Key_K : Qt::Key_R,
                       Qt::AltModifier);
     } else {
       QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
@@ -208,7 +212,7 @@ class MainWindowTest : public QObject {
 
   void menusCarryTheirShortcuts() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QCOMPARE(reader.Action("mnuEditCopy")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(reader.Action("mnuEditCopyBookName")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -220,10 +224,10 @@ class MainWindowTest : public QObject {
   // view's selection, not the box's.
   void ctrlCBelongsToTheMenuInsideLineEdits() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    reader.Passage()->SetSelStart(0);
-    reader.Passage()->SetSelLength(9);
+    reader.View()->SetSelStart(0);
+    reader.View()->SetSelLength(9);
     auto* reference = reader.Child<QLineEdit>("txtReference");
     reference->setText(QStringLiteral("typed text"));
     reference->setFocus();

@@ -8,19 +8,15 @@
 #include "ui/windows/frmAbout.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
+#include "named_child.h"
 
 using namespace vl;
 using namespace vl::test;
 
 namespace {
 
-template <typename T>
-T* Find(const QWidget* parent, const char* name) {
-  T* child = parent->findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
+using vl::test::NamedChild;
 
 frmDictionary* OpenDictionary() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -37,21 +33,21 @@ class MenuWiringTest : public QObject {
  private Q_SLOTS:
   void menuOpensTheWordDictionaryOwnedByTheMainWindow() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action("mnuReferencesDictionary")->trigger();
-    auto* dictionary = reader.window->findChild<frmDictionary*>();
+    auto* dictionary = reader.window.findChild<frmDictionary*>();
     QVERIFY(dictionary && dictionary->isVisible());
     QCOMPARE(dictionary->windowTitle(), QStringLiteral("Sample Word Dictionary"));
-    QCOMPARE(Find<QListWidget>(dictionary, "lstWords")->count(), 4);
+    QCOMPARE(NamedChild<QListWidget>(dictionary, "lstWords")->count(), 4);
   }
 
   // A double-click on a word looks it up once the double-click has selected it.
   void doubleClickInThePassageLooksTheWordUp() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    PassageView* view = reader.Passage();
+    PassageView* view = reader.View();
     const auto at = static_cast<int>(view->Text().find("light:"));
     QTextCursor cursor(view->document());
     cursor.setPosition(at - 2 + 1);  // "CHAPTER 1" and one verse line before it: two CR LF counted once each
@@ -61,37 +57,37 @@ class MenuWiringTest : public QObject {
     QTRY_VERIFY(OpenDictionary() != nullptr);
     frmDictionary* dictionary = OpenDictionary();
     QVERIFY(dictionary->parent() == nullptr);
-    QCOMPARE(Find<QLineEdit>(dictionary, "txtWord")->text(), QStringLiteral("light"));
-    QCOMPARE(Find<QLabel>(dictionary, "lblStatus")->text(), QStringLiteral("Found!!!"));
-    QVERIFY(Find<QWidget>(dictionary, "txtDefinition")->property("plainText").toString().startsWith(
+    QCOMPARE(NamedChild<QLineEdit>(dictionary, "txtWord")->text(), QStringLiteral("light"));
+    QCOMPARE(NamedChild<QLabel>(dictionary, "lblStatus")->text(), QStringLiteral("Found!!!"));
+    QVERIFY(NamedChild<QWidget>(dictionary, "txtDefinition")->property("plainText").toString().startsWith(
         QStringLiteral("LIGHT: That which makes things seen")));
-    reader.window->close();
+    reader.window.close();
     QVERIFY(!dictionary->isVisible());
   }
 
   void crossReferenceOpensItsPassageInTheMainWindow() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action("mnuReferencesDictionary")->trigger();
-    auto* dictionary = reader.window->findChild<frmDictionary*>();
+    auto* dictionary = reader.window.findChild<frmDictionary*>();
     dictionary->SetWord(QStringLiteral("altar"));
     dictionary->cmdFind_Click();
-    auto* references = Find<QListWidget>(dictionary, "lstReferences");
+    auto* references = NamedChild<QListWidget>(dictionary, "lstReferences");
     QCOMPARE(references->count(), 2);
     references->setCurrentRow(1);
     dictionary->lstReferences_DblClick();
     QCOMPARE(reader.Child<QLineEdit>("txtReference")->text(), QStringLiteral("John 3:16"));
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("JOHN 3:16"));
-    QVERIFY(reader.Passage()->Text().starts_with("16 For God so loved the world"));
+    QVERIFY(reader.View()->Text().starts_with("16 For God so loved the world"));
   }
 
   void menuOpensTheNamesDictionary() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action("mnuReferencesNamesDictionary")->trigger();
-    auto* names = reader.window->findChild<frmBibleNames*>();
+    auto* names = reader.window.findChild<frmBibleNames*>();
     QVERIFY(names && names->isVisible());
     QCOMPARE(names->windowTitle(), QStringLiteral("Sample Names Dictionary"));
   }
@@ -108,17 +104,17 @@ class MenuWiringTest : public QObject {
     QFETCH(QString, menu);
     DataFolder data;
     data.Remove(file);
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action(menu.toLatin1().constData())->trigger();
     // The message names the file, wherever the catalogue put it.
     QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 53: File not found: ") + data.File(file)});
-    QVERIFY(reader.window->findChild<QDialog*>() == nullptr || !reader.window->findChild<QDialog*>()->isVisible());
+    QVERIFY(reader.window.findChild<QDialog*>() == nullptr || !reader.window.findChild<QDialog*>()->isVisible());
   }
 
   void helpMenuOpensContentsWebSiteAndAbout() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action("mnuHelpContents")->trigger();
     QCOMPARE(reader.services.helpOpened.size(), 1);

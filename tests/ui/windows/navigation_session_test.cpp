@@ -10,7 +10,7 @@
 
 #include "ui/windows/frmOptions.h"
 #include "core/session/session_record.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -38,16 +38,16 @@ struct Lists {
   QListWidget* books;
   QListWidget* chapters;
   QLabel* heading;
-  explicit Lists(const ReaderWindow& r)
+  explicit Lists(const MainWindowHarness& r)
       : testaments(r.Child<QComboBox>("cmbTestaments")),
         books(r.Child<QListWidget>("lstBooks")),
         chapters(r.Child<QListWidget>("lstChapters")),
         heading(r.Child<QLabel>("lblBook")) {}
 };
 
-frmOptions* OpenOptions(const ReaderWindow& reader) {
+frmOptions* OpenOptions(const MainWindowHarness& reader) {
   reader.Action("mnuFileOptions")->trigger();
-  auto* options = reader.window->findChild<frmOptions*>(QStringLiteral("frmOptions"));
+  auto* options = reader.window.findChild<frmOptions*>(QStringLiteral("frmOptions"));
   if (!options || !options->isVisible()) qFatal("options dialog not shown");
   return options;
 }
@@ -60,7 +60,7 @@ class NavigationSessionTest : public QObject {
  private Q_SLOTS:
   void firstStartCreatesEmptySessionFile() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QVERIFY(QFile::exists(data.File(kSession)));
     QCOMPARE(QFileInfo(data.File(kSession)).size(), 0);
@@ -68,16 +68,16 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(lists.testaments->currentIndex(), 0);
     QCOMPARE(lists.books->currentRow(), 0);
     QCOMPARE(lists.chapters->currentRow(), 0);
-    QCOMPARE(reader.Passage()->SelStart(), 0);
+    QCOMPARE(reader.View()->SelStart(), 0);
     // Each list handler ran exactly once on the way in.
-    QCOMPARE(reader.window->Runs().testaments, 1);
-    QCOMPARE(reader.window->Runs().books, 1);
-    QCOMPARE(reader.window->Runs().chapters, 1);
+    QCOMPARE(reader.window.Runs().testaments, 1);
+    QCOMPARE(reader.window.Runs().books, 1);
+    QCOMPARE(reader.window.Runs().chapters, 1);
   }
 
   void choosingTestamentBookAndChapterShowsTheChapter() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     QCOMPARE(lists.books->count(), 4);  // the partial record is not a book
@@ -87,7 +87,7 @@ class NavigationSessionTest : public QObject {
     QTest::mouseClick(lists.chapters->viewport(), Qt::LeftButton, {},
                       lists.chapters->visualItemRect(lists.chapters->item(1)).center());
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 2"));
-    QVERIFY(reader.Passage()->Text().starts_with("Chapter 2\r\n1 Thus"));
+    QVERIFY(reader.View()->Text().starts_with("Chapter 2\r\n1 Thus"));
 
     lists.testaments->setCurrentIndex(1);
     QCOMPARE(lists.books->count(), 3);
@@ -97,31 +97,31 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(lists.chapters->count(), 3);
     lists.chapters->setCurrentRow(2);
     QCOMPARE(lists.heading->text(), QStringLiteral("John 3"));
-    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 3\r\n"));
-    QVERIFY(reader.Passage()->Text().ends_with("\r\n"));
+    QVERIFY(reader.View()->Text().starts_with("CHAPTER 3\r\n"));
+    QVERIFY(reader.View()->Text().ends_with("\r\n"));
   }
 
   // With "Update Books List" checked the chapter handler's own lookup moves
   // the lists to where they already are: nothing runs again.
   void chapterChoiceWithUpdateListRefillsNothing() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     reader.Child<QCheckBox>("chkUpdateList")->setChecked(true);
-    const auto before = reader.window->Runs();
+    const auto before = reader.window.Runs();
     lists.chapters->setCurrentRow(2);
-    QCOMPARE(reader.window->Runs().testaments, before.testaments);
-    QCOMPARE(reader.window->Runs().books, before.books);
-    QCOMPARE(reader.window->Runs().chapters, before.chapters + 1);
+    QCOMPARE(reader.window.Runs().testaments, before.testaments);
+    QCOMPARE(reader.window.Runs().books, before.books);
+    QCOMPARE(reader.window.Runs().chapters, before.chapters + 1);
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 3"));
-    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 003\r\n"));
+    QVERIFY(reader.View()->Text().starts_with("CHAPTER 003\r\n"));
   }
 
   void savesAndRestoresThePosition() {
     DataFolder data;
     {
-      ReaderWindow reader(data);
+      MainWindowHarness reader(data);
       QVERIFY(reader.Start());
       frmOptions* options = OpenOptions(reader);
       options->findChild<QCheckBox*>(QStringLiteral("chkSavePosition"))->setChecked(true);
@@ -131,32 +131,32 @@ class NavigationSessionTest : public QObject {
       lists.testaments->setCurrentIndex(1);
       lists.books->setCurrentRow(0);
       lists.chapters->setCurrentRow(2);
-      reader.Passage()->SetSelStart(25);
-      reader.window->close();
+      reader.View()->SetSelStart(25);
+      reader.window.close();
     }
     QCOMPARE(QFileInfo(data.File(kSession)).size(), 15);
-    ReaderWindow again(data);
+    MainWindowHarness again(data);
     QVERIFY(again.Start());
     const Lists lists(again);
     QCOMPARE(lists.testaments->currentIndex(), 1);
     QCOMPARE(lists.books->currentRow(), 0);
     QCOMPARE(lists.chapters->currentRow(), 2);
     QCOMPARE(lists.heading->text(), QStringLiteral("John 3"));
-    QCOMPARE(again.Passage()->SelStart(), 25);
+    QCOMPARE(again.View()->SelStart(), 25);
   }
 
   void positionIsWrittenButNotRestoredWithoutTheFlag() {
     DataFolder data;
     {
-      ReaderWindow reader(data);
+      MainWindowHarness reader(data);
       QVERIFY(reader.Start());
       Lists(reader).chapters->setCurrentRow(2);
-      reader.window->close();
+      reader.window.close();
     }
     const SessionRecord saved = ReadSession(data);
     QCOMPARE(saved.savePosition, 0);
     QCOMPARE(saved.position.chapter, 2);
-    ReaderWindow again(data);
+    MainWindowHarness again(data);
     QVERIFY(again.Start());
     QCOMPARE(Lists(again).heading->text(), QStringLiteral("Genesis 1"));
   }
@@ -164,17 +164,17 @@ class NavigationSessionTest : public QObject {
   void exitSavesLikeClosing() {
     DataFolder data;
     data.Write(kSession, SessionBytes(1, {0, 0, 0, 0}));
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     Lists(reader).chapters->setCurrentRow(1);
     reader.Action("mnuFileExit")->trigger();
-    QVERIFY(!reader.window->isVisible());
+    QVERIFY(!reader.window.isVisible());
     QCOMPARE(ReadSession(data).position.chapter, 1);
   }
 
   void cancelKeepsTheProgramFlag() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     frmOptions* options = OpenOptions(reader);
     auto* box = options->findChild<QCheckBox*>(QStringLiteral("chkSavePosition"));
@@ -182,7 +182,7 @@ class NavigationSessionTest : public QObject {
     box->setChecked(true);
     QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     QVERIFY(!options->isVisible());
-    QCOMPARE(reader.window->Session().savePosition, 0);
+    QCOMPARE(reader.window.Session().savePosition, 0);
     QVERIFY(!OpenOptions(reader)->findChild<QCheckBox*>(QStringLiteral("chkSavePosition"))->isChecked());
   }
 
@@ -199,15 +199,15 @@ class NavigationSessionTest : public QObject {
     file += QByteArray("tail bytes");
     data.Write(kSession, file);
     {
-      ReaderWindow reader(data);
+      MainWindowHarness reader(data);
       QVERIFY(reader.Start());
-      QCOMPARE(reader.Passage()->SelStart(), 7);
+      QCOMPARE(reader.View()->SelStart(), 7);
       if (confirm) {
         frmOptions* options = OpenOptions(reader);
         QVERIFY(options->findChild<QCheckBox*>(QStringLiteral("chkSavePosition"))->isChecked());
         QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
       }
-      reader.window->close();
+      reader.window.close();
     }
     const QByteArray written = data.Read(kSession);
     QCOMPARE(written.mid(0, 4), confirm ? QByteArray(4, '\0') : QByteArray("\xAA\xBB\xCC\xDD"));
@@ -232,7 +232,7 @@ class NavigationSessionTest : public QObject {
     QFETCH(QByteArray, session);
     DataFolder data;
     data.Write(kSession, session);
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     QCOMPARE(lists.testaments->currentIndex(), 0);
@@ -263,7 +263,7 @@ class NavigationSessionTest : public QObject {
     QFETCH(int, chapters);
     DataFolder data;
     data.Write(kSession, session);
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     QCOMPARE(lists.testaments->currentIndex(), testament);
@@ -271,13 +271,13 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(lists.books->count(), books);
     QCOMPARE(lists.chapters->count(), chapters);
     QCOMPARE(lists.chapters->currentRow(), -1);
-    QCOMPARE(reader.window->Runs().chapters, 0);
+    QCOMPARE(reader.window.Runs().chapters, 0);
     QCOMPARE(lists.heading->text(), QString());
-    QCOMPARE(reader.Passage()->Text(), std::string());
+    QCOMPARE(reader.View()->Text(), std::string());
     QVERIFY(reader.services.messages.isEmpty());
 
     // Closed again at once, it writes back what it restored.
-    reader.window->close();
+    reader.window.close();
     QCOMPARE(ReadSession(data).position.testament, testament);
     QCOMPARE(ReadSession(data).position.book, book);
     QCOMPARE(ReadSession(data).position.chapter, -1);
@@ -288,18 +288,18 @@ class NavigationSessionTest : public QObject {
   void unusableSessionFileAtStartUpGivesOneMessage() {
     DataFolder data;
     QDir(data.Path()).mkdir(kSession);
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     QCOMPARE(lists.testaments->currentIndex(), 0);
     QCOMPARE(lists.books->count(), 4);
     QCOMPARE(lists.chapters->currentRow(), 0);
     QCOMPARE(lists.heading->text(), QStringLiteral("Genesis 1"));
-    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n"));
+    QVERIFY(reader.View()->Text().starts_with("CHAPTER 1\r\n"));
     QCOMPARE(reader.services.messages.size(), 1);
     QVERIFY(reader.services.messages.first().startsWith(QStringLiteral("Error ")));
-    reader.window->close();
-    QVERIFY(!reader.window->isVisible());
+    reader.window.close();
+    QVERIFY(!reader.window.isVisible());
     QCOMPARE(reader.services.messages.size(), 1);
   }
 
@@ -309,7 +309,7 @@ class NavigationSessionTest : public QObject {
   void missingBookFileThenAnotherChapter() {
     DataFolder data;
     data.Remove(QStringLiteral("nt/JOHN.txt"));
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     lists.testaments->setCurrentIndex(1);
@@ -318,31 +318,31 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(reader.services.messages.size(), 1);
     QVERIFY(reader.services.messages.last().startsWith(QStringLiteral("Error 53: File not found")));
     QCOMPARE(lists.heading->text(), QStringLiteral("John 2"));
-    QCOMPARE(reader.Passage()->Text(), std::string());
-    QCOMPARE(reader.Passage()->placeholderText(), QStringLiteral("John 2 could not be read"));
+    QCOMPARE(reader.View()->Text(), std::string());
+    QCOMPARE(reader.View()->placeholderText(), QStringLiteral("John 2 could not be read"));
 
     lists.chapters->setCurrentRow(2);
     QCOMPARE(reader.services.messages.size(), 2);
     QCOMPARE(lists.heading->text(), QStringLiteral("John 3"));
-    QCOMPARE(reader.Passage()->Text(), std::string());
-    QCOMPARE(reader.Passage()->placeholderText(), QStringLiteral("John 3 could not be read"));
+    QCOMPARE(reader.View()->Text(), std::string());
+    QCOMPARE(reader.View()->placeholderText(), QStringLiteral("John 3 could not be read"));
 
     lists.books->setCurrentRow(2);
     lists.chapters->setCurrentRow(0);
     QCOMPARE(reader.services.messages.size(), 2);
     QCOMPARE(lists.heading->text(), QStringLiteral("Jude 1"));
-    QVERIFY(reader.Passage()->Text().starts_with("CHAPTER 1\r\n1 Jude"));
-    QCOMPARE(reader.Passage()->placeholderText(), QString());
+    QVERIFY(reader.View()->Text().starts_with("CHAPTER 1\r\n1 Jude"));
+    QCOMPARE(reader.View()->placeholderText(), QString());
   }
 
   // Centred on the main window when it first opens; afterwards where the
   // user put it.
   void optionsDialogIsCentredOnlyWhenFirstOpened() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     frmOptions* options = OpenOptions(reader);
-    const QPoint centre = reader.window->geometry().center();
+    const QPoint centre = reader.window.geometry().center();
     QVERIFY((options->geometry().center() - centre).manhattanLength() <= 4);
     options->move(options->pos() + QPoint(40, 30));
     const QPoint moved = options->pos();
@@ -354,19 +354,19 @@ class NavigationSessionTest : public QObject {
   void flagOtherThanZeroOrOneShowsTheBoxUnchecked() {
     DataFolder data;
     data.Write(kSession, SessionBytes(2, {0, 0, 0, 0}));
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QVERIFY(!OpenOptions(reader)->findChild<QCheckBox*>(QStringLiteral("chkSavePosition"))->isChecked());
   }
 
   void unwritableSessionFileStillCloses() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QFile::remove(data.File(kSession));
     QDir(data.Path()).mkdir(kSession);  // a folder where the file should be
-    reader.window->close();
-    QVERIFY(!reader.window->isVisible());
+    reader.window.close();
+    QVERIFY(!reader.window.isVisible());
     QCOMPARE(reader.services.messages, QStringList{QStringLiteral("Error 75: Path/File access error: ") + data.File(kSession)});
   }
 
@@ -403,7 +403,7 @@ class NavigationSessionTest : public QObject {
     data.Remove(file);
     if (file.endsWith(QStringLiteral("map.txt"))) QDir(data.Path()).mkpath(file);
     else if (!message.startsWith(QStringLiteral("Error 53"))) data.Write(file, content);
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     const Lists lists(reader);
     lists.testaments->setCurrentIndex(1);
@@ -414,7 +414,7 @@ class NavigationSessionTest : public QObject {
     QCOMPARE(reader.services.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(data.Path())});
     QCOMPARE(lists.heading->text(), heading);
     if (file == QStringLiteral("nt/JOHN.txt") && content.startsWith("CHAPTER 99")) {
-      QCOMPARE(reader.Passage()->Text(), std::string("CHAPTER 1\r\n1 near\r\n"));
+      QCOMPARE(reader.View()->Text(), std::string("CHAPTER 1\r\n1 near\r\n"));
     }
     // Still usable: another chapter shows.
     lists.testaments->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 
 #include "main_window_harness.h"
 
@@ -200,6 +201,42 @@ class PassageCommandsTest : public QObject {
     QCOMPARE(h.View()->SelStart(), selStart + int(std::strlen(kUnits)));
     QCOMPARE(h.View()->SelLength(), 0);
     QCOMPARE(h.View()->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")), QString::fromLatin1(h.Text()));
+  }
+
+  // References › Units Table by its keys: the columns line up at the
+  // table's cells, however long the cell before; the text inserted keeps
+  // one tab between cells.
+  void unitsTableColumnsLineUp() {
+    MainWindowHarness h;
+    QVERIFY(h.ShowActive());
+    h.data.Write(QStringLiteral("units.rtf"),
+                 "{\\rtf1{\\b Units}\\par\r\n"
+                 "\\trowd\\trgaph100\\cellx3000\\cellx6000\r\n"
+                 "Sabbath day's journey\\cell about 1.1 km\\cell\\row\r\n"
+                 "\\trowd\\trgaph100\\cellx3000\\cellx6000\r\n"
+                 "Log\\cell about 0.3 l\\cell\\row\r\n}");
+    h.View()->SetText({});
+    h.View()->SetFocus();
+    QTest::keyClick(h.View(), Qt::Key_N, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_U);
+    const QByteArray inserted = "Units\r\nSabbath day's journey\tabout 1.1 km\r\nLog\tabout 0.3 l\r\n";
+    QCOMPARE(h.Text(), inserted);
+    QCOMPARE(h.View()->SelStart(), int(inserted.size()));
+
+    const auto left = [&h](const char* text) {
+      h.View()->SetSelStart(h.Text().indexOf(text));
+      return h.View()->cursorRect().left();
+    };
+    const int lineStart = left("Log");
+    const int second = lineStart + qRound(3100 / 15.0);  // the first cell's edge and its gap
+    QVERIFY2(qAbs(left("about 1.1 km") - second) <= 1, qPrintable(QString::number(left("about 1.1 km"))));
+    QVERIFY2(qAbs(left("about 0.3 l") - second) <= 1, qPrintable(QString::number(left("about 0.3 l"))));
+
+    // A new text has no columns of its own.
+    h.Lookup(QStringLiteral("gen 3"));
+    QVERIFY(h.View()->document()->defaultTextOption().tabs().isEmpty());
   }
 
   void missingUnitsTable() {

@@ -6,7 +6,7 @@
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -16,9 +16,9 @@ namespace {
 QImage Picture(const QIcon& icon, int size = 32) { return icon.pixmap(size, size).toImage(); }
 
 template <typename Window>
-Window* OpenedWindow(ReaderWindow& reader, const char* action) {
+Window* OpenedWindow(MainWindowHarness& reader, const char* action) {
   reader.Action(action)->trigger();
-  return reader.window->findChild<Window*>();
+  return reader.window.findChild<Window*>();
 }
 
 }  // namespace
@@ -47,17 +47,17 @@ class WindowIconsTest : public QObject {
 
   void eachWindowShowsItsOwnIcon() {
     DataFolder data;
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
-    QCOMPARE(Picture(reader.window->windowIcon()), Picture(ProgramIcon()));
+    QCOMPARE(Picture(reader.window.windowIcon()), Picture(ProgramIcon()));
 
     auto* words = OpenedWindow<frmDictionary>(reader, "mnuReferencesDictionary");
     auto* names = OpenedWindow<frmBibleNames>(reader, "mnuReferencesNamesDictionary");
     QVERIFY(words && names);
     QCOMPARE(Picture(words->windowIcon()), Picture(WordDictionaryIcon()));
     QCOMPARE(Picture(names->windowIcon()), Picture(NamesDictionaryIcon()));
-    QVERIFY(Picture(words->windowIcon()) != Picture(reader.window->windowIcon()));
-    QVERIFY(Picture(names->windowIcon()) != Picture(reader.window->windowIcon()));
+    QVERIFY(Picture(words->windowIcon()) != Picture(reader.window.windowIcon()));
+    QVERIFY(Picture(names->windowIcon()) != Picture(reader.window.windowIcon()));
     QVERIFY(Picture(names->windowIcon()) != Picture(words->windowIcon()));
   }
 };

@@ -22,6 +22,7 @@
 #include "ui/kit/passage_zoom.h"
 #include "ui/kit/qt_text.h"
 #include "ui/reader/reader_state.h"
+#include "ui/platform/window_geometry.h"
 
 namespace vl {
 namespace {
@@ -53,8 +54,7 @@ ViewMenu::ViewMenu(const MainControls& controls, AppServices& services, ReaderSt
   connect(&state_, &ReaderState::bibleChanged, this, [this] { BibleChanged(); });
   BuildViewMenu(controls);
   view_->installEventFilter(this);
-  const QByteArray geometry = settings_.WindowGeometry();
-  if (!geometry.isEmpty()) window_.restoreGeometry(geometry);
+  RestoreWindowGeometry(window_, settings_);
 }
 
 ViewMenu::~ViewMenu() = default;
@@ -138,7 +138,7 @@ void ViewMenu::PassageShown() {
 }
 
 void ViewMenu::WindowClosing() {
-  settings_.SetWindowGeometry(window_.saveGeometry());
+  SaveWindowGeometry(window_, settings_);
   settings_.SetPaneLayout(window_.saveState());
 }
 
@@ -151,6 +151,8 @@ void ViewMenu::RestoreLayout() {
   const QByteArray layout = settings_.PaneLayout();
   if (!layout.isEmpty()) window_.restoreState(layout);
 }
+
+
 
 // Marks what the search looked for; a word search's leading blank is how it
 // finds word beginnings, not part of the word, so it is left unmarked.
