@@ -58,7 +58,9 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
   while (reader.Next(line)) {
     if (cp1252::Upper(FirstField(line, format.separator)) != searchWord) continue;
     splitter.Phrase(std::string(line));
-    return EntryOf(splitter, format);
+    DictionaryEntry entry = EntryOf(splitter, format);
+    if (reader.LineWasCut()) entry.definition += kCutEntryNote;
+    return entry;
   }
   return std::nullopt;
 }

@@ -32,11 +32,15 @@ struct DictionaryContents {
 DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat format);
 
 struct DictionaryEntry {
-  // The headword upper-cased, ": ", then the definition.
+  // The headword upper-cased, ": ", then the definition. A line too long to
+  // read whole gives its beginning and then kCutEntryNote.
   std::string definition;
   // Word dictionary only: the references exactly as written, blanks kept.
   std::vector<std::string> references;
 };
+
+inline constexpr std::string_view kCutEntryNote =
+    "\r\n\r\n[This entry is too long to show whole: only its first megabyte is shown.]";
 
 // Looks up the first line whose headword, upper-cased, equals the typed word
 // trimmed of blanks and upper-cased. The file is opened first (a missing or
