@@ -173,7 +173,8 @@ class InstalledStartTest : public QObject {
     QVERIFY(secondStart.AnotherInstanceRunning(bible.path()));
     QVERIFY(!otherBibleStart.AnotherInstanceRunning(otherBible.path()));
     QCOMPARE(QDir(bible.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-    QCOMPARE(QDir(firstUser.path() + QStringLiteral("/versalume")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // Two locks per Bible: by its resolved path and by its device and inode.
+    QCOMPARE(QDir(firstUser.path() + QStringLiteral("/versalume")).entryList(QDir::Files | QDir::Hidden).size(), 4);
 
     runtime.emplace("XDG_RUNTIME_DIR", secondUser.path());
     QtAppServices anotherUser;
