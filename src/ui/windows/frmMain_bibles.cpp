@@ -6,6 +6,7 @@
 
 #include "core/files/path_utilities.h"
 #include "core/files/paths.h"
+#include "core/library/edition_title.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_location.h"
 #include "ui/kit/after_paint.h"
@@ -45,7 +46,7 @@ void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
   catalogue_ = std::move(catalogue);
   bible_ = data;
   sessionFile_ = PrepareSessionFile(data);
-  setWindowTitle(ToQString(catalogue_.title + "V:" + VersionText()));
+  setWindowTitle(ToQString(ShownTitle(catalogue_.title) + "V:" + VersionText()));
   store_.emplace(catalogue_.prefixes, this);
   bibles_->MarkShown(data.path);
 }
@@ -69,6 +70,8 @@ bool frmMain::SwitchBible(const std::string& folder) {
   try {
     next = LoadCatalogue(folder);
   } catch (const AppError& e) {
+    // A Bible deleted since the menu was filled leaves the menu.
+    if (e.Number() == err::FileNotFound || e.Number() == err::PathNotFound) ListLibrary();
     bibles_->MarkShown(bible_.path);
     ReportDamagedBibles({{folder, e.Number(), e.Description()}});
     return false;
@@ -93,7 +96,7 @@ bool frmMain::SwitchBible(const std::string& folder) {
   // those of the Bible left.
   sessionFileReported_ = false;
   if (FileExists(sessionFile_)) {
-    sessionFileReported_ = !guard_.Run([this] { session_ = ReadSessionFile(sessionFile_); });
+    sessionFileReported_ = !guard_.Run([this] { session_ = ReadUserSession(sessionFile_); });
     if (sessionFileReported_) session_ = SessionRecord{};
   }
   return true;
