@@ -73,6 +73,9 @@ std::vector<std::string> TopLevelOf(const std::map<std::string, std::string>& fi
 // The files an earlier import listed in its marker; none without one.
 std::set<std::string> EarlierImport(const fs::path& target) {
   std::set<std::string> files;
+  std::error_code ec;
+  // Only a plain file can be a marker: a pipe would keep the import waiting.
+  if (!fs::is_regular_file(fs::symlink_status(target / kImportMarker, ec))) return files;
   std::ifstream marker(target / kImportMarker, std::ios::binary);
   for (std::string line; std::getline(marker, line);) {
     if (!line.empty() && line[0] != '#') files.insert(line);
