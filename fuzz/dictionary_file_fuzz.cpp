@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "core/dictionaries/dictionary_file.h"
-#include "core/files/line_reader.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
 #include "fuzz_support.h"
@@ -44,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input's own text, repeated past the longest line, as a last line.
     const std::string piece = content.empty() ? std::string("x") : content;
     std::string line = typed + std::string(1, format.separator);
-    while (line.size() <= vl::kLongestLine) line += piece;
+    while (line.size() <= vl::kLongestDictionaryLine) line += piece;
     content += "\r\n" + line;
   }
   const fuzz::Folder& folder = fuzz::TheFolder();
   folder.Write("dictionary.txt", content);
   const std::string path = folder / "dictionary.txt";
   std::vector<bool> cut;
-  const std::vector<std::string> lines = fuzz::CutLines(fuzz::SplitLines(content), vl::kLongestLine, &cut);
+  const std::vector<std::string> lines = fuzz::CutLines(fuzz::SplitLines(content), vl::kLongestDictionaryLine, &cut);
 
   const vl::DictionaryContents contents = vl::ReadDictionaryList(path, format);
   FUZZ_CHECK(contents.caption.has_value() == !lines.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ struct DictionaryEntry {
   // Word dictionary only: the references exactly as written, blanks kept.
   std::vector<std::string> references;
 };
+
+// The longest dictionary line read whole: its text goes into one box, whose
+// layout time grows faster than its length.
+inline constexpr std::size_t kLongestDictionaryLine = 1024 * 1024;
 
 inline constexpr std::string_view kCutEntryNote =
     "\r\n\r\n[This entry is too long to show whole: only its first megabyte is shown.]";

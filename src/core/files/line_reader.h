@@ -18,7 +18,9 @@ std::size_t LineEnd(std::string_view text, std::size_t from);
 // The longest line kept whole. A longer one (a file without CRs is one line)
 // is cut there and the rest passed over, so that no file can fill memory or
 // keep the window waiting.
-inline constexpr std::size_t kLongestLine = 1024 * 1024;
+inline constexpr std::size_t kLongestLine = 4 * 1024 * 1024;
+// How much a file reader reads at a time.
+inline constexpr std::size_t kReadChunk = 64 * 1024;
 
 // Reads lines: CR LF ends a line, a CR alone ends a line, a LF alone does not
 // (it stays inside the line). A last line without an end is still a line.
@@ -29,7 +31,7 @@ class LineReader {
   // Over text already in memory.
   explicit LineReader(std::string_view text, std::size_t longestLine = kLongestLine);
   // Over a data file opened for reading text (error 53 when it is missing).
-  static LineReader OpenFile(std::string_view path, std::size_t chunkSize = 64 * 1024,
+  static LineReader OpenFile(std::string_view path, std::size_t chunkSize = kReadChunk,
                              std::size_t longestLine = kLongestLine);
 
   LineReader(LineReader&&) noexcept;

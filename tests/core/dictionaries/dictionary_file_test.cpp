@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/files/line_reader.h"
 #include "temp_folder.h"
 #include "core/text/app_error.h"
 
@@ -115,7 +114,7 @@ TEST(DictionaryListTest, AHugeLineIsCutWithANote) {
   EXPECT_EQ(ReadDictionaryList(path, kWordDictionaryFormat).headwords, (std::vector<std::string>{"HUGE", "WORD"}));
   const std::optional<DictionaryEntry> entry = LookUpDictionaryEntry(path, kWordDictionaryFormat, "huge");
   ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(entry->definition, "HUGE: " + huge.substr(5, kLongestLine - 5) + std::string(kCutEntryNote));
+  EXPECT_EQ(entry->definition, "HUGE: " + huge.substr(5, kLongestDictionaryLine - 5) + std::string(kCutEntryNote));
   ASSERT_TRUE(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word").has_value());
   EXPECT_EQ(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word")->definition, "WORD: Speech");
 }
