@@ -1,7 +1,8 @@
 // Chapter reading and the line reader against the plain rules: the lines of
 // a file, read in chunks of any size, are the lines of the text split one
-// character at a time; a chapter is its heading line and the lines after it
-// up to the next heading line; a verse is cut by its digits.
+// character at a time, each longer than the longest line cut to its
+// beginning; a chapter is its heading line and the lines after it up to the
+// next heading line; a verse is cut by its digits.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -47,9 +48,13 @@ std::optional<std::string> ModelChapter(const std::vector<std::string>& lines, s
   return text;
 }
 
-std::vector<std::string> AllLines(vl::LineReader& reader) {
+std::vector<std::string> AllLines(vl::LineReader& reader, std::vector<bool>* cut = nullptr) {
   std::vector<std::string> lines;
-  for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
+  if (cut) cut->clear();
+  for (std::string_view line; reader.Next(line);) {
+    lines.emplace_back(line);
+    if (cut) cut->push_back(reader.LineWasCut());
+  }
   return lines;
 }
 
@@ -60,19 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto chapter = in.ConsumeIntegralInRange<std::int16_t>(-2, 12);
   const int verse = in.ConsumeIntegralInRange(0, 40);
   const std::size_t chunk = in.ConsumeIntegralInRange<std::size_t>(1, 64);
+  // Half the time lines are cut at a few characters, so that cutting meets
+  // every chunk boundary and line end.
+  const std::size_t longest = in.ConsumeBool() ? in.ConsumeIntegralInRange<std::size_t>(1, 40) : vl::kLongestLine;
   const std::string text = in.ConsumeRemainingBytesAsString();
-  const std::vector<std::string> lines = fuzz::SplitLines(text);
+  std::vector<bool> linesCut;
+  const std::vector<std::string> lines = fuzz::CutLines(fuzz::SplitLines(text), longest, &linesCut);
 
-  vl::LineReader inMemory(text);
-  FUZZ_CHECK(AllLines(inMemory) == lines);
+  std::vector<bool> readCut;
+  vl::LineReader inMemory(text, longest);
+  FUZZ_CHECK(AllLines(inMemory, &readCut) == lines && readCut == linesCut);
   const fuzz::Folder& folder = fuzz::TheFolder();
   folder.Write("book.txt", text);
-  vl::LineReader fromFile = vl::LineReader::OpenFile(folder / "book.txt", chunk);
-  FUZZ_CHECK(AllLines(fromFile) == lines);
+  vl::LineReader fromFile = vl::LineReader::OpenFile(folder / "book.txt", chunk, longest);
+  FUZZ_CHECK(AllLines(fromFile, &readCut) == lines && readCut == linesCut);
 
   bool failed = false;
   const std::optional<std::string> expected = ModelChapter(lines, chapter, failed);
-  vl::LineReader chunked = vl::LineReader::OpenFile(folder / "book.txt", chunk);
+  vl::LineReader chunked = vl::LineReader::OpenFile(folder / "book.txt", chunk, longest);
   try {
     const std::optional<std::string> chapterText = vl::ReadChapter(chunked, chapter);
     FUZZ_CHECK(!failed && chapterText == expected);

@@ -1,7 +1,9 @@
 // The dictionary files: the list is line 1 as caption and field 1 of every
 // further line; a lookup finds the first line after the caption whose field
 // 1, upper-cased, is the typed word trimmed and upper-cased, and shows its
-// fields as the plain split at the separator gives them.
+// fields as the plain split at the separator gives them. Sometimes a line
+// past the longest line is added: it counts cut to its beginning, and its
+// definition ends with the note that says so.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -35,11 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const vl::DictionaryFormat format = in.ConsumeBool() ? vl::kWordDictionaryFormat : vl::kNamesDictionaryFormat;
   const std::string typed = in.ConsumeRandomLengthString(16);
-  const std::string content = in.ConsumeRemainingBytesAsString();
+  const bool huge = in.ConsumeBool() && in.ConsumeBool() && in.ConsumeBool();
+  std::string content = in.ConsumeRemainingBytesAsString();
+  if (huge) {
+    // The input's own text, repeated past the longest line, as a last line.
+    const std::string piece = content.empty() ? std::string("x") : content;
+    std::string line = typed + std::string(1, format.separator);
+    while (line.size() <= vl::kLongestDictionaryLine) line += piece;
+    content += "\r\n" + line;
+  }
   const fuzz::Folder& folder = fuzz::TheFolder();
   folder.Write("dictionary.txt", content);
   const std::string path = folder / "dictionary.txt";
-  const std::vector<std::string> lines = fuzz::SplitLines(content);
+  std::vector<bool> cut;
+  const std::vector<std::string> lines = fuzz::CutLines(fuzz::SplitLines(content), vl::kLongestDictionaryLine, &cut);
 
   const vl::DictionaryContents contents = vl::ReadDictionaryList(path, format);
   FUZZ_CHECK(contents.caption.has_value() == !lines.empty());
@@ -56,9 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string wanted = vl::cp1252::Upper(Trim(word));
   std::optional<std::vector<std::string>> fields;
+  bool fieldsCut = false;
   for (std::size_t i = 1; i < lines.size() && !fields; ++i) {
     std::vector<std::string> split = Split(lines[i], format.separator);
-    if (vl::cp1252::Upper(split[0]) == wanted) fields = std::move(split);
+    if (vl::cp1252::Upper(split[0]) == wanted) {
+      fields = std::move(split);
+      fieldsCut = cut[i];
+    }
   }
 
   std::optional<vl::DictionaryEntry> entry;
@@ -73,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(entry.has_value() == fields.has_value());
   if (!entry) return 0;
   fields->resize(std::max<std::size_t>(fields->size(), 3));
-  FUZZ_CHECK(entry->definition == vl::cp1252::Upper((*fields)[0]) + ": " + (*fields)[1]);
+  FUZZ_CHECK(entry->definition == vl::cp1252::Upper((*fields)[0]) + ": " + (*fields)[1] +
+                                      (fieldsCut ? std::string(vl::kCutEntryNote) : std::string()));
   if (format.hasReferences) {
     FUZZ_CHECK(entry->references == Split((*fields)[2], ';'));
   } else {

@@ -47,6 +47,18 @@ inline std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+// The lines as a reader that keeps at most longest characters of a line
+// gives them: each longer line cut to its beginning, flagged in cut.
+inline std::vector<std::string> CutLines(std::vector<std::string> lines, std::size_t longest,
+                                         std::vector<bool>* cut = nullptr) {
+  if (cut) cut->clear();
+  for (std::string& line : lines) {
+    if (cut) cut->push_back(line.size() > longest);
+    if (line.size() > longest) line.resize(longest);
+  }
+  return lines;
+}
+
 // ASCII upper case: enough for models that only compare upper-cased ASCII.
 inline std::string UpperAscii(std::string_view text) {
   std::string out(text);

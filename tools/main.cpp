@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "  --no-names          write the names dictionary with its caption only\n"
     "  --psalm-titles      put the canonical Psalm titles before verse 1\n"
     "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
-    "  --force             replace an existing bible.dat in OUTDIR\n"
+    "  --force             replace what an earlier import wrote into OUTDIR (never other files)\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
     "  --list              list the installed modules and exit\n"
     "  --quiet             no progress on standard error\n"

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -70,9 +73,10 @@ TEST(DataFolderWriter, RefusesAnExistingCatalogueWithoutForce) {
 
 TEST(DataFolderWriter, ForceReplacesTheOldData) {
   TempFolder out("vl-import-force", TempFolder::Start::Absent);
-  fs::create_directories(out.Path() / "ot");
-  Write(out.Path() / "bible.dat", "old");
-  Write(out.Path() / "ot" / "Stale.txt", "stale");
+  DataFolderWriter earlier(out.Path(), false);
+  earlier.Add("ot/Stale.txt", "stale");
+  earlier.Add("bible.dat", "old");
+  earlier.Commit();
   DataFolderWriter w(out.Path(), true);
   w.Add("ot/Genesis.txt", "g");
   w.Add("bible.dat", "new");
@@ -81,6 +85,84 @@ TEST(DataFolderWriter, ForceReplacesTheOldData) {
   EXPECT_EQ(Read(out.Path() / "ot/Genesis.txt"), "g");
   EXPECT_FALSE(fs::exists(out.Path() / "ot" / "Stale.txt"));
   EXPECT_EQ(EntriesBeside(out.Path()), 0);
+}
+
+// What an import finds in its way; each is refused and left byte for byte.
+struct InTheWayCase {
+  const char* name;
+  bool force;
+  bool earlierImport;                          // an import wrote the folder first
+  std::vector<std::pair<std::string, std::string>> userFiles;  // written after it
+  std::string named;                           // what the message names
+};
+void PrintTo(const InTheWayCase& c, std::ostream* os) { *os << c.name; }
+
+class InTheWayTest : public testing::TestWithParam<InTheWayCase> {};
+
+TEST_P(InTheWayTest, IsRefusedAndKeptByteForByte) {
+  const InTheWayCase& c = GetParam();
+  TempFolder out("vl-import-way", TempFolder::Start::Absent);
+  fs::create_directories(out.Path());
+  if (c.earlierImport) {
+    DataFolderWriter earlier(out.Path(), false);
+    earlier.Add("ot/Genesis.txt", "earlier genesis");
+    earlier.Add("bible.dat", "earlier");
+    earlier.Commit();
+  }
+  for (const auto& [relative, bytes] : c.userFiles) {
+    fs::create_directories((out.Path() / relative).parent_path());
+    Write(out.Path() / relative, bytes);
+  }
+  const auto add = [](DataFolderWriter& w) {
+    w.Add("ot/Genesis.txt", "g");
+    w.Add("nt/John.txt", "j");
+    w.Add("dictionary.txt", "d");
+    w.Add("names.txt", "n");
+    w.Add("units.rtf", "u");
+    w.Add("bible.dat", "new");
+  };
+  try {
+    DataFolderWriter w(out.Path(), c.force);
+    add(w);
+    w.Commit();
+    FAIL() << "no error";
+  } catch (const ImportError& e) {
+    EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("nothing was replaced"), std::string::npos) << e.what();
+  }
+  for (const auto& [relative, bytes] : c.userFiles) EXPECT_EQ(Read(out.Path() / relative), bytes) << relative;
+  if (c.earlierImport) {
+    EXPECT_EQ(Read(out.Path() / "bible.dat"), "earlier");
+  }
+  EXPECT_EQ(EntriesBeside(out.Path()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InTheWayTest,
+    testing::Values(
+        InTheWayCase{"UsersFilesWithoutCatalogue", false, false,
+                     {{"ot/Notes.txt", "mine"}, {"nt/Letters.txt", "mine too"}, {"dictionary.txt", "my words"},
+                      {"names.txt", "my names"}, {"units.rtf", "{\\rtf1 mine}"}},
+                     "ot, nt, dictionary.txt, names.txt, units.rtf"},
+        InTheWayCase{"UsersFilesWithoutCatalogueForced", true, false,
+                     {{"ot/Notes.txt", "mine"}, {"dictionary.txt", "my words"}},
+                     "ot, dictionary.txt"},
+        InTheWayCase{"ForeignCatalogueForced", true, false, {{"bible.dat", "someone's"}}, "bible.dat"},
+        InTheWayCase{"UsersFileInsideAnEarlierImport", true, true, {{"ot/Notes.txt", "mine"}}, "ot"},
+        InTheWayCase{"UsersFileBesideAnEarlierImport", true, true, {{"units.rtf", "my units"}}, "units.rtf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFolderWriter, ForceLeavesTheUsersOtherFilesAlone) {
+  TempFolder out("vl-import-others", TempFolder::Start::Absent);
+  DataFolderWriter earlier(out.Path(), false);
+  earlier.Add("bible.dat", "old");
+  earlier.Commit();
+  Write(out.Path() / "my notes.txt", "notes");
+  DataFolderWriter w(out.Path(), true);
+  w.Add("bible.dat", "new");
+  w.Commit();
+  EXPECT_EQ(Read(out.Path() / "bible.dat"), "new");
+  EXPECT_EQ(Read(out.Path() / "my notes.txt"), "notes");
 }
 
 TEST(DataFolderWriter, MissingParentIsAnError) {

@@ -14,6 +14,9 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/dictionaries/dictionary_file.h"
 #include "core/library/bible_library.h"
@@ -616,6 +619,31 @@ TEST(Import, ExistingCatalogueIsKeptWithoutForce) {
   std::ofstream(folder.Path() / "bible.dat") << "old";
   EXPECT_THROW(Import(QuietImport(folder.Path(), "KJV")), ImportError);
   EXPECT_FALSE(fs::exists(folder.Path() / "ot"));
+}
+
+// The tool run on a folder of the user's files that holds no catalogue, with
+// and without --force: it stops before writing, names what is in its way,
+// and every file stays byte for byte.
+TEST(Import, ToolLeavesAFolderOfTheUsersFilesAlone) {
+  TempFolder folder("vl-import-users", TempFolder::Start::Made);
+  const std::vector<std::pair<std::string, std::string>> files{
+      {"ot/Psalms notes.txt", "my notes"}, {"nt/Letters.txt", "my letters"}, {"dictionary.txt", "my words"},
+      {"names.txt", "my names"},         {"units.rtf", "{\\rtf1 my units}"}};
+  for (const auto& [relative, bytes] : files) folder.Write(relative, bytes);
+  for (const char* force : {"", " --force"}) {
+    SCOPED_TRACE(force);
+    const std::string command = std::string("'" VERSALUME_IMPORT_TOOL "' --quiet --module KJV") + force + " '" +
+                                folder.Path().string() + "' 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string said;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, n);
+    EXPECT_NE(::pclose(pipe), 0);
+    EXPECT_NE(said.find("ot, nt, dictionary.txt, names.txt, units.rtf"), std::string::npos) << said;
+    for (const auto& [relative, bytes] : files) EXPECT_EQ(folder.Read(relative), bytes) << relative;
+    EXPECT_FALSE(fs::exists(folder.Path() / "bible.dat"));
+  }
 }
 
 }  // namespace

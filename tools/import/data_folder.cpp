@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <system_error>
+#include <vector>
 
 namespace vl::import {
 namespace fs = std::filesystem;
@@ -48,6 +50,88 @@ class TemporaryFolder {
   fs::path path_;
 };
 
+// The top-level entries that an import writes, in the catalogue's order.
+const std::vector<std::string>& ImportEntries() {
+  static const std::vector<std::string> entries{kCatalogue,  "ot",        "nt",         "dictionary.txt",
+                                                "names.txt", "units.rtf", kImportMarker};
+  return entries;
+}
+
+// The top-level entries of files: those an import writes in their order,
+// then any other.
+std::vector<std::string> TopLevelOf(const std::map<std::string, std::string>& files) {
+  std::set<std::string> entries;
+  for (const auto& [relative, bytes] : files) entries.insert(fs::path(relative).begin()->string());
+  std::vector<std::string> ordered;
+  for (const std::string& entry : ImportEntries()) {
+    if (entries.erase(entry)) ordered.push_back(entry);
+  }
+  ordered.insert(ordered.end(), entries.begin(), entries.end());
+  return ordered;
+}
+
+// The files an earlier import listed in its marker; none without one.
+std::set<std::string> EarlierImport(const fs::path& target) {
+  std::set<std::string> files;
+  std::error_code ec;
+  // Only a plain file can be a marker: a pipe would keep the import waiting.
+  if (!fs::is_regular_file(fs::symlink_status(target / kImportMarker, ec))) return files;
+  std::ifstream marker(target / kImportMarker, std::ios::binary);
+  for (std::string line; std::getline(marker, line);) {
+    if (!line.empty() && line[0] != '#') files.insert(line);
+  }
+  return files;
+}
+
+// True when entry and everything below it are files of the earlier import.
+bool WrittenByEarlierImport(const fs::path& target, const std::string& entry, const std::set<std::string>& earlier) {
+  if (entry == kImportMarker) return true;
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(target / entry, ec);
+  if (fs::is_regular_file(status)) return earlier.count(entry) > 0;
+  if (!fs::is_directory(status)) return false;
+  for (fs::recursive_directory_iterator it(target / entry, ec), end; it != end; it.increment(ec)) {
+    if (ec) return false;
+    const fs::file_status inner = it->symlink_status(ec);
+    if (fs::is_directory(inner)) continue;
+    const std::string relative = it->path().lexically_relative(target).generic_string();
+    if (!fs::is_regular_file(inner) || earlier.count(relative) == 0) return false;
+  }
+  return !ec;
+}
+
+// The target's entries of the given names that may not be replaced.
+std::vector<std::string> EntriesInTheWay(const fs::path& target, const std::vector<std::string>& entries, bool force) {
+  std::vector<std::string> inTheWay;
+  std::error_code ec;
+  if (!fs::is_directory(target, ec)) return inTheWay;
+  const std::set<std::string> earlier = force ? EarlierImport(target) : std::set<std::string>{};
+  for (const std::string& entry : entries) {
+    if (!fs::exists(fs::symlink_status(target / entry, ec))) continue;
+    if (!force || !WrittenByEarlierImport(target, entry, earlier)) inTheWay.push_back(entry);
+  }
+  return inTheWay;
+}
+
+void RefuseEntriesInTheWay(const fs::path& target, const std::vector<std::string>& entries, bool force) {
+  const std::vector<std::string> inTheWay = EntriesInTheWay(target, entries, force);
+  if (inTheWay.empty()) return;
+  std::string names;
+  for (const std::string& entry : inTheWay) names += (names.empty() ? "" : ", ") + entry;
+  if (force) {
+    throw ImportError(target.string() + " holds " + names +
+                      ", which no earlier import wrote; nothing was replaced (move them away, or choose another folder)");
+  }
+  throw ImportError(target.string() + " already holds " + names +
+                    "; nothing was replaced (choose an empty folder, or use --force to replace an earlier import)");
+}
+
+std::string MarkerText(const std::map<std::string, std::string>& files) {
+  std::string text = "# Written by versalume-import; --force replaces these files and no others.\n";
+  for (const auto& [relative, bytes] : files) text += relative + "\n";
+  return text;
+}
+
 }  // namespace
 
 DataFolderWriter::DataFolderWriter(fs::path target, bool force) : force_(force) {
@@ -64,6 +148,7 @@ DataFolderWriter::DataFolderWriter(fs::path target, bool force) : force_(force) 
   if (!fs::is_directory(target_.parent_path(), ec)) {
     throw ImportError("the folder " + target_.parent_path().string() + " does not exist");
   }
+  RefuseEntriesInTheWay(target_, ImportEntries(), force_);
 }
 
 void DataFolderWriter::Add(const std::string& relativePath, std::string bytes) {
@@ -71,6 +156,9 @@ void DataFolderWriter::Add(const std::string& relativePath, std::string bytes) {
 }
 
 void DataFolderWriter::Commit() {
+  files_[kImportMarker] = MarkerText(files_);
+  // The target may have changed while the import ran.
+  RefuseEntriesInTheWay(target_, TopLevelOf(files_), force_);
   TemporaryFolder temp(target_);
   std::set<std::string> topLevel;
   for (const auto& [relative, bytes] : files_) {
@@ -91,12 +179,17 @@ void DataFolderWriter::Commit() {
   const fs::path trash = temp.Path() / ".replaced";
   fs::create_directory(trash, ec);
   if (fs::exists(target_ / kCatalogue, ec)) Rename(target_ / kCatalogue, trash / kCatalogue);
+  // The marker goes in just before the catalogue.
   for (const std::string& entry : topLevel) {
-    if (entry == kCatalogue) continue;
+    if (entry == kCatalogue || entry == kImportMarker) continue;
     if (fs::exists(fs::symlink_status(target_ / entry, ec))) Rename(target_ / entry, trash / entry);
     Rename(temp.Path() / entry, target_ / entry);
   }
-  if (topLevel.count(kCatalogue)) Rename(temp.Path() / kCatalogue, target_ / kCatalogue);
+  for (const char* last : {kImportMarker, kCatalogue}) {
+    if (!topLevel.count(last)) continue;
+    if (fs::exists(fs::symlink_status(target_ / last, ec))) Rename(target_ / last, trash / last);
+    Rename(temp.Path() / last, target_ / last);
+  }
 }
 
 }  // namespace vl::import

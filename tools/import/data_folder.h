@@ -10,6 +10,10 @@
 // When the target exists (the program's own folder), its entries are moved
 // in one by one and the catalogue "bible.dat" last, so that a reader sees
 // either the complete data or no catalogue.
+//
+// Nothing of the user's is replaced: without force an existing entry of the
+// same name as one the import writes stops the import, and with force only
+// files that an earlier import wrote (listed in its marker file) give way.
 namespace vl::import {
 
 class ImportError : public std::runtime_error {
@@ -20,14 +24,15 @@ class ImportError : public std::runtime_error {
 class DataFolderWriter {
  public:
   // Throws ImportError when target already holds a catalogue and force is
-  // false, or when target exists and is not a folder.
+  // false, when it holds an entry that the import would replace and may not
+  // (see above), or when target exists and is not a folder.
   DataFolderWriter(std::filesystem::path target, bool force);
 
   // relativePath uses "/" ('ot/Genesis.txt').
   void Add(const std::string& relativePath, std::string bytes);
 
-  // Writes everything and moves it into place; throws ImportError (and
-  // leaves no temporary folder) when it cannot.
+  // Writes everything, with the marker, and moves it into place; throws
+  // ImportError (and leaves no temporary folder) when it cannot.
   void Commit();
 
   std::size_t FileCount() const { return files_.size(); }
@@ -39,5 +44,7 @@ class DataFolderWriter {
 };
 
 inline constexpr const char* kCatalogue = "bible.dat";
+// Lists, one a line, the files that the import wrote into the folder.
+inline constexpr const char* kImportMarker = ".versalume-import";
 
 }  // namespace vl::import

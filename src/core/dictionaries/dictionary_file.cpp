@@ -37,7 +37,7 @@ std::string_view FirstField(std::string_view line, char separator) { return line
 }  // namespace
 
 DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat format) {
-  LineReader reader = LineReader::OpenFile(path);
+  LineReader reader = LineReader::OpenFile(path, kReadChunk, kLongestDictionaryLine);
   DictionaryContents contents;
   std::string_view line;
   if (!reader.Next(line)) return contents;
@@ -50,7 +50,7 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
                                                      std::string_view typedWord,
                                                      const std::function<void()>& afterOpening) {
   const std::string searchWord = cp1252::Upper(TrimBlanks(typedWord));
-  LineReader reader = LineReader::OpenFile(path);
+  LineReader reader = LineReader::OpenFile(path, kReadChunk, kLongestDictionaryLine);
   if (afterOpening) afterOpening();
   std::string_view line;
   if (!reader.Next(line)) return std::nullopt;  // the caption is never matched
@@ -58,7 +58,9 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
   while (reader.Next(line)) {
     if (cp1252::Upper(FirstField(line, format.separator)) != searchWord) continue;
     splitter.Phrase(std::string(line));
-    return EntryOf(splitter, format);
+    DictionaryEntry entry = EntryOf(splitter, format);
+    if (reader.LineWasCut()) entry.definition += kCutEntryNote;
+    return entry;
   }
   return std::nullopt;
 }

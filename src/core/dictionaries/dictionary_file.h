@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,11 +33,19 @@ struct DictionaryContents {
 DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat format);
 
 struct DictionaryEntry {
-  // The headword upper-cased, ": ", then the definition.
+  // The headword upper-cased, ": ", then the definition. A line too long to
+  // read whole gives its beginning and then kCutEntryNote.
   std::string definition;
   // Word dictionary only: the references exactly as written, blanks kept.
   std::vector<std::string> references;
 };
+
+// The longest dictionary line read whole: its text goes into one box, whose
+// layout time grows faster than its length.
+inline constexpr std::size_t kLongestDictionaryLine = 1024 * 1024;
+
+inline constexpr std::string_view kCutEntryNote =
+    "\r\n\r\n[This entry is too long to show whole: only its first megabyte is shown.]";
 
 // Looks up the first line whose headword, upper-cased, equals the typed word
 // trimmed of blanks and upper-cased. The file is opened first (a missing or

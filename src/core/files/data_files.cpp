@@ -1,7 +1,12 @@
 #include "core/files/data_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -81,9 +86,48 @@ fs::path CheckedPath(std::string_view path) {
   return resolved;
 }
 
+// A pipe, device or socket in a data file's place is refused, not waited on:
+// opening without blocking keeps a pipe with no writer from stopping the
+// program, and a device such as /dev/zero never ends.
+constexpr int kNotRegular = -1;
+
+int OpenFlags(const char* mode) {
+  if (std::strcmp(mode, "rb") == 0) return O_RDONLY;
+  if (std::strcmp(mode, "r+b") == 0) return O_RDWR;
+  return O_RDWR | O_CREAT | O_TRUNC;  // "w+b" and "wb"
+}
+
+// fopen for regular files only; null with errno set, or kNotRegular in
+// *failure for any other kind of file.
+std::FILE* OpenRegular(const fs::path& resolved, const char* mode, int* failure) {
+  *failure = 0;
+  const int fd = ::open(resolved.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    *failure = errno;
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    *failure = kNotRegular;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, mode[0] == 'w' ? "w+b" : mode);
+  if (!f) {
+    *failure = errno;
+    ::close(fd);
+  }
+  return f;
+}
+
 DataFile Open(const fs::path& resolved, const char* mode) {
-  std::FILE* f = std::fopen(resolved.c_str(), mode);
-  if (!f) ThrowOpenError(resolved, errno);
+  int failure = 0;
+  std::FILE* f = OpenRegular(resolved, mode, &failure);
+  if (!f) {
+    if (failure == kNotRegular) throw AppError::NotAPlainFile(ShownPath(resolved));
+    ThrowOpenError(resolved, failure);
+  }
   return DataFile(f, resolved.string());
 }
 
@@ -91,8 +135,10 @@ DataFile Open(const fs::path& resolved, const char* mode) {
 // Reading asks for no write access, so a read-only data folder still works.
 DataFile OpenRecordAccess(std::string_view path, const char* mode) {
   const fs::path resolved = CheckedPath(path);
-  if (std::FILE* f = std::fopen(resolved.c_str(), mode)) return DataFile(f, resolved.string());
-  if (errno != ENOENT) ThrowOpenError(resolved, errno);
+  int failure = 0;
+  if (std::FILE* f = OpenRegular(resolved, mode, &failure)) return DataFile(f, resolved.string());
+  if (failure == kNotRegular) throw AppError::NotAPlainFile(ShownPath(resolved));
+  if (failure != ENOENT) ThrowOpenError(resolved, failure);
   return Open(resolved, "w+b");
 }
 

@@ -21,10 +21,11 @@ std::size_t LineEnd(std::string_view text, std::size_t from) {
   return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
 }
 
-LineReader::LineReader(std::string_view text) : data_(text) {}
+LineReader::LineReader(std::string_view text, std::size_t longestLine)
+    : data_(text), longestLine_(longestLine == 0 ? 1 : longestLine) {}
 
-LineReader::LineReader(DataFile file, std::size_t chunkSize)
-    : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize) {}
+LineReader::LineReader(DataFile file, std::size_t chunkSize, std::size_t longestLine)
+    : file_(std::move(file)), chunkSize_(chunkSize == 0 ? 1 : chunkSize), longestLine_(longestLine == 0 ? 1 : longestLine) {}
 
 namespace {
 
@@ -54,31 +55,34 @@ LineReader::~LineReader() {
   }
 }
 
-LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize) {
-  return LineReader(OpenDataFileForReading(path), chunkSize);
+LineReader LineReader::OpenFile(std::string_view path, std::size_t chunkSize, std::size_t longestLine) {
+  return LineReader(OpenDataFileForReading(path), chunkSize, longestLine);
 }
 
-// Moves the unread rest to the front and appends one chunk; false at the end.
-// The buffer grows without being cleared first: it is written before it is read.
+// Moves the unread rest to the front and appends at least one chunk; false
+// at the end. A long rest is matched by as long a read, so that moving it
+// costs no more than reading did. The buffer grows without being cleared
+// first: it is written before it is read.
 bool LineReader::Refill() {
   if (!file_) return false;
   const std::size_t rest = data_.size() - pos_;
+  const std::size_t wanted = std::max(chunkSize_, rest);
   if (!buffer_ && !SpareBuffers().empty()) {
     buffer_ = std::move(SpareBuffers().back().bytes);
     capacity_ = SpareBuffers().back().capacity;
     SpareBuffers().pop_back();
   }
-  if (rest + chunkSize_ > capacity_) {
-    const std::size_t grown = std::max(capacity_ * 2, rest + chunkSize_);
+  if (rest + wanted > capacity_) {
+    const std::size_t grown = std::max(capacity_ * 2, rest + wanted);
     auto fresh = std::make_unique_for_overwrite<char[]>(grown);
     if (rest > 0) std::memcpy(fresh.get(), data_.data() + pos_, rest);
     buffer_ = std::move(fresh);
     capacity_ = grown;
-  } else if (rest > 0) {
+  } else if (rest > 0 && data_.data() + pos_ != buffer_.get()) {
     std::memmove(buffer_.get(), data_.data() + pos_, rest);
   }
   pos_ = 0;
-  const std::size_t got = std::fread(buffer_.get() + rest, 1, chunkSize_, file_.Handle());
+  const std::size_t got = std::fread(buffer_.get() + rest, 1, wanted, file_.Handle());
   if (got == 0) {
     if (std::ferror(file_.Handle())) file_.ThrowAccessError();
     file_.Close();
@@ -87,25 +91,68 @@ bool LineReader::Refill() {
   return got > 0;
 }
 
-bool LineReader::Next(std::string_view& line) {
+// Gives the beginning of an overlong line; its rest is passed over before
+// the next line is read, since line must stay valid until then.
+void LineReader::CutLine(std::string_view& line) {
+  line = data_.substr(pos_, longestLine_);
+  pos_ += longestLine_;
+  cut_ = true;
+  dropRest_ = true;
+}
+
+// Reads on to the end of the line pos_ lies in, keeping nothing of it.
+void LineReader::DropRestOfLine() {
+  dropRest_ = false;
   for (;;) {
-    const char* begin = data_.data() + pos_;
     const std::size_t left = data_.size() - pos_;
-    const void* cr = left == 0 ? nullptr : std::memchr(begin, '\r', left);  // begin may be null when empty
+    const void* cr = left == 0 ? nullptr : std::memchr(data_.data() + pos_, '\r', left);
+    if (cr) {
+      pos_ = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data()) + 1;
+      if (pos_ == data_.size()) Refill();
+      if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+      return;
+    }
+    pos_ = data_.size();
+    if (!Refill()) return;
+  }
+}
+
+bool LineReader::Next(std::string_view& line) {
+  if (dropRest_) DropRestOfLine();
+  cut_ = false;
+  std::size_t searched = pos_;  // no CR before it in this line
+  for (;;) {
+    const std::size_t left = data_.size() - searched;
+    const void* cr = left == 0 ? nullptr : std::memchr(data_.data() + searched, '\r', left);  // data may be null when empty
     if (cr) {
       std::size_t end = static_cast<const char*>(cr) - data_.data();
+      if (end - pos_ > longestLine_) {
+        CutLine(line);
+        return true;
+      }
       // A CR at the very end of the buffer may still be followed by a LF.
       if (end + 1 == data_.size()) {
         const std::size_t lineLength = end - pos_;
-        if (Refill()) continue;
-        end = pos_ + lineLength;  // Refill moved the unread rest to the front
+        if (Refill()) {
+          searched = lineLength;  // Refill moved the unread rest to the front
+          continue;
+        }
+        end = pos_ + lineLength;
       }
       line = data_.substr(pos_, end - pos_);
       pos_ = end + 1;
       if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
       return true;
     }
-    if (Refill()) continue;
+    const std::size_t lineSoFar = data_.size() - pos_;
+    if (lineSoFar > longestLine_) {
+      CutLine(line);
+      return true;
+    }
+    if (Refill()) {
+      searched = lineSoFar;
+      continue;
+    }
     if (pos_ >= data_.size()) return false;
     line = data_.substr(pos_);
     pos_ = data_.size();
@@ -152,6 +199,8 @@ std::size_t LineReader::FindLineStartingWith(std::size_t from, char first, char 
 }
 
 bool LineReader::SkipToLineStartingWith(char first, char alternative) {
+  if (dropRest_) DropRestOfLine();
+  cut_ = false;
   std::size_t from = pos_;
   for (;;) {
     const std::size_t found = FindLineStartingWith(from, first, alternative);
@@ -161,10 +210,13 @@ bool LineReader::SkipToLineStartingWith(char first, char alternative) {
     }
     // Keep the last line of the buffer, which may go on in the next chunk,
     // and the line before it when the buffer ends between a CR and its LF.
+    // Before from only a CR right before it can lie after pos_, so the look
+    // back stops there and a buffer without CRs is not searched again.
     const std::size_t scanned = data_.size();
+    const std::size_t lowest = std::max(pos_, from > 0 ? from - 1 : 0);
     const char* data = data_.data();
     const auto lastCr = [&](std::size_t end) -> std::size_t {
-      for (std::size_t i = end; i > pos_; --i) {
+      for (std::size_t i = end; i > lowest; --i) {
         if (data[i - 1] == '\r') return i - 1;
       }
       return std::string_view::npos;
@@ -172,6 +224,13 @@ bool LineReader::SkipToLineStartingWith(char first, char alternative) {
     std::size_t cr = lastCr(scanned);
     if (cr != std::string_view::npos && cr + 1 == scanned) cr = lastCr(cr);
     if (cr != std::string_view::npos) pos_ = cr + 1 + (data[cr + 1] == '\n' ? 1 : 0);
+    // The kept line was not wanted: past the longest line its rest need not
+    // be kept at all.
+    if (data_.size() - pos_ > longestLine_) {
+      DropRestOfLine();
+      from = pos_;
+      continue;
+    }
     const std::size_t kept = pos_;
     if (!Refill()) {
       pos_ = data_.size();

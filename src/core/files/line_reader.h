@@ -15,15 +15,24 @@ bool StartsLine(std::string_view text, std::size_t pos);
 // Where the line holding from ends: at its CR, or at the end of the text.
 std::size_t LineEnd(std::string_view text, std::size_t from);
 
+// The longest line kept whole. A longer one (a file without CRs is one line)
+// is cut there and the rest passed over, so that no file can fill memory or
+// keep the window waiting.
+inline constexpr std::size_t kLongestLine = 4 * 1024 * 1024;
+// How much a file reader reads at a time.
+inline constexpr std::size_t kReadChunk = 64 * 1024;
+
 // Reads lines: CR LF ends a line, a CR alone ends a line, a LF alone does not
 // (it stays inside the line). A last line without an end is still a line.
-// Reads a file in chunks, so a caller that stops early reads no further.
+// Reads a file in chunks, so a caller that stops early reads no further; the
+// work is linear in the bytes read, however the lines fall.
 class LineReader {
  public:
   // Over text already in memory.
-  explicit LineReader(std::string_view text);
+  explicit LineReader(std::string_view text, std::size_t longestLine = kLongestLine);
   // Over a data file opened for reading text (error 53 when it is missing).
-  static LineReader OpenFile(std::string_view path, std::size_t chunkSize = 64 * 1024);
+  static LineReader OpenFile(std::string_view path, std::size_t chunkSize = kReadChunk,
+                             std::size_t longestLine = kLongestLine);
 
   LineReader(LineReader&&) noexcept;
   LineReader& operator=(LineReader&&) noexcept;
@@ -31,6 +40,9 @@ class LineReader {
 
   // The next line, valid until the following call; false at the end.
   bool Next(std::string_view& line);
+  // True when the line Next gave last was longer than the longest line and
+  // holds only its beginning.
+  bool LineWasCut() const { return cut_; }
 
   // Passes over lines until one that begins with either character, so that
   // the next Next returns it; false (at the end) when there is none. Much
@@ -38,8 +50,10 @@ class LineReader {
   bool SkipToLineStartingWith(char first, char alternative);
 
  private:
-  LineReader(DataFile file, std::size_t chunkSize);
+  LineReader(DataFile file, std::size_t chunkSize, std::size_t longestLine);
   bool Refill();
+  void CutLine(std::string_view& line);
+  void DropRestOfLine();
   std::size_t FindLineStartingWith(std::size_t from, char first, char alternative) const;
 
   DataFile file_;  // closed once read to its end
@@ -48,6 +62,9 @@ class LineReader {
   std::size_t capacity_ = 0;
   std::string_view data_;
   std::size_t pos_ = 0;
+  std::size_t longestLine_ = kLongestLine;
+  bool cut_ = false;
+  bool dropRest_ = false;  // pos_ lies inside a line that was cut
 };
 
 }  // namespace vl

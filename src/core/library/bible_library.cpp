@@ -24,12 +24,35 @@ bool HoldsCatalogue(const fs::path& folder) {
   return fs::is_regular_file(folder / kCatalogueFileName, ec);
 }
 
-// The folders right inside root that hold a catalogue, by name.
-std::vector<fs::path> BibleFoldersInside(const fs::path& root) {
+// The error met when looking for a catalogue in folder, other than its
+// absence: a folder the user may not enter, a loop of links.
+std::error_code CatalogueLookError(const fs::path& folder) {
+  std::error_code ec;
+  const bool isFolder = fs::is_directory(folder, ec);
+  if (isFolder) static_cast<void>(fs::status(folder / kCatalogueFileName, ec));
+  if (ec == std::errc::no_such_file_or_directory) ec.clear();
+  return ec;
+}
+
+DamagedBible Unreadable(const fs::path& folder, std::error_code ec) {
+  const bool denied = ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+  const int number = denied ? err::PermissionDenied : err::PathFileAccessError;
+  return {folder.string(), number, StandardDescription(number)};
+}
+
+// The folders right inside root that hold a catalogue, by name; a folder
+// that cannot be looked into goes to unreadable, so that it is named rather
+// than silently missing. Hidden folders (an import under way) are passed over.
+std::vector<fs::path> BibleFoldersInside(const fs::path& root, std::vector<DamagedBible>& unreadable) {
   std::vector<fs::path> folders;
   std::error_code ec;
   for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec) && HoldsCatalogue(it->path())) folders.push_back(it->path());
+    if (HoldsCatalogue(it->path())) {
+      if (fs::is_directory(it->path(), ec)) folders.push_back(it->path());
+    } else if (it->path().filename().string().rfind('.', 0) != 0) {
+      if (const std::error_code error = CatalogueLookError(it->path())) unreadable.push_back(Unreadable(it->path(), error));
+    }
+    ec.clear();
   }
   // Letter case aside, so 'kjv' and 'Reina' stand as a reader expects.
   auto key = [](const fs::path& p) { return std::make_pair(cp1252::Upper(cp1252::FromUtf8(p.filename().string())), p); };
@@ -75,7 +98,11 @@ BibleLibrary ListBibles(const std::vector<std::string>& roots) {
   for (const std::string& root : roots) {
     if (root.empty()) continue;
     if (HoldsCatalogue(root)) add(root);
-    for (const fs::path& folder : BibleFoldersInside(root)) add(folder);
+    std::vector<DamagedBible> unreadable;
+    for (const fs::path& folder : BibleFoldersInside(root, unreadable)) add(folder);
+    for (DamagedBible& bible : unreadable) {
+      if (seen.insert(FolderIdentity(bible.folder)).second) library.damaged.push_back(std::move(bible));
+    }
   }
   return library;
 }

@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/session/session_record.h"
+#include "core/library/bible_library.h"
+#include "core/text/app_error.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +70,17 @@ std::string StateNameOf(std::string_view dataFolder) {
   return readable.empty() ? hash : readable + "-" + hash;
 }
 
+std::string ResolvedFolder(std::string_view folder) { return FolderIdentity(folder).string(); }
+
+std::vector<std::string> InstanceLockNames(std::string_view dataFolder) {
+  std::vector<std::string> names{StateNameOf(ResolvedFolder(dataFolder)) + ".lock"};
+  struct stat info {};
+  if (::stat(std::string(dataFolder).c_str(), &info) == 0) {
+    names.push_back("device-" + std::to_string(info.st_dev) + "-inode-" + std::to_string(info.st_ino) + ".lock");
+  }
+  return names;
+}
+
 bool FolderIsWritable(std::string_view folder) {
   const std::string path(folder);
   return ::access(path.c_str(), W_OK | X_OK) == 0;
@@ -80,10 +93,14 @@ std::string SessionFilePath(const CatalogueFolder& data, bool folderWritable, st
 }
 
 std::string PrepareSessionFile(const CatalogueFolder& data) {
-  const std::string path = SessionFilePath(data, FolderIsWritable(data.path), UserStateFolder());
+  const CatalogueFolder resolved{ResolvedFolder(data.path), data.place};
+  const bool writable = FolderIsWritable(resolved.path);
+  const std::string path = SessionFilePath(resolved, writable, UserStateFolder());
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return path;
+  const std::string asGiven = SessionFilePath(data, writable, UserStateFolder());
+  if (fs::is_directory(fs::path(asGiven).parent_path(), ec)) return asGiven;
   // Each level made here is private to the user, as state folders should be.
   fs::path level;
   for (const fs::path& part : folder) {
@@ -93,6 +110,19 @@ std::string PrepareSessionFile(const CatalogueFolder& data) {
     fs::permissions(level, fs::perms::owner_all, ec);
   }
   return path;
+}
+
+SessionRecord ReadUserSession(std::string_view sessionFile) {
+  try {
+    return ReadSessionFile(sessionFile);
+  } catch (const AppError& e) {
+    const std::string folder = fs::path(sessionFile).parent_path().string();
+    const bool folderError = e.Number() == err::PathNotFound || e.Number() == err::PermissionDenied;
+    if (!folderError || FolderIsWritable(folder)) throw;
+    throw AppError::AboutFile(e.Number(),
+                              "The folder " + folder + " cannot be written, so the reading position will not be kept",
+                              std::string(sessionFile));
+  }
 }
 
 }  // namespace vl

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session/catalogue_location.h"
+#include "core/session/session_record.h"
 
 // Where the session file lives. A data folder of the user's own keeps it
 // beside the catalogue; a shared or read-only one leaves it to each user's
@@ -20,6 +22,15 @@ std::string UserStateFolder();
 // "/usr/share/versalume" gives "usr-share-versalume-" and 8 hex digits.
 std::string StateNameOf(std::string_view dataFolder);
 
+// The folder with every link resolved, so that each path to one Bible gives
+// one name (FolderIdentity as a text).
+std::string ResolvedFolder(std::string_view folder);
+
+// The locks one copy of the reader holds for the Bible it shows: one named
+// as its state folder (by the resolved path) and one by its device and
+// inode, which tells one folder reached through two mounts.
+std::vector<std::string> InstanceLockNames(std::string_view dataFolder);
+
 // True when this user may create and write files in the folder.
 bool FolderIsWritable(std::string_view folder);
 
@@ -28,9 +39,16 @@ bool FolderIsWritable(std::string_view folder);
 // data folder is shared by every user, so it never holds one user's position.
 std::string SessionFilePath(const CatalogueFolder& data, bool folderWritable, std::string_view userStateFolder);
 
-// SessionFilePath for this user, with its state folder created (owner only)
-// when the file goes there. A folder that cannot be created shows up as the
-// session file's own error when it is opened.
+// SessionFilePath for this user, by the resolved folder, with its state
+// folder created (owner only) when the file goes there. A state folder named
+// after the path as given is still used when it alone exists. A folder that
+// cannot be created shows up as the session file's own error when it is
+// opened.
 std::string PrepareSessionFile(const CatalogueFolder& data);
+
+// ReadSessionFile, except that a session file whose folder cannot be made
+// or written is an error saying so and naming where the position will not
+// be kept.
+SessionRecord ReadUserSession(std::string_view sessionFile);
 
 }  // namespace vl

@@ -1,6 +1,7 @@
 #include "core/session/session_record.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,20 +72,19 @@ namespace {
   int number = err::PathFileAccessError;
   if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) number = err::PermissionDenied;
   if (errnoValue == ENOENT || errnoValue == ENOTDIR) number = err::PathNotFound;
+  if (errnoValue == ENOSPC || errnoValue == EDQUOT) number = err::DiskFull;
   throw AppError::AboutFile(number, ShownPath(target));
 }
 
-// The old file's bytes past record 1, copied in pieces so that a large file
-// never sits in memory whole.
+// The old file's bytes past record 1, at most kSessionTailCopied of them
+// (the caller has looked at the file's size).
 bool CopyBytesPastRecord(const fs::path& from, std::FILE* to) {
   const DataFile old(from, "rb");
   if (!old) return true;  // no old file: nothing to keep
   if (std::fseek(old.Handle(), static_cast<long>(kSessionRecordSize), SEEK_SET) != 0) return false;
-  std::vector<char> chunk(64 * 1024);
-  for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), old.Handle())) > 0;) {
-    if (std::fwrite(chunk.data(), 1, got, to) != got) return false;
-  }
-  return !std::ferror(old.Handle());
+  std::vector<char> tail(kSessionTailCopied);
+  const std::size_t got = std::fread(tail.data(), 1, tail.size(), old.Handle());
+  return !std::ferror(old.Handle()) && std::fwrite(tail.data(), 1, got, to) == got;
 }
 
 // Makes a rename in folder survive a power loss.
@@ -102,23 +102,37 @@ void WriteSessionFile(std::string_view path, const SessionRecord& record) {
   const fs::path target = ResolveDataPath(path);
   std::error_code ec;
   if (fs::is_directory(target, ec)) throw AppError::AboutFile(err::PathFileAccessError, ShownPath(target));
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) ThrowWriteError(target, errno);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) throw AppError::NotAPlainFile(ShownPath(target));
+  if (exists && ::access(target.c_str(), W_OK) != 0) ThrowWriteError(target, errno);
+  if (exists && static_cast<std::uintmax_t>(old.st_size) > kSessionRecordSize + kSessionTailCopied) {
+    WriteRecordFile(target.string(), 0, EncodeSession(record));
+    return;
+  }
 
   fs::path copy = target;
   copy += ".new";
   bool written = false;
+  int error = 0;
   {
-    const DataFile out(copy, "wb");
+    fs::remove(copy, ec);  // a leftover of ours, of whatever kind
+    const DataFile out(copy, "wbx");
     if (!out) ThrowWriteError(target, errno);
     const std::string bytes = EncodeSession(record);
+    errno = 0;
     written = std::fwrite(bytes.data(), 1, bytes.size(), out.Handle()) == bytes.size() &&
               CopyBytesPastRecord(target, out.Handle()) && std::fflush(out.Handle()) == 0 &&
               ::fsync(::fileno(out.Handle())) == 0;
+    if (!written) error = errno != 0 ? errno : EIO;
   }
-  if (!written || std::rename(copy.c_str(), target.c_str()) != 0) {
-    const int error = errno;
+  if (written && std::rename(copy.c_str(), target.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
     fs::remove(copy, ec);
-    ThrowWriteError(target, written ? error : EIO);
+    ThrowWriteError(target, error);
   }
   SyncFolder(target.parent_path());
 }

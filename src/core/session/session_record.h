@@ -34,7 +34,12 @@ SessionRecord DecodeSession(std::string_view bytes);
 SessionRecord ReadSessionFile(std::string_view path);
 // Writes record 1 only; bytes beyond it are kept. The new file is written
 // beside the old one and renamed over it, so that a crash or power loss
-// mid-write leaves either the old record or the new one.
+// mid-write leaves either the old record or the new one. Past
+// kSessionTailCopied bytes after the record, the record is written in place
+// instead, so that closing never copies a large file. A pipe or device in
+// the file's place is an error (75), never read or written.
 void WriteSessionFile(std::string_view path, const SessionRecord& record);
+
+inline constexpr std::size_t kSessionTailCopied = 64 * 1024;
 
 }  // namespace vl

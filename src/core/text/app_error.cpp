@@ -12,6 +12,7 @@ std::string StandardDescription(int number) {
     case err::InternalError: return "Internal error";
     case err::BadFileNameOrNumber: return "Bad file name or number";
     case err::FileNotFound: return "File not found";
+    case err::DiskFull: return "Disk full";
     case err::InputPastEndOfFile: return "Input past end of file";
     case err::PermissionDenied: return "Permission denied";
     case err::PathFileAccessError: return "Path/File access error";
@@ -29,6 +30,16 @@ AppError AppError::AboutFile(int number, std::string path) {
   AppError error(number);
   error.path_ = std::move(path);
   return error;
+}
+
+AppError AppError::AboutFile(int number, std::string description, std::string path) {
+  AppError error(number, std::move(description));
+  error.path_ = std::move(path);
+  return error;
+}
+
+AppError AppError::NotAPlainFile(std::string path) {
+  return AboutFile(err::PathFileAccessError, "Not a file but a device, pipe or socket", std::move(path));
 }
 
 }  // namespace vl

@@ -13,6 +13,7 @@ inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int InternalError = 51;
 inline constexpr int BadFileNameOrNumber = 52;
 inline constexpr int FileNotFound = 53;
+inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccessError = 75;
@@ -30,6 +31,10 @@ class AppError : public std::exception {
   AppError(int number, std::string description);
   // The standard description of number, about the file at path.
   static AppError AboutFile(int number, std::string path);
+  // A description of its own, about the file at path.
+  static AppError AboutFile(int number, std::string description, std::string path);
+  // Error 75 for a pipe, device or socket where a file should be.
+  static AppError NotAPlainFile(std::string path);
 
   int Number() const noexcept { return number_; }
   const std::string& Description() const noexcept { return description_; }

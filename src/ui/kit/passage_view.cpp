@@ -121,6 +121,9 @@ void PassageView::SetText(std::string text, const QString& emptyNote) {
   Q_EMIT TextAboutToBeReplaced();
   marks_.clear();
   text_ = std::move(text);
+  // A NUL (only a damaged file has one) would end the text wherever it is
+  // copied to; a blank keeps every offset.
+  std::replace(text_.begin(), text_.end(), '\0', ' ');
   setPlaceholderText(emptyNote);
   if (!document()->defaultTextOption().tabs().isEmpty()) SetTabStops({});
   setPlainText(IndexText());

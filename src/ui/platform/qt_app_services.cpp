@@ -29,21 +29,27 @@ void QtAppServices::SetCurrentDirectory(const QString& folder) { QDir::setCurren
 QString QtAppServices::CurrentDirectory() const { return QDir::toNativeSeparators(QDir::currentPath()); }
 
 bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
-  if (instanceLock_ && lockedFolder_ == dataFolder) return false;
-  // The lock lives in a folder of this user's own, so that each user runs
+  if (!instanceLocks_.empty() && lockedFolder_ == dataFolder) return false;
+  // The locks live in a folder of this user's own, so that each user runs
   // one copy per Bible and a refused start writes nothing in the data
-  // folder; a crashed first copy leaves a stale lock that is taken over.
+  // folder; a crashed first copy leaves stale locks that are taken over.
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
   const QString lockFolder = !runtime.isEmpty() && QDir::isAbsolutePath(QString::fromLocal8Bit(runtime))
                                  ? QString::fromLocal8Bit(runtime) + QStringLiteral("/versalume")
                                  : PathToQString(UserStateFolder());
   QDir().mkpath(lockFolder);
-  const QString name = PathToQString(StateNameOf(PathFromQString(dataFolder))) + QStringLiteral(".lock");
-  auto lock = std::make_unique<QLockFile>(QDir(lockFolder).filePath(name));
-  lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError;
-  // Switching Bibles moves the lock: the one left is free for another copy.
-  instanceLock_ = std::move(lock);
+  std::vector<std::unique_ptr<QLockFile>> locks;
+  for (const std::string& name : InstanceLockNames(PathFromQString(dataFolder))) {
+    auto lock = std::make_unique<QLockFile>(QDir(lockFolder).filePath(PathToQString(name)));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+      if (lock->error() == QLockFile::LockFailedError) return true;
+      continue;  // a lock that cannot be made does not keep the reader from running
+    }
+    locks.push_back(std::move(lock));
+  }
+  // Switching Bibles moves the locks: the Bible left is free for another copy.
+  instanceLocks_ = std::move(locks);
   lockedFolder_ = dataFolder;
   return false;
 }

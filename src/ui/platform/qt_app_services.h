@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "ui/kit/app_services.h"
 
@@ -30,7 +31,7 @@ class QtAppServices : public AppServices {
   void ShowHelpContents(QWidget* owner, const QString& helpFile) override;
 
  private:
-  std::unique_ptr<QLockFile> instanceLock_;
+  std::vector<std::unique_ptr<QLockFile>> instanceLocks_;
   QString lockedFolder_;
   // One help window, reused while it is open.
   QPointer<HelpViewer> helpViewer_;

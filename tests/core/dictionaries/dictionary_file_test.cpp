@@ -96,6 +96,20 @@ TEST(DictionaryListTest, ALineOfFortyThousandSeparatorsHidesNothing) {
   }
 }
 
+// A line of ten megabytes gives its first megabyte and says it was cut; the
+// lines after it are listed and found as ever.
+TEST(DictionaryListTest, AHugeLineIsCutWithANote) {
+  TempFolder folder;
+  const std::string huge = "HUGE|" + std::string(10u << 20, 'd') + "|Jude 1";
+  const std::string path = folder.Write("words.txt", "Caption\r\n" + huge + "\r\nWORD|Speech|Jude 1\r\n");
+  EXPECT_EQ(ReadDictionaryList(path, kWordDictionaryFormat).headwords, (std::vector<std::string>{"HUGE", "WORD"}));
+  const std::optional<DictionaryEntry> entry = LookUpDictionaryEntry(path, kWordDictionaryFormat, "huge");
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->definition, "HUGE: " + huge.substr(5, kLongestDictionaryLine - 5) + std::string(kCutEntryNote));
+  ASSERT_TRUE(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word").has_value());
+  EXPECT_EQ(LookUpDictionaryEntry(path, kWordDictionaryFormat, "word")->definition, "WORD: Speech");
+}
+
 TEST(DictionaryListTest, EmptyFileHasNoCaptionAndFindsNothing) {
   TempFolder folder;
   const std::string path = folder.Write("empty.txt", "");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "core/files/data_files.h"
 #include "temp_folder.h"
@@ -159,6 +162,30 @@ TEST(RecordFile, WriteCreatesAMissingFile) {
   const TempFolder folder;
   WriteRecordFile(folder / "setting.bib", 0, std::string("\0x\0", 3));
   EXPECT_EQ(folder.Read("setting.bib"), std::string("\0x\0", 3));
+}
+
+// A pipe waits for a writer and a device such as /dev/zero never ends: a
+// data file of either kind is refused at once, whoever opens it.
+TEST(DataFiles, APipeOrDeviceIsRefusedAtOnce) {
+  const TempFolder folder;
+  const std::string pipe = folder / "names.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string zero = folder / "units.rtf";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& path : {pipe, zero}) {
+    SCOPED_TRACE(path);
+    for (const auto& open : {std::function<void()>([&] { OpenDataFileForReading(path); }),
+                             std::function<void()>([&] { ReadRecordFile(path); })}) {
+      try {
+        open();
+        ADD_FAILURE() << "no error";
+      } catch (const AppError& e) {
+        EXPECT_EQ(e.Number(), err::PathFileAccessError);
+        EXPECT_EQ(e.Description(), "Not a file but a device, pipe or socket");
+        EXPECT_EQ(e.Path(), path);
+      }
+    }
+  }
 }
 
 }  // namespace

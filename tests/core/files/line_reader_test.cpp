@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "temp_folder.h"
@@ -64,6 +65,53 @@ TEST(LineReader, ReadsAOneMegabyteLine) {
   const std::vector<std::string> expected{"first", longLine, "last"};
   EXPECT_EQ(AllLines(reader), expected);
 }
+
+struct CutCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> lines;
+  std::vector<bool> cut;
+};
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class LongLineTest : public testing::TestWithParam<CutCase> {};
+
+constexpr std::size_t kTestLongest = 4;
+
+// A line past the longest gives its beginning, flagged, and reading goes on
+// with the next line, wherever the chunks end.
+TEST_P(LongLineTest, IsCutAndItsRestPassedOver) {
+  const TempFolder folder;
+  const std::string path = folder.Write("lines.txt", GetParam().input);
+  const auto check = [&](LineReader& reader) {
+    std::vector<std::string> lines;
+    std::vector<bool> cut;
+    for (std::string_view line; reader.Next(line);) {
+      lines.emplace_back(line);
+      cut.push_back(reader.LineWasCut());
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+    EXPECT_EQ(cut, GetParam().cut);
+  };
+  LineReader inMemory(GetParam().input, kTestLongest);
+  check(inMemory);
+  for (std::size_t chunk : {1, 2, 3, 5, 64 * 1024}) {
+    SCOPED_TRACE(chunk);
+    LineReader reader = LineReader::OpenFile(path, chunk, kTestLongest);
+    check(reader);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongLineTest,
+    testing::Values(CutCase{"ExactlyTheLongestIsWhole", "abcd\r\nxy", {"abcd", "xy"}, {false, false}},
+                    CutCase{"LongerIsCut", "abcdefgh\r\nxy", {"abcd", "xy"}, {true, false}},
+                    CutCase{"NoLineEndAtAll", "abcdefghij", {"abcd"}, {true}},
+                    CutCase{"LoneLfsMakeOneLongLine", "ab\ncd\nef\r\nz", {"ab\nc", "z"}, {true, false}},
+                    CutCase{"CutRightBeforeItsEnd", "abcde\r\n\r\nz", {"abcd", "", "z"}, {true, false, false}},
+                    CutCase{"LoneCrEndsALongLine", "abcdef\rgh", {"abcd", "gh"}, {true, false}},
+                    CutCase{"TwoLongLines", "abcdef\r\nghijkl\r\n", {"abcd", "ghij"}, {true, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, MissingFileIsError53) {
   const TempFolder folder;

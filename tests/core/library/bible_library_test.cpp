@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <utility>
+
+#include <unistd.h>
 
 #include "bible_entry.h"
+#include "core/text/app_error.h"
 #include "mini_bible.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
@@ -75,6 +81,29 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, DamagedCatalogueTest,
                                          DamageCase{"Empty", "", 62},
                                          DamageCase{"Binary", "\x01\x02,\x03,\x04,\x05,\x06,\x07", 52}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Bible folder that cannot be looked into is named, not silently missing.
+TEST(ListBibles, AFolderThatCannotBeEnteredIsNamedAsDamaged) {
+  TempFolder root;
+  test::WriteMiniBible(root, "a", "First", kOneBook, {});
+  std::filesystem::create_directory_symlink(root.Path() / "loop", root.Path() / "loop");
+  root.Write(".import-x/partial.txt", "an import under way");
+  const bool asRoot = ::geteuid() == 0;  // root enters any folder
+  if (!asRoot) {
+    test::WriteMiniBible(root, "locked", "Locked", kOneBook, {});
+    std::filesystem::permissions(root.Path() / "locked", std::filesystem::perms::none);
+  }
+  const BibleLibrary library = ListBibles({root.Path().string()});
+  if (!asRoot) std::filesystem::permissions(root.Path() / "locked", std::filesystem::perms::owner_all);
+  EXPECT_EQ(Titles(library), std::vector<std::string>{"First"});
+  std::vector<std::pair<std::string, int>> damaged;
+  for (const DamagedBible& bible : library.damaged) damaged.emplace_back(bible.folder, bible.errorNumber);
+  std::vector<std::pair<std::string, int>> expected{{root / "loop", err::PathFileAccessError}};
+  if (!asRoot) expected.insert(expected.begin(), {root / "locked", err::PermissionDenied});
+  std::sort(damaged.begin(), damaged.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(damaged, expected);
+}
 
 TEST(MenuTitle, TheTitleWithoutTrailingBlanksOrTheFolderName) {
   EXPECT_EQ(MenuTitle(test::Entry("/data/kjv", "King James Version ")), "King James Version");

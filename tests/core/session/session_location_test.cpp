@@ -161,5 +161,33 @@ TEST(PrepareSessionFile, LeavesAFolderOfTheUsersOwnAsItIs) {
   EXPECT_FALSE(fs::exists(temp.Path() / "state"));
 }
 
+// One Bible reached through a link (a linked $XDG_DATA_HOME) keeps one state
+// folder and one set of locks; a folder without links keeps its old name.
+TEST(PrepareSessionFile, ALinkedPathGivesTheSameStateFolderAndLocks) {
+  TempFolder temp;
+  const StateHome stateHome(temp / "state");
+  fs::create_directories(temp.Path() / "real/bibles/kjv");
+  fs::create_directory_symlink(temp.Path() / "real", temp.Path() / "link");
+  const std::string real = temp / "real/bibles/kjv", linked = temp / "link/bibles/kjv";
+  const std::string path = PrepareSessionFile({real, FolderPlace::Installed});
+  EXPECT_EQ(path, (temp.Path() / "state/versalume" / StateNameOf(real) / "setting.bib").string());
+  EXPECT_EQ(PrepareSessionFile({linked, FolderPlace::Installed}), path);
+  EXPECT_EQ(InstanceLockNames(linked), InstanceLockNames(real));
+  EXPECT_EQ(InstanceLockNames(real).front(), StateNameOf(real) + ".lock");
+  EXPECT_NE(InstanceLockNames(real), InstanceLockNames(temp / "real/bibles"));
+}
+
+// A state folder made before links were resolved is still found.
+TEST(PrepareSessionFile, KeepsAStateFolderNamedAfterTheLinkedPath) {
+  TempFolder temp;
+  const StateHome stateHome(temp / "state");
+  fs::create_directories(temp.Path() / "real/kjv");
+  fs::create_directory_symlink(temp.Path() / "real", temp.Path() / "link");
+  const std::string linked = temp / "link/kjv";
+  const fs::path old = temp.Path() / "state/versalume" / StateNameOf(linked);
+  fs::create_directories(old);
+  EXPECT_EQ(PrepareSessionFile({linked, FolderPlace::Installed}), (old / "setting.bib").string());
+}
+
 }  // namespace
 }  // namespace vl

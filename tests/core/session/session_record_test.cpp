@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/session/session_record.h"
@@ -147,6 +151,105 @@ TEST(SessionFile, AWriteProtectedFileIsError70AndKeepsItsBytes) {
     EXPECT_EQ(e.Number(), err::PermissionDenied);
   }
   EXPECT_EQ(folder.Read("setting.bib"), std::string(15, 'k'));
+}
+
+// Closing with a huge session file writes the record and nothing else: the
+// file keeps its size and its holes.
+TEST(SessionFile, AHugeSparseFileGetsItsRecordWrittenInPlace) {
+  const TempFolder folder;
+  const std::string path = folder.Write("setting.bib", std::string(15, 'x') + "tail");
+  constexpr std::uintmax_t kTwoGigabytes = 2ull << 30;
+  std::filesystem::resize_file(path, kTwoGigabytes);
+  const SessionRecord record = Record({1, 2, 3, 4}, 1, 1, 2, 3, 4);
+  WriteSessionFile(path, record);
+  ExpectSame(ReadSessionFile(path), record);
+  EXPECT_EQ(std::filesystem::file_size(path), kTwoGigabytes);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_LT(info.st_blocks * 512, 1 << 20) << "the holes were filled";
+  std::ifstream in(path, std::ios::binary);
+  std::string start(19, '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  EXPECT_EQ(start, EncodeSession(record) + "tail");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "setting.bib.new"));
+}
+
+struct SpecialFileCase {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionSpecialFileTest : public testing::TestWithParam<SpecialFileCase> {};
+
+// A pipe would block the start for ever and /dev/zero never ends: each is
+// refused at once with a message, and is left as it was.
+TEST_P(SessionSpecialFileTest, IsRefusedAtOnceAndLeftAlone) {
+  const TempFolder folder;
+  const std::string path = folder / "setting.bib";
+  GetParam().make(path);
+  const auto type = std::filesystem::status(path).type();
+  for (const auto& use : {std::function<void()>([&] { ReadSessionFile(path); }),
+                          std::function<void()>([&] { WriteSessionFile(path, SessionRecord{}); })}) {
+    try {
+      use();
+      ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.Number(), err::PathFileAccessError);
+      EXPECT_EQ(e.Description(), "Not a file but a device, pipe or socket");
+      EXPECT_EQ(e.Path(), path);
+    }
+  }
+  EXPECT_EQ(std::filesystem::status(path).type(), type);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "setting.bib.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionSpecialFileTest,
+    testing::Values(SpecialFileCase{"Pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+                    SpecialFileCase{"LinkToDevZero",
+                                    [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A small file system of its own, filled up; only root may make one.
+class FullDisk {
+ public:
+  FullDisk() {
+    if (::mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, "size=64k") != 0) return;
+    mounted_ = true;
+  }
+  ~FullDisk() {
+    if (mounted_) ::umount(folder_.Path().c_str());
+  }
+  bool Mounted() const { return mounted_; }
+  const TempFolder& Folder() const { return folder_; }
+  void Fill() const {
+    std::ofstream filler(folder_.Path() / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) {
+    }
+  }
+
+ private:
+  TempFolder folder_;
+  bool mounted_ = false;
+};
+
+TEST(SessionFile, AFullDiskSaysSoAndKeepsTheOldFile) {
+  const FullDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  const std::string old = EncodeSession(Record({0, 0, 0, 0}, 1, 0, 1, 2, 3));
+  const std::string path = disk.Folder().Write("setting.bib", old);
+  disk.Fill();
+  try {
+    WriteSessionFile(path, Record({0, 0, 0, 0}, 1, 1, 5, 6, 7));
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), err::DiskFull);
+    EXPECT_EQ(e.Description(), "Disk full");
+  }
+  EXPECT_EQ(disk.Folder().Read("setting.bib"), old);
+  EXPECT_FALSE(std::filesystem::exists(disk.Folder().Path() / "setting.bib.new"));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace vl {
 namespace {
 
 // Reads every line: the plain form of the chapter rule.
-std::optional<std::string> ReadChapterLineByLine(std::string_view text, std::int16_t chapter) {
-  LineReader lines(text);
+std::optional<std::string> ReadChapterLineByLine(std::string_view text, std::int16_t chapter,
+                                                 std::size_t longestLine = kLongestLine) {
+  LineReader lines(text, longestLine);
   std::string result;
   bool inChapter = false;
   for (std::string_view line; lines.Next(line);) {
@@ -58,7 +59,35 @@ TEST(ChapterReading, SkippingToHeadingsMatchesReadingEveryLine) {
             << "seed " << seed << ", chunk " << chunk << ", chapter " << chapter;
       }
     }
+    // Lines cut short pass over the same text however it is read.
+    for (std::size_t longest : {1, 4, 9}) {
+      for (std::size_t chunk : {1, 3, 16, 65536}) {
+        for (std::int16_t chapter : {1, 3, 5, 9}) {
+          LineReader lines = LineReader::OpenFile(path, chunk, longest);
+          EXPECT_EQ(ReadChapter(lines, chapter), ReadChapterLineByLine(book, chapter, longest))
+              << "seed " << seed << ", chunk " << chunk << ", longest " << longest << ", chapter " << chapter;
+        }
+      }
+    }
   }
+}
+
+// A book whose lines end in LF only is one line to the reader: 32 MB of it
+// give the chapter's first part, and a heading after it is still found.
+TEST(ChapterReading, ABookWithoutCrsGivesTheLongestLineAndGoesOn) {
+  const TempFolder folder;
+  std::string book = "CHAPTER 1\n";
+  while (book.size() < (32u << 20)) book += "And the evening and the morning: a verse that ends with a lone line feed.\n";
+  book += "\r\nCHAPTER 2\r\n1 Found.\r\n";
+  const std::string path = folder.Write("book.txt", book);
+  LineReader first = LineReader::OpenFile(path);
+  const std::optional<std::string> chapter1 = ReadChapter(first, 1);
+  ASSERT_TRUE(chapter1);
+  EXPECT_EQ(*chapter1, book.substr(0, kLongestLine) + "\r\n");
+  LineReader second = LineReader::OpenFile(path);
+  EXPECT_EQ(ReadChapter(second, 2), std::optional<std::string>("CHAPTER 2\r\n1 Found.\r\n"));
+  LineReader third = LineReader::OpenFile(path);
+  EXPECT_EQ(ReadChapter(third, 3), std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QtTest>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/library/position_mapping.h"
 #include "core/session/session_record.h"
@@ -324,6 +327,62 @@ class BibleSwitchingTest : public QObject {
     QCOMPARE(Shown(*reader), QStringLiteral("New Testament|John|2|John 2"));
     QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
     QVERIFY(!reader->Action("mnuBiblesBible2")->isChecked());
+  }
+
+  // A tab would start the shortcut column, a long title push it off the
+  // screen, a NUL end the caption: each title is shown whole in one line.
+  void titlesThatWouldBreakTheMenuOrCaptionAreShownWhole() {
+    DataFolder own;
+    Library library;
+    const std::vector<MiniBook> genesis{{"Genesis", {{"1 In the beginning."}}}};
+    WriteMiniBible(library.User(), "a-tab", "Tab\tTitle", genesis, {});
+    WriteMiniBible(library.User(), "b-long", std::string(5000, 'L'), genesis, {});
+    WriteMiniBible(library.User(), "c-nul", std::string("Nul\0Title", 9), genesis, {});
+    auto reader = library.Start(own);
+    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
+    menu->close();
+    QCOMPARE(reader->Action("mnuBiblesBible2")->text(), QStringLiteral("Tab Title"));
+    QCOMPARE(reader->Action("mnuBiblesBible2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
+    QCOMPARE(reader->Action("mnuBiblesBible3")->text(), QString(79, u'L') + QChar(0x2026));
+    QCOMPARE(reader->Action("mnuBiblesBible4")->text(), QStringLiteral("Nul Title"));
+    PressCtrl(*reader, Qt::Key_4);
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Nul TitleV:1.0.57"));
+    PressCtrl(*reader, Qt::Key_3);
+    QCOMPARE(reader->window->windowTitle(), QString(79, u'L') + QChar(0x2026) + QStringLiteral("V:1.0.57"));
+    QCOMPARE(reader->services.messages, QStringList());
+  }
+
+  // Chosen by its key after it was deleted, a Bible is named and leaves
+  // the menu; the Bible shown stays.
+  void deletedBibleLeavesTheMenuWhenChosen() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    std::filesystem::remove_all(library.Second());
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->services.messages.size(), 1);
+    QVERIFY2(reader->services.messages.first().contains(PathToQString(library.Second())),
+             qPrintable(reader->services.messages.first()));
+    QVERIFY(!reader->window->findChild<QAction*>(QStringLiteral("mnuBiblesBible2")));
+    QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
+    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+  }
+
+  // A folder of the library that cannot be looked into is named once at
+  // start-up, as a damaged catalogue is.
+  void unreadableBibleFolderIsNamedAtStartUp() {
+    DataFolder own;
+    Library library;
+    std::filesystem::create_directory_symlink(library.User().Path() / "loop", library.User().Path() / "loop");
+    auto reader = library.Start(own);
+    QCOMPARE(reader->services.messages,
+             QStringList{QStringLiteral("This Bible could not be read and is not in the Bibles menu:\n%1\n"
+                                        "    Error 75: Path/File access error")
+                             .arg(PathToQString(library.User() / "loop"))});
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->window->BibleFolder(), library.Second());
   }
 };
 

@@ -164,6 +164,29 @@ class InstalledStartTest : public QObject {
     QCOMPARE(HelpFilePath(services), installed.Bin() + QStringLiteral("/BIBLE.HLP"));
   }
 
+  // A state folder that cannot be made (a file in its way) is named once,
+  // with the file that will not be kept; the reader opens and closes.
+  void unwritableStateFolderIsNamedAndTheReaderGoesOn() {
+    Installation installed;
+    CopyFolder(kFixture, installed.Share());
+    QFile blocker(installed.State());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
+    FakeAppServices services(installed.Bin());
+    frmMain window(services);
+    QVERIFY(window.Form_Load());
+    const QString folder = QFileInfo(installed.StateFile()).path();
+    const QStringList expected{QStringLiteral("Error 76: The folder %1 cannot be written, so the reading position "
+                                              "will not be kept: %2")
+                                   .arg(folder, installed.StateFile())};
+    QCOMPARE(services.messages, expected);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 1"));
+    window.close();
+    QCOMPARE(services.messages, expected);
+    QVERIFY(QFileInfo(installed.State()).isFile());
+  }
+
   // The real lock: one copy per Bible in each user's own runtime folder.
   void oneCopyPerUserAndBible() {
     QTemporaryDir firstUser, secondUser, bible, otherBible;
@@ -174,7 +197,8 @@ class InstalledStartTest : public QObject {
     QVERIFY(secondStart.AnotherInstanceRunning(bible.path()));
     QVERIFY(!otherBibleStart.AnotherInstanceRunning(otherBible.path()));
     QCOMPARE(QDir(bible.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-    QCOMPARE(QDir(firstUser.path() + QStringLiteral("/versalume")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // Two locks per Bible: by its resolved path and by its device and inode.
+    QCOMPARE(QDir(firstUser.path() + QStringLiteral("/versalume")).entryList(QDir::Files | QDir::Hidden).size(), 4);
 
     runtime.emplace("XDG_RUNTIME_DIR", secondUser.path());
     QtAppServices anotherUser;

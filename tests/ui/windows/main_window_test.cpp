@@ -51,6 +51,19 @@ class MainWindowTest : public QObject {
     QVERIFY(second.AnotherInstanceRunning(data.Path()));
   }
 
+  // A second copy reaching the same Bible through a link is refused too.
+  void instanceLockHoldsWhateverPathReachesTheBible() {
+    DataFolder data;
+    const QString linked = QDir::tempPath() + QStringLiteral("/versalume-linked-%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(linked);
+    QVERIFY(QFile::link(data.Path(), linked));
+    QtAppServices first, second, third;
+    QVERIFY(!first.AnotherInstanceRunning(data.Path()));
+    QVERIFY(second.AnotherInstanceRunning(linked));
+    QVERIFY(third.AnotherInstanceRunning(linked + QStringLiteral("/.")));
+    QFile::remove(linked);
+  }
+
   void badCatalogueEndsStartUp_data() {
     QTest::addColumn<QByteArray>("catalogue");
     QTest::addColumn<bool>("present");

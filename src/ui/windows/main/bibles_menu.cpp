@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <map>
 
+#include "core/library/edition_title.h"
 #include "ui/kit/qt_text.h"
 
 namespace vl {
@@ -35,7 +36,7 @@ void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& 
   for (const BibleEntry& bible : bibles) ++titles[MenuTitle(bible)];
   for (const BibleEntry& bible : bibles) {
     const std::string title = MenuTitle(bible);
-    QString text = MenuText(ToQString(title));
+    QString text = MenuText(ToQString(ShownTitle(title)));
     if (titles[title] > 1) text += QStringLiteral(" (%1)").arg(MenuText(PathToQString(bible.folder)));
     // Owned by the menu, as every entry of the window's menus is.
     auto* entry = new QAction(text, &menu_);

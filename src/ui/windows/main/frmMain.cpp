@@ -31,6 +31,7 @@
 #include "ui/platform/CShell.h"
 #include "core/files/data_files.h"
 #include "core/session/catalogue_location.h"
+#include "core/session/session_location.h"
 #include "core/library/starting_bible.h"
 #include "ui/platform/user_settings.h"
 #include "ui/platform/app_icons.h"
@@ -327,7 +328,7 @@ bool frmMain::Form_Load() {
 
 void frmMain::InitiateSession() {
   try {
-    session_ = ReadSessionFile(sessionFile_);
+    session_ = ReadUserSession(sessionFile_);
   } catch (const AppError&) {
     // The reader still opens at the first chapter; the one message says why
     // the position was not read, and closing does not say it again.

@@ -7,6 +7,7 @@
 #include "core/files/path_utilities.h"
 #include "core/files/paths.h"
 #include "core/canon/verse_key.h"
+#include "core/library/edition_title.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_location.h"
 #include "ui/kit/after_paint.h"
@@ -44,7 +45,7 @@ CatalogueFolder frmMain::PlaceOf(const std::string& folder) const {
 void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
   services_.SetCurrentDirectory(PathToQString(data.path));
   sessionFile_ = PrepareSessionFile(data);
-  setWindowTitle(ToQString(catalogue.title + "V:" + VersionText()));
+  setWindowTitle(ToQString(ShownTitle(catalogue.title) + "V:" + VersionText()));
   state_->ShowBible(data, std::move(catalogue), this);
   bibles_->MarkShown(data.path);
 }
@@ -68,6 +69,8 @@ bool frmMain::SwitchBible(const std::string& folder) {
   try {
     next = LoadCatalogue(folder);
   } catch (const AppError& e) {
+    // A Bible deleted since the menu was filled leaves the menu.
+    if (e.Number() == err::FileNotFound || e.Number() == err::PathNotFound) ListLibrary();
     bibles_->MarkShown(BibleFolder());
     ReportDamagedBibles({{folder, e.Number(), e.Description()}});
     return false;
@@ -89,7 +92,7 @@ bool frmMain::SwitchBible(const std::string& folder) {
   // those of the Bible left.
   sessionFileReported_ = false;
   if (FileExists(sessionFile_)) {
-    sessionFileReported_ = !guard_.Run([this] { session_ = ReadSessionFile(sessionFile_); });
+    sessionFileReported_ = !guard_.Run([this] { session_ = ReadUserSession(sessionFile_); });
     if (sessionFileReported_) session_ = SessionRecord{};
   }
   return true;

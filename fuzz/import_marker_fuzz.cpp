@@ -1,0 +1,92 @@
+// The importer's marker against the plain rule: with --force an import
+// replaces an entry only when every file in it is listed in the marker an
+// earlier import left; any other entry in its way stops it before anything
+// is written, and the user's files stay byte for byte.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "fuzz_support.h"
+#include "import/data_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kPaths = {"bible.dat",      "ot/A.txt",  "ot/B.txt",  "nt/A.txt",
+                                         "dictionary.txt", "names.txt", "units.rtf", "notes.txt"};
+const std::set<std::string> kImportEntries = {"bible.dat", "ot", "nt", "dictionary.txt", "names.txt", "units.rtf"};
+
+std::string TopOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+std::map<std::string, std::string> Files(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().lexically_relative(root).generic_string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  const fuzz::Folder& folder = fuzz::TheFolder();
+  const fs::path target = folder / "out";
+  fs::remove_all(target);
+  fs::create_directories(target);
+
+  std::map<std::string, std::string> before;
+  for (const std::string& path : kPaths) {
+    if (in.ConsumeBool()) before[path] = in.ConsumeRandomLengthString(8);
+  }
+  std::string marker;
+  for (const std::string& path : kPaths) {
+    if (in.ConsumeBool()) marker += path + (in.ConsumeBool() ? "\n" : "\r\n");
+  }
+  marker += in.ConsumeRemainingBytesAsString();
+  if (!before.empty() || !marker.empty()) before[vl::import::kImportMarker] = marker;
+  for (const auto& [path, bytes] : before) folder.Write("out/" + path, bytes);
+
+  // The plain rule: the marker's lines, and the entries they cover whole.
+  std::set<std::string> listed;
+  for (std::size_t start = 0; start < marker.size();) {
+    std::size_t end = marker.find('\n', start);
+    if (end == std::string::npos) end = marker.size();
+    const std::string line = marker.substr(start, end - start);
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+    start = end + 1;
+  }
+  bool refused = false;
+  for (const auto& [path, bytes] : before) {
+    if (kImportEntries.count(TopOf(path)) && !listed.count(path)) refused = true;
+  }
+
+  try {
+    vl::import::DataFolderWriter writer(target, true);
+    writer.Add("ot/A.txt", "new genesis");
+    writer.Add("bible.dat", "new catalogue");
+    writer.Commit();
+    FUZZ_CHECK(!refused);
+  } catch (const vl::import::ImportError&) {
+    FUZZ_CHECK(refused);
+    FUZZ_CHECK(Files(target) == before);
+    return 0;
+  }
+  std::map<std::string, std::string> expected;
+  for (const auto& [path, bytes] : before) {
+    if (TopOf(path) != "ot" && path != "bible.dat" && path != vl::import::kImportMarker) expected[path] = bytes;
+  }
+  expected["ot/A.txt"] = "new genesis";
+  expected["bible.dat"] = "new catalogue";
+  std::map<std::string, std::string> after = Files(target);
+  FUZZ_CHECK(after.count(vl::import::kImportMarker) == 1);
+  after.erase(vl::import::kImportMarker);
+  FUZZ_CHECK(after == expected);
+  return 0;
+}
