@@ -15,7 +15,7 @@ expect() {  # WANTED_STATUS NAME
 "$check" "$1/src" >/dev/null; expect 0 "the project's own tree"
 
 while IFS='|' read -r name file line; do
-  rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/windows"
+  rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/print" "$tmp/src/ui/keys" "$tmp/src/ui/windows"
   printf '#include "core/text/strings.h"\n%s\n' "$line" > "$tmp/src/$file"
   out=$("$check" "$tmp/src"); expect 1 "$name"
   grep -q "src/$file" <<<"$out" || { echo "FAIL: $name: the report does not name src/$file"; failures=$((failures + 1)); }
@@ -25,6 +25,8 @@ core reaches the kit|core/text/a.h|  #  include "ui/kit/qt_text.h"
 core includes Qt|core/text/a.cpp|#include <QString>
 kit reaches a window|ui/kit/a.cpp|#include "ui/windows/frmMain.h"
 platform reaches a window|ui/platform/a.cpp|#include "ui/windows/frmAbout.h"
+printing reaches a window|ui/print/a.cpp|#include "ui/windows/frmMain.h"
+the keys reach a window|ui/keys/a.h|#include "ui/windows/frmMain.h"
 CASES
 
 rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/windows"

@@ -126,8 +126,13 @@ bool WindowKeyboard::IsOwnShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
   // Enter on the keypad answers to the same shortcuts as Return's twin.
   const QKeySequence withoutKeypad(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
-  for (const QAction* action : window_->findChildren<QAction*>()) {
-    if (!action->isEnabled() || WindowOfAction(action) != window_) continue;
+  // An action the program adds to every window (F1) is the window's own too.
+  QList<QAction*> actions = window_->findChildren<QAction*>();
+  for (QAction* shared : window_->actions()) {
+    if (!actions.contains(shared)) actions << shared;
+  }
+  for (const QAction* action : actions) {
+    if (!action->isEnabled() || (WindowOfAction(action) != window_ && !window_->actions().contains(action))) continue;
     for (const QKeySequence& shortcut : action->shortcuts()) {
       if (shortcut == pressed || shortcut == withoutKeypad) return true;
     }

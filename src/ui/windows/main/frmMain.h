@@ -29,6 +29,7 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class PrintCommands;
 class BiblesMenu;
 class ChoiceBox;
 class CShell;
@@ -75,6 +76,9 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   bool Form_KeyDown(int keyCode, int shift);
   void mnuFileOptions_Click();
   void mnuFileExit_Click();
+  void mnuFilePrint_Click();
+  void mnuFilePrintPreview_Click();
+  void mnuFileExportPdf_Click();
   void mnuEditCopy_Click();
   void mnuEditCopyPassage_Click();
   void mnuEditCopyBookName_Click();
@@ -85,6 +89,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpContents_Click();
   void mnuHelpWebSite_Click();
   void mnuHelpAbout_Click();
+  void mnuHelpShortcuts_Click();
   void mnuBiblesAdd_Click();
 
   // Shows another Bible of the library at the book, chapter and caret line
@@ -99,6 +104,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void OpenReference(const QString& reference) override;
 
   PassageView* Passage() const { return RTFPassage; }
+  PrintCommands& Printing() const { return *printing_; }
   SessionRecord& Session() { return session_; }
   // Where this run reads and writes the session record.
   const std::string& SessionFile() const { return sessionFile_; }
@@ -176,6 +182,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
   ViewMenu* viewMenu_ = nullptr;     // the View menu, history, zoom and marks
   BiblesMenu* bibles_ = nullptr;
+  PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF
 };
 
 }  // namespace vl
