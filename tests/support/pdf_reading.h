@@ -9,9 +9,12 @@ namespace vl::test {
 
 // What poppler reads back from a PDF: the text of each page (pdftotext, the
 // pages split at its form feeds), empty when the file cannot be read.
-inline QStringList PdfPages(const QString& pdf) {
+// With keepLayout, text side by side on the page stays on one line.
+inline QStringList PdfPages(const QString& pdf, bool keepLayout = false) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")};
+  if (keepLayout) arguments.prepend(QStringLiteral("-layout"));
+  reader.start(QStringLiteral("pdftotext"), arguments);
   if (!reader.waitForFinished(600000) || reader.exitCode() != 0) return {};
   QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();

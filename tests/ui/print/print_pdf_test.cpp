@@ -22,6 +22,7 @@
 #include "print_reader.h"
 #include "synthetic_bible.h"
 #include "ui/print/print_commands.h"
+#include "ui/print/print_document.h"
 
 namespace vl::test {
 namespace {
@@ -283,6 +284,53 @@ class PrintPdfTest : public QObject {
     QVERIFY(all.contains(reader_->Heading()));
     QVERIFY(all.contains(ToQString(JohnVerse(1))));
     QVERIFY(all.contains(ToQString(JohnVerse(36))));
+  }
+
+  // What a pane hands over: two Bibles side by side, a verse to a row, and
+  // notes after them under the pane's title.
+  void columnsPrintSideBySideAndNotesAfter() {
+    struct Pane : Printable {
+      QString PrintTitle() const override { return QStringLiteral("Notes"); }
+      QFont PrintFont() const override { return QFont(QStringLiteral("Arial")); }
+      bool HasSelection() const override { return false; }
+      std::vector<PrintSection> PrintSections(bool) const override {
+        return {PrintSection{{}, {}, {PrintText{"A note on verse 1.\r\n", {}}}}};
+      }
+    };
+    struct Parallel : Pane {
+      QString PrintTitle() const override { return QStringLiteral("John 3 in two Bibles"); }
+      std::vector<PrintSection> PrintSections(bool) const override {
+        PrintSection section{{}, {QStringLiteral("First Bible"), QStringLiteral("Second Bible")}, {}};
+        section.columns.push_back({"1 Left one.\r\n2 Left two, a verse long enough to wrap onto a second line of "
+                                   "its column when the page is halved.\r\n3 Left three.\r\n", {}});
+        section.columns.push_back({"1 Right one.\r\n2 Right two.\r\n3 Right three.\r\n", {}});
+        return {section};
+      }
+    };
+    const Parallel parallel;
+    const Pane notes;
+    const PrintContent content = ComposePrintout(parallel, {&notes}, false, 11);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = PathIn(out_, "columns.pdf");
+    printer.setOutputFileName(pdf);
+    QVERIFY(PrintOut(content, printer));
+    const QStringList lines = PdfPages(pdf, true).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    const auto lineWith = [&lines](const QString& text) {
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(text)) return i;
+      }
+      return qsizetype(-1);
+    };
+    QVERIFY(lineWith(QStringLiteral("First Bible")) >= 0);
+    QCOMPARE(lineWith(QStringLiteral("Second Bible")), lineWith(QStringLiteral("First Bible")));
+    QCOMPARE(lineWith(QStringLiteral("1 Right one.")), lineWith(QStringLiteral("1 Left one.")));
+    QCOMPARE(lineWith(QStringLiteral("2 Right two.")), lineWith(QStringLiteral("2 Left two")));
+    // Row 3 starts below the longer of the two verses of row 2.
+    QCOMPARE(lineWith(QStringLiteral("3 Right three.")), lineWith(QStringLiteral("3 Left three.")));
+    QVERIFY(lineWith(QStringLiteral("3 Left three.")) >= lineWith(QStringLiteral("2 Left two")) + 2);
+    QVERIFY(lineWith(QStringLiteral("Notes")) > lineWith(QStringLiteral("3 Left three.")));
+    QVERIFY(lineWith(QStringLiteral("A note on verse 1.")) > lineWith(QStringLiteral("Notes")));
   }
 
   // The search result of every line of a full-sized Bible (about 4.7 MB):
