@@ -16,7 +16,7 @@ expect() {  # WANTED_STATUS NAME
 
 while IFS='|' read -r name file line; do
   rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/kit" "$tmp/src/ui/platform" "$tmp/src/ui/windows" \
-    "$tmp/src/ui/reader" "$tmp/src/ui/panes/notes"
+    "$tmp/src/ui/reader" "$tmp/src/ui/panes/notes" "$tmp/src/ui/print" "$tmp/src/ui/keys"
   printf '#include "core/text/strings.h"\n%s\n' "$line" > "$tmp/src/$file"
   out=$("$check" "$tmp/src"); expect 1 "$name"
   grep -q "src/$file" <<<"$out" || { echo "FAIL: $name: the report does not name src/$file"; failures=$((failures + 1)); }
@@ -30,6 +30,8 @@ reader state reaches a pane|ui/reader/a.cpp|#include "ui/panes/notes/notes_pane.
 kit reaches the reader state|ui/kit/a.cpp|#include "ui/reader/reader_state.h"
 pane reaches the main window|ui/panes/notes/a.cpp|#include "ui/windows/main/frmMain.h"
 pane reaches another pane|ui/panes/notes/a.cpp|#include "ui/panes/parallel/parallel_pane.h"
+printing reaches a window|ui/print/a.cpp|#include "ui/windows/frmMain.h"
+the keys reach a window|ui/keys/a.h|#include "ui/windows/frmMain.h"
 CASES
 
 rm -rf "$tmp/src"; mkdir -p "$tmp/src/core/text" "$tmp/src/ui/windows"

@@ -32,7 +32,12 @@ class FakeAppServices : public AppServices {
   }
   int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
                    const QString& directory, int showCommand) override;
-  void ShowHelpContents(QWidget*, const QString& helpFile) override { helpOpened << helpFile; }
+  void ShowHelpContents(QWidget*, const QString& helpFile) override { ShowHelpTopic(nullptr, helpFile, {}); }
+  void ShowHelpTopic(QWidget* owner, const QString& helpFile, const QString& topic) override {
+    helpOpened << helpFile;
+    helpTopics << topic;
+    helpOwners << owner;
+  }
   // Beside the test's own data, never the user's real preferences.
   QString UserSettingsFile() const override { return settingsFile; }
   // The program's folder and a user library of the test's own: never the
@@ -50,6 +55,8 @@ class FakeAppServices : public AppServices {
   int clipboardWrites = 0;
   QStringList documentsOpened;
   QStringList helpOpened;
+  QStringList helpTopics;        // beside each help opened; empty for the contents
+  QList<QWidget*> helpOwners;    // the window the help was asked from, where known
   QString settingsFile;
   QString userLibrary;
   QString importer;

@@ -14,6 +14,10 @@ QString AppServices::UserSettingsFile() const {
       .fileName();
 }
 
+void AppServices::ShowHelpTopic(QWidget* owner, const QString& helpFile, const QString&) {
+  ShowHelpContents(owner, helpFile);
+}
+
 std::vector<std::string> AppServices::BibleLibraryRoots() const {
   return LibraryRoots(PathFromQString(ApplicationFolder()));
 }

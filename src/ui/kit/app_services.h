@@ -43,6 +43,9 @@ class AppServices {
 
   // Shows the help file at its contents page.
   virtual void ShowHelpContents(QWidget* owner, const QString& helpFile) = 0;
+  // Shows the help file at a topic (an anchor of it); an empty topic, or a
+  // desktop without topics, shows the contents page.
+  virtual void ShowHelpTopic(QWidget* owner, const QString& helpFile, const QString& topic);
 
   // The one file of this user's preferences (zoom, window place), in the
   // user's configuration folder.

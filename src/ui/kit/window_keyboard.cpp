@@ -160,6 +160,10 @@ QList<QAction*> WindowKeyboard::OwnActions() const {
   for (QAction* action : window_->findChildren<QAction*>()) {
     if (action->isEnabled() && WindowOfAction(action) == window_) own << action;
   }
+  // An action the program adds to every window (F1) is the window's own too.
+  for (QAction* shared : window_->actions()) {
+    if (shared->isEnabled() && !own.contains(shared)) own << shared;
+  }
   return own;
 }
 

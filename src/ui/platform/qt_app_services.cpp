@@ -107,12 +107,18 @@ int QtAppServices::OpenDocument(const QString& /*operation*/, const QString& fil
 }
 
 void QtAppServices::ShowHelpContents(QWidget* owner, const QString& helpFile) {
+  ShowHelpTopic(owner, helpFile, {});
+}
+
+void QtAppServices::ShowHelpTopic(QWidget* owner, const QString& helpFile, const QString& topic) {
   if (!helpViewer_) {
     helpViewer_ = new HelpViewer(owner);
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
   }
   helpViewer_->OpenContents(helpFile);
   ShowModeless(helpViewer_);
+  // Once shown, so that the page is laid out at the viewer's width.
+  if (!topic.isEmpty()) helpViewer_->scrollToAnchor(topic);
 }
 
 }  // namespace vl

@@ -29,6 +29,7 @@ class QtAppServices : public AppServices {
   int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
                    const QString& directory, int showCommand) override;
   void ShowHelpContents(QWidget* owner, const QString& helpFile) override;
+  void ShowHelpTopic(QWidget* owner, const QString& helpFile, const QString& topic) override;
 
  private:
   std::vector<std::unique_ptr<QLockFile>> instanceLocks_;

@@ -42,6 +42,10 @@
 #include "core/lookup/reference_lookup.h"
 #include "ui/windows/frmSearchResults.h"
 #include "ui/windows/main/view_menu.h"
+#include "ui/keys/desktop_keys.h"
+#include "ui/keys/shortcuts_window.h"
+#include "ui/print/passage_printable.h"
+#include "ui/print/print_commands.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -203,7 +207,15 @@ void frmMain::BuildMenus() {
 
   QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
   addItem(file, "mnuFileOptions", QStringLiteral("&Options"), &frmMain::mnuFileOptions_Click);
-  addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
+  file->addSeparator();
+  addItem(file, "mnuFilePrint", QStringLiteral("&Print\u2026"), &frmMain::mnuFilePrint_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_P));
+  addItem(file, "mnuFilePrintPreview", QStringLiteral("Print Pre&view\u2026"), &frmMain::mnuFilePrintPreview_Click);
+  addItem(file, "mnuFileExportPdf", QStringLiteral("&Export as PDF\u2026"), &frmMain::mnuFileExportPdf_Click,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  file->addSeparator();
+  QAction* exit = addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
+  printing_ = new PrintCommands(*this, services_, std::make_unique<PassagePrintable>(*RTFPassage, *lblBook));
 
   QMenu* edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
   addItem(edit, "mnuEditCopy", QStringLiteral("&Copy Selection"), &frmMain::mnuEditCopy_Click,
@@ -232,6 +244,8 @@ void frmMain::BuildMenus() {
   addItem(help, "mnuHelpContents", QStringLiteral("&Contents"), &frmMain::mnuHelpContents_Click);
   addItem(help, "mnuHelpWebSite", QStringLiteral("Author's &Web Site"), &frmMain::mnuHelpWebSite_Click);
   addItem(help, "mnuHelpAbout", QStringLiteral("&About"), &frmMain::mnuHelpAbout_Click);
+  addItem(help, "mnuHelpShortcuts", QStringLiteral("&Keyboard Shortcuts"), &frmMain::mnuHelpShortcuts_Click);
+  new DesktopKeys(*this, services_, *exit);
 }
 
 void frmMain::ConnectHandlers() {
@@ -400,6 +414,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::mnuFilePrint_Click() { printing_->Print(); }
+void frmMain::mnuFilePrintPreview_Click() { printing_->Preview(); }
+void frmMain::mnuFileExportPdf_Click() { printing_->ExportPdf(); }
 
 void frmMain::mnuFileOptions_Click() {
   if (!options_) options_ = new frmOptions(services_, session_, this);
@@ -610,6 +628,8 @@ void frmMain::mnuHelpWebSite_Click() {
   CShell launcher(services_);
   launcher.Execute(QString::fromLatin1(author::kWebAddress));
 }
+
+void frmMain::mnuHelpShortcuts_Click() { ShowShortcuts(*this); }
 
 void frmMain::mnuHelpAbout_Click() {
   frmAbout box(services_, aboutLauncher_, this);

@@ -33,6 +33,7 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class PrintCommands;
 class BiblesMenu;
 class ChoiceBox;
 class CShell;
@@ -81,6 +82,9 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   bool Form_KeyDown(int keyCode, int shift);
   void mnuFileOptions_Click();
   void mnuFileExit_Click();
+  void mnuFilePrint_Click();
+  void mnuFilePrintPreview_Click();
+  void mnuFileExportPdf_Click();
   void mnuEditCopy_Click();
   void mnuEditCopyPassage_Click();
   void mnuEditCopyBookName_Click();
@@ -91,6 +95,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpContents_Click();
   void mnuHelpWebSite_Click();
   void mnuHelpAbout_Click();
+  void mnuHelpShortcuts_Click();
   void mnuBiblesAdd_Click();
 
   // Shows another Bible of the library at the book, chapter and caret line
@@ -114,6 +119,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void OpenReference(const QString& reference) override;
 
   PassageView* Passage() const { return RTFPassage; }
+  PrintCommands& Printing() const { return *printing_; }
   SessionRecord& Session() { return session_; }
   // Where this run reads and writes the session record.
   const std::string& SessionFile() const { return sessionFile_; }
@@ -199,6 +205,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   BiblesMenu* bibles_ = nullptr;
   std::vector<Pane*> panes_;  // in the order F6 visits them
   bool panesPlaced_ = false;  // the remembered layout was applied
+  PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF
 };
 
 }  // namespace vl
