@@ -253,7 +253,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
                                      [&](const std::string& upper, const std::string& entry) {
                                        return tags.Count(upper, entry);
                                      },
-                                     &report.namesWithoutMeaning);
+                                     &report.namesWithoutMeaning,
+                                     [&](const std::string& upper) { return words.IsCommonWord(upper); });
     for (const NameLine& line : lines) {
       namesFile += line.name + "," + dictMapper.Map(line.meaning);
       namesFile += kCrLf;

@@ -85,4 +85,9 @@ std::string TextWords::Spelling(const std::string& upper) const {
   return w.spelling;
 }
 
+bool TextWords::IsCommonWord(const std::string& upper) const {
+  const auto it = words_.find(upper);
+  return it != words_.end() && it->second.lower > it->second.capitalised;
+}
+
 }  // namespace vl::import

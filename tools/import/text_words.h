@@ -19,6 +19,10 @@ class TextWords {
   // empty when the text lacks the word or writes it as a common word.
   std::string Spelling(const std::string& upper) const;
 
+  // Whether the text writes the word (upper-cased) in small letters inside
+  // sentences more often than with a capital: a common word ('FLY').
+  bool IsCommonWord(const std::string& upper) const;
+
  private:
   struct Word {
     std::string spelling;  // its first capitalised form

@@ -40,6 +40,12 @@ std::string FoldKeepingWords(std::string_view text) {
 
 }  // namespace
 
+std::string UpperWithoutAccents(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = Folded(c);
+  return out;
+}
+
 std::string FoldForLookup(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -18,6 +18,8 @@ inline constexpr std::string_view kBookFormsFileName = "booknames.txt";
 // Upper-cased in the code page, accents left off, blanks removed:
 // 'Génesis' and 'GENESIS' both give 'GENESIS', '1 Co' gives '1CO'.
 std::string FoldForLookup(std::string_view text);
+// The same with every blank kept: 'Éxodo' gives 'EXODO'.
+std::string UpperWithoutAccents(std::string_view text);
 
 class BookForms {
  public:

@@ -92,10 +92,10 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
     if (found >= 0) return Found(book, testament, names[testament][static_cast<std::size_t>(found)]);
   }
   // Only where the names find nothing: accents left off, then the forms.
-  const std::string folded = FoldForLookup(book);
+  const std::string folded = UpperWithoutAccents(book);
   for (int testament = 0; testament < 2; ++testament) {
     for (const std::string& name : names[testament]) {
-      if (FoldForLookup(name).starts_with(folded)) return Found(book, testament, name);
+      if (UpperWithoutAccents(name).starts_with(folded)) return Found(book, testament, name);
     }
   }
   const std::vector<int> books = forms_.BooksOf(book);
