@@ -60,6 +60,8 @@ const StripCase kCases[] = {
     {"DivineNameInAnInsertionInCapitals",
      R"(while I <w>meet</w> <transChange type="added">the <seg type="x-nested"><divineName>Lord</divineName></seg></transChange> <w>yonder</w>.)",
      "while I meet the LORD yonder.", ""},
+    {"DivineNamePossessiveEndingKept", R"(the <divineName><w>LORD</w>'s</divineName> passover)", "the LORD's passover",
+     ""},
     {"SpeakerLabelIsNoPartOfTheVerse",
      R"(<div type="x-milestone" subType="x-preverse" sID="p"/><speaker>Beloved</speaker> <lg sID="a"/> <l level="1" sID="b"/><div type="x-milestone" subType="x-preverse" eID="p"/>Let <w>him</w> kiss me)",
      "Let him kiss me", ""},

@@ -265,6 +265,12 @@ std::string WithoutLooseReferences(std::string_view text) {
     const std::string_view word = text.substr(p, q - p);
     if (LooksLikeReference(word)) {
       if (!words.empty() && IsShortAbbreviation(words.back())) words.pop_back();
+      // '...Nob; with 22:6-19': the 'with' that paired the reference goes with it.
+      if (words.size() >= 2 && words.back() == "with" &&
+          (words[words.size() - 2].back() == ';' || words[words.size() - 2].back() == ',')) {
+        words.pop_back();
+        words.back().remove_suffix(1);
+      }
     } else if (!word.empty()) {
       words.push_back(word);
     }

@@ -21,9 +21,11 @@ bool IsDroppedElement(std::string_view name) {
 }
 
 // A divine name is printed in small capitals: the plain text writes it in
-// capitals, also where a translator's insertion spells it 'Lord'.
+// capitals, also where a translator's insertion spells it 'Lord'; a
+// possessive's ending stays as it is ('the LORD's').
 void UpperCaseLetters(std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\'' || (utf8[i] == '\xE2' && utf8.compare(i, 3, "\xE2\x80\x99") == 0)) return;
     if (utf8[i] >= 'a' && utf8[i] <= 'z') {
       utf8[i] = static_cast<char>(utf8[i] - 'a' + 'A');
     } else if (utf8[i] == '\xC3' && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0xA0 &&
