@@ -78,7 +78,7 @@ class DictionariesWindowTest : public QObject {
     QWidget* dictionary = TopLevel("frmDictionary");
     QVERIFY(dictionary);
     QCOMPARE(dictionary->windowTitle(), QStringLiteral("Topical Dictionary (English)"));
-    LookUp(dictionary, QStringLiteral("example"));
+    LookUp(dictionary, QStringLiteral("gifts from god"));
     QCOMPARE(Child<QLabel>(dictionary, "lblStatus")->text(), QStringLiteral("Found!!!"));
     auto* references = Child<QListWidget>(dictionary, "lstReferences");
     const auto rows = references->findItems(QStringLiteral("Juan 3:16"), Qt::MatchExactly);
