@@ -184,6 +184,17 @@ std::string WithoutStrongsNumbers(std::string_view text) {
   return WithoutBlanks(out);
 }
 
+// The text without the labels the markup gives as speakers.
+std::string WithoutSpeakers(std::string text, std::string_view raw) {
+  for (std::size_t at = 0; (at = raw.find("<speaker>", at)) != std::string_view::npos;) {
+    at += 9;
+    const std::string label(raw.substr(at, raw.find('<', at) - at));
+    const std::size_t found = text.find(label + " ");
+    if (found != std::string::npos) text.erase(found, label.size() + 1);
+  }
+  return Collapsed(text);
+}
+
 // Where the import may differ from the module's stripped text, and why.
 struct Comparison {
   int verses = 0;
@@ -195,7 +206,9 @@ struct Comparison {
 // stripped text of the module. Beside the code page, the rules the reader's
 // text follows on purpose: quotes made straight, the paragraph sign left out,
 // blanks collapsed; and where they apply, the blanks the importer keeps where
-// a translators' insertion or a removed note meets a word, a Psalm title
+// a translators' insertion or a removed note meets a word, divine names in
+// capitals, Strong's numbers the library writes out, the Song of Songs'
+// speaker labels, a Psalm title
 // moved from verse 1 to its own line, and the matter the module puts after
 // the end of its last book.
 Comparison CompareWithSword(const Catalogue& catalogue, const std::string& moduleName) {
@@ -242,7 +255,7 @@ Comparison CompareWithSword(const Catalogue& catalogue, const std::string& modul
         // translators' insertion or of a note it removes; the reader keeps
         // them apart.
         const bool partedWords = raw.find("<transChange") != std::string::npos || raw.find("<note") != std::string::npos;
-        if (partedWords && WithoutBlanks(withTitle) == WithoutBlanks(theirs)) {
+        if (partedWords && (WithoutBlanks(ours) == WithoutBlanks(theirs) || WithoutBlanks(withTitle) == WithoutBlanks(theirs))) {
           ++result.normalised["blank where an insertion or a note meets a word"];
           continue;
         }
@@ -251,6 +264,18 @@ Comparison CompareWithSword(const Catalogue& catalogue, const std::string& modul
         // text (' <H0398>'); the reader's text has no Strong's numbers.
         if (HasDoubleLemma(raw) && WithoutStrongsNumbers(withTitle) == WithoutStrongsNumbers(theirs)) {
           ++result.normalised["Strong's number the library shows for a word tagged twice"];
+          continue;
+        }
+        // A divine name is printed in small capitals ('JAH'); the library's
+        // plain text keeps the letters of one tagged as a word in small letters.
+        if (raw.find("<divineName") != std::string::npos && cp1252::Upper(ours) == cp1252::Upper(theirs)) {
+          ++result.normalised["divine name in capitals"];
+          continue;
+        }
+        // The Song of Songs' speakers ('Beloved', 'Friends') are no part of
+        // the verse; the library's plain text keeps those inside one.
+        if (raw.find("<speaker") != std::string::npos && WithoutSpeakers(theirs, raw) == ours) {
+          ++result.normalised["speaker label of the Song of Songs"];
           continue;
         }
         if (raw.find("type=\"book\"") != std::string::npos && theirs.rfind(ours, 0) == 0) {
@@ -819,7 +844,8 @@ TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
   const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
   ASSERT_EQ(ot.size(), 39u);
   EXPECT_EQ(ListedName(ot[0]), GetParam().firstBook);
-  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
+  // Nave's is not installed there: its caption only, saying its language.
+  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary (English)"});
   ScriptureStore store(catalogue.prefixes);
   EXPECT_EQ(LookupReference(GetParam().firstBook + " 1:1", store).passage, "1 En el principio\r\n");
 }

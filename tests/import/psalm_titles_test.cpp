@@ -40,6 +40,7 @@ const TitleCase kTitles[] = {
     {"QuestionWithoutTitle", "¿POR qué se amotinan las gentes", "", ""},
     {"NoCapitalsAtAll", "y los pueblos piensan vanidad.", "", ""},
     {"WordsBeforeCapitalsEndNoSentence", "Salmo de David YO DIJE", "", ""},
+    {"HallelujahOpensTheVerse", "Aleluya. ALABAR\xC3\x89 \xC3\xA1 Jehov\xC3\xA1", "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Psalms, LeadingTitle, ::testing::ValuesIn(kTitles),

@@ -109,16 +109,25 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   const bool english = IsEnglish(bible.language);
   std::optional<ModuleInfo> namesBible;
   if (options.names) namesBible = english ? std::optional(bible) : library.Find(kNamesBible, kBibleType);
-  const bool names = namesBible.has_value();
+  bool names = namesBible.has_value();
+  // For another language the English dictionaries are a gift: without
+  // their modules the files hold their captions only.
+  auto dictionaryModule = [&](const std::string& name) -> std::optional<ModuleInfo> {
+    if (english) return Require(library, name, kDictionaryType, "dictionary");
+    return library.Find(name, kDictionaryType);
+  };
   std::optional<ModuleInfo> nave, hebrew, greek;
-  if (!options.dictionary.empty()) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
+  if (!options.dictionary.empty()) nave = dictionaryModule(options.dictionary);
   if (names) {
-    hebrew = Require(library, options.hebrew, kDictionaryType, "dictionary");
-    greek = Require(library, options.greek, kDictionaryType, "dictionary");
+    hebrew = dictionaryModule(options.hebrew);
+    greek = dictionaryModule(options.greek);
+  }
+  if (names && hebrew && greek) {
     report.namesFrom = namesBible->name;
   } else if (options.names) {
+    names = false;
     say(std::string("The names dictionary of this ") + report.language + " Bible holds its caption only: it needs the " +
-        kNamesBible + " module for the names' spelling.");
+        kNamesBible + " module for the names' spelling and Strong's dictionaries.");
   }
   const std::string inEnglish = english ? "" : " (English)";
 

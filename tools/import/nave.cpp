@@ -263,7 +263,8 @@ std::string WithoutLooseReferences(std::string_view text) {
     std::size_t q = text.find(' ', p);
     if (q == std::string_view::npos) q = text.size();
     const std::string_view word = text.substr(p, q - p);
-    if (LooksLikeReference(word)) {
+    const bool pairedChapter = !word.empty() && IsDigit(word[0]) && !words.empty() && words.back() == "with";
+    if (LooksLikeReference(word) || pairedChapter) {
       if (!words.empty() && IsShortAbbreviation(words.back())) words.pop_back();
       // '...Nob; with 22:6-19': the 'with' that paired the reference goes with it.
       if (words.size() >= 2 && words.back() == "with" &&
@@ -337,7 +338,7 @@ std::string TidyItem(std::string_view text) {
   s = CollapseSpaces(s);
   while (!s.empty() && (s.back() == ',' || s.back() == ';' || s.back() == ':' || s.back() == ' ')) s.pop_back();
   std::size_t lead = 0;
-  while (lead < s.size() && (s[lead] == ',' || s[lead] == ';' || s[lead] == ' ')) ++lead;
+  while (lead < s.size() && (s[lead] == ',' || s[lead] == ';' || s[lead] == '.' || s[lead] == ' ')) ++lead;
   s.erase(0, lead);
   // " ," left where a reference was cut out of the middle of a sentence.
   for (std::size_t at; (at = s.find(" ,")) != std::string::npos;) s.erase(at, 1);

@@ -42,6 +42,9 @@ std::optional<TitleAndVerse> SplitLeadingTitle(std::string_view verse) {
   if (split >= 3 && verse[split - 1] == ' ' && CapitalAt(verse, split - 2) == 1 && verse[split - 3] == ' ') split -= 2;
   std::string title = CollapseSpaces(verse.substr(0, split));
   if (title.empty() || (title.back() != '.' && title.back() != ':')) return std::nullopt;
+  // 'Aleluya.' opens the verse as 'Praise ye the LORD.' does in English: a
+  // title has more than one word.
+  if (title.find(' ') == std::string::npos) return std::nullopt;
   return TitleAndVerse{std::move(title), CollapseSpaces(verse.substr(split))};
 }
 

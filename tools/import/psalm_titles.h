@@ -19,7 +19,8 @@ struct TitleAndVerse {
 // The title cut from the start of verse 1 (UTF-8): the words before the
 // first word of two or more capitals ('JEHOVÁ', or 'A TI' with the single
 // capital before it, after an opening '¡' or '¿'), when they end a sentence
-// ('.' or ':'). nullopt when the verse opens with its capitals.
+// ('.' or ':') and are more than one word. nullopt when the verse opens with
+// its capitals, or with a single word ('Aleluya.').
 std::optional<TitleAndVerse> SplitLeadingTitle(std::string_view verse);
 
 // A Psalm's verse 1 without a title of its own gets the one its text opens with.
