@@ -26,6 +26,7 @@
 #include "core/files/data_files.h"
 #include "import/book_names.h"
 #include "import/code_page_mapping.h"
+#include "import/markup.h"
 #include "import/verse_text.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
@@ -188,7 +189,9 @@ std::string WithoutStrongsNumbers(std::string_view text) {
 std::string WithoutSpeakers(std::string text, std::string_view raw) {
   for (std::size_t at = 0; (at = raw.find("<speaker>", at)) != std::string_view::npos;) {
     at += 9;
-    const std::string label(raw.substr(at, raw.find('<', at) - at));
+    // '<speaker> <w lemma="...">Beloved</w> </speaker>'
+    const std::string label = Collapsed(PlainText(raw.substr(at, raw.find("</speaker>", at) - at)));
+    if (label.empty()) continue;
     const std::size_t found = text.find(label + " ");
     if (found != std::string::npos) text.erase(found, label.size() + 1);
   }
