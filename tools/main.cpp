@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "  --dictionary NAME   topical dictionary module (default Nave)\n"
     "  --names             names dictionary from StrongsHebrew and StrongsGreek (default)\n"
     "  --no-names          write the names dictionary with its caption only\n"
-    "  --psalm-titles      put the canonical Psalm titles before verse 1\n"
+    "  --psalm-titles      put each Psalm's title on a line before verse 1 (default)\n"
+    "  --no-psalm-titles   leave the Psalm titles out\n"
     "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
     "  --force             replace what an earlier import wrote into OUTDIR (never other files)\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
       options.names = false;
     } else if (arg == "--psalm-titles") {
       options.psalmTitles = true;
+    } else if (arg == "--no-psalm-titles") {
+      options.psalmTitles = false;
     } else if (arg == "--curly-quotes") {
       options.straightQuotes = false;
     } else if (arg == "--force") {

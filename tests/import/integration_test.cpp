@@ -3,6 +3,8 @@
 // the reader's own catalogue, store and reference lookup.
 #include <gtest/gtest.h>
 #include <rawtext.h>
+#include <swmgr.h>
+#include <swmodule.h>
 #include <versekey.h>
 
 #include <QFontMetrics>
@@ -11,12 +13,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+#include <tuple>
 
 #include "core/dictionaries/dictionary_file.h"
 #include "core/library/bible_library.h"
@@ -24,9 +28,13 @@
 #include "core/session/catalogue.h"
 #include "core/files/data_files.h"
 #include "import/book_names.h"
+#include "import/code_page_mapping.h"
+#include "import/markup.h"
+#include "import/verse_text.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/strongs_names.h"
+#include "import/text_words.h"
 #include "import/sword_library.h"
 #include "import/units_table.h"
 #include "core/lookup/reference_lookup.h"
@@ -66,7 +74,7 @@ Counts CountTestament(const std::string& prefix) {
     ++c.books;
     c.chapters += r.chapters;
     for (const std::string& line : Lines(BookFilePath(prefix, ListedName(r)))) {
-      if (!IsChapterLine(line)) ++c.verses;
+      if (!line.empty() && line[0] >= '0' && line[0] <= '9') ++c.verses;  // not a chapter's or a Psalm's title
     }
   }
   return c;
@@ -97,6 +105,202 @@ void ExpectEveryBookNameFindsItsOwnBook(const Catalogue& catalogue) {
       EXPECT_EQ(book, cp1252::Upper(ListedName(r)));
     }
   }
+}
+
+// The verses of an imported Bible as its files hold them, by canonical book
+// (0-65), chapter and verse; the title line before a chapter's verse 1.
+struct ImportedVerses {
+  std::map<std::tuple<int, int, int>, std::string> verses;
+  std::map<std::pair<int, int>, std::string> titles;
+};
+
+ImportedVerses ReadImportedVerses(const Catalogue& catalogue) {
+  ImportedVerses read;
+  for (int t = 0; t < 2; ++t) {
+    const std::vector<BookRecord> records = ReadMapFile(catalogue.prefixes[t]);
+    for (std::size_t row = 0; row < records.size(); ++row) {
+      const int book = t * 39 + static_cast<int>(row);
+      int chapter = 0, verse = 0;
+      for (const std::string& line : Lines(BookFilePath(catalogue.prefixes[t], ListedName(records[row])))) {
+        if (IsChapterLine(line)) {
+          chapter = static_cast<int>(ChapterNumberOf(line));
+          verse = 0;
+        } else if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
+          const std::size_t blank = line.find(' ');
+          verse = std::stoi(line.substr(0, blank));
+          read.verses[{book, chapter, verse}] = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+        } else if (verse == 0) {
+          read.titles[{book, chapter}] = line;
+        } else {
+          ADD_FAILURE() << "a line without a number inside verse " << verse << ": " << line;
+        }
+      }
+    }
+  }
+  return read;
+}
+
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blank) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+bool HasDoubleLemma(std::string_view raw) {
+  for (std::size_t at = 0; (at = raw.find("lemma=\"strong:", at)) != std::string_view::npos; ++at) {
+    const std::size_t end = raw.find('"', at + 7);
+    if (end != std::string_view::npos && raw.substr(at, end - at).find(' ') != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// Without ' <H0398>', ' <G25>', and then without blanks, so that both sides
+// compare alike.
+std::string WithoutStrongsNumbers(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<' && i + 2 < text.size() && (text[i + 1] == 'H' || text[i + 1] == 'G')) {
+      std::size_t k = i + 2;
+      while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+      if (k > i + 2 && k < text.size() && text[k] == '>') {
+        i = k;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return WithoutBlanks(out);
+}
+
+// The text without the labels the markup gives as speakers.
+std::string WithoutSpeakers(std::string text, std::string_view raw) {
+  for (std::size_t at = 0; (at = raw.find("<speaker>", at)) != std::string_view::npos;) {
+    at += 9;
+    // '<speaker> <w lemma="...">Beloved</w> </speaker>'
+    const std::string label = Collapsed(PlainText(raw.substr(at, raw.find("</speaker>", at) - at)));
+    if (label.empty()) continue;
+    const std::size_t found = text.find(label + " ");
+    if (found != std::string::npos) text.erase(found, label.size() + 1);
+  }
+  return Collapsed(text);
+}
+
+// Where the import may differ from the module's stripped text, and why.
+struct Comparison {
+  int verses = 0;
+  std::map<std::string, int> normalised;  // by the name of the rule that made them equal
+  std::vector<std::string> differing;
+};
+
+// Compares every verse of the imported Bible with the SWORD library's own
+// stripped text of the module. Beside the code page, the rules the reader's
+// text follows on purpose: quotes made straight, the paragraph sign left out,
+// blanks collapsed; and where they apply, the blanks the importer keeps where
+// a translators' insertion or a removed note meets a word, divine names in
+// capitals, Strong's numbers the library writes out, the Song of Songs'
+// speaker labels, a Psalm title
+// moved from verse 1 to its own line, and the matter the module puts after
+// the end of its last book.
+Comparison CompareWithSword(const Catalogue& catalogue, const std::string& moduleName) {
+  Comparison result;
+  const ImportedVerses imported = ReadImportedVerses(catalogue);
+  sword::SWMgr manager;
+  sword::SWModule* module = manager.getModule(SwordLibrary().Find(moduleName, kBibleType)->name.c_str());
+  EXPECT_NE(module, nullptr);
+  if (!module) return result;
+  std::unique_ptr<sword::SWKey> holder(module->createKey());
+  auto* key = dynamic_cast<sword::VerseKey*>(holder.get());
+  key->setAutoNormalize(false);
+  key->setIntros(false);
+  const auto canon = CanonicalBooks();
+  for (int b = 0; b < static_cast<int>(canon.size()); ++b) {
+    key->setText((std::string(canon[static_cast<std::size_t>(b)].osis) + " 1:1").c_str());
+    for (int c = 1; c <= key->getChapterMax(); ++c) {
+      key->setChapter(c);
+      key->setVerse(1);
+      for (int v = 1; v <= key->getVerseMax(); ++v) {
+        key->setVerse(v);
+        module->setKey(*key);
+        const std::string raw = module->getRawEntry();
+        std::string sword = module->stripText();
+        ++result.verses;
+        const auto mine = imported.verses.find({b, c, v});
+        if (mine == imported.verses.end()) {
+          result.differing.push_back(std::string(key->getShortText()) + ": missing");
+          continue;
+        }
+        CodePageMapper mapper;
+        std::string theirs = Collapsed(mapper.Map(StraightenQuotes(sword)));
+        theirs.erase(std::remove(theirs.begin(), theirs.end(), '\xB6'), theirs.end());  // the paragraph sign
+        theirs = Collapsed(theirs);
+        const std::string& ours = mine->second;
+        if (ours == theirs) continue;
+        const auto title = imported.titles.find({b, c});
+        if (v == 1 && title != imported.titles.end() && theirs == title->second + " " + ours) {
+          ++result.normalised["Psalm title out of verse 1"];
+          continue;
+        }
+        const std::string withTitle = v == 1 && title != imported.titles.end() ? title->second + ours : ours;
+        // The library's plain text glues the words on either side of a
+        // translators' insertion or of a note it removes; the reader keeps
+        // them apart.
+        const bool partedWords = raw.find("<transChange") != std::string::npos || raw.find("<note") != std::string::npos;
+        if (partedWords && (WithoutBlanks(ours) == WithoutBlanks(theirs) || WithoutBlanks(withTitle) == WithoutBlanks(theirs))) {
+          ++result.normalised["blank where an insertion or a note meets a word"];
+          continue;
+        }
+        // A word tagged with two Strong's numbers ('lemma="strong:H0398
+        // H0398"') gets the second written after it by the library's plain
+        // text (' <H0398>'); the reader's text has no Strong's numbers.
+        if (HasDoubleLemma(raw) && WithoutStrongsNumbers(withTitle) == WithoutStrongsNumbers(theirs)) {
+          ++result.normalised["Strong's number the library shows for a word tagged twice"];
+          continue;
+        }
+        // A divine name is printed in small capitals ('JAH'); the library's
+        // plain text keeps the letters of one tagged as a word in small letters.
+        if (raw.find("<divineName") != std::string::npos && cp1252::Upper(ours) == cp1252::Upper(theirs)) {
+          ++result.normalised["divine name in capitals"];
+          continue;
+        }
+        // The Song of Songs' speakers ('Beloved', 'Friends') are no part of
+        // the verse; the library's plain text keeps those inside one.
+        if (raw.find("<speaker") != std::string::npos && WithoutSpeakers(theirs, raw) == ours) {
+          ++result.normalised["speaker label of the Song of Songs"];
+          continue;
+        }
+        if (raw.find("type=\"book\"") != std::string::npos && theirs.rfind(ours, 0) == 0) {
+          ++result.normalised["matter after the book's end"];
+          continue;
+        }
+        result.differing.push_back(std::string(key->getShortText()) + ": ours '" + ours + "', SWORD's '" + theirs + "'");
+      }
+    }
+  }
+  return result;
+}
+
+void ExpectSameVersesAsSword(const Catalogue& catalogue, const std::string& module, int verses) {
+  const Comparison c = CompareWithSword(catalogue, module);
+  EXPECT_EQ(c.verses, verses);
+  for (std::size_t i = 0; i < c.differing.size() && i < 20; ++i) ADD_FAILURE() << module << " " << c.differing[i];
+  EXPECT_EQ(c.differing.size(), 0u);
+  for (const auto& [rule, count] : c.normalised) std::cout << module << ": " << count << " verses by rule '" << rule << "'\n";
 }
 
 // The options of a quiet import of one module into outDir.
@@ -195,6 +399,15 @@ TEST_F(KjvImport, PsalmsAndIsaiah) {
 
 TEST_F(KjvImport, EveryBookNameFindsItsOwnBook) { ExpectEveryBookNameFindsItsOwnBook(catalogue_); }
 
+TEST_F(KjvImport, EveryVerseAsTheSwordLibraryGivesIt) { ExpectSameVersesAsSword(catalogue_, "KJV", 31102); }
+
+TEST_F(KjvImport, DivineNameInCapitalsAndPsalmTitlesOnTheirOwnLine) {
+  ScriptureStore store(catalogue_.prefixes);
+  EXPECT_NE(LookupReference("num 23:15", store).passage.find("meet the LORD yonder"), std::string::npos);
+  EXPECT_EQ(LookupReference("ps 3", store).passage.rfind("CHAPTER 3\r\nA Psalm of David, when he fled from Absalom his son.\r\n1 LORD", 0), 0u);
+  EXPECT_EQ(LookupReference("ps 3:1", store).passage, "1 LORD, how are they increased that trouble me! many are they that rise up against me.\r\n");
+}
+
 TEST_F(KjvImport, GenesisOneOneAndJohnThreeSixteen) {
   ScriptureStore store(catalogue_.prefixes);
   std::string book = "Genesis";
@@ -284,7 +497,34 @@ TEST_F(KjvImport, EveryWordDictionaryReferenceFindsAPassage) {
     if (r.passage.empty() && ++failures < 20) ADD_FAILURE() << "'" << ref << "' finds no passage";
   }
   EXPECT_EQ(failures, 0u);
-  EXPECT_GT(report_.references.garbled, 0u);
+  // The module's wrongly tagged numbered books are read back, none left out.
+  EXPECT_GT(report_.references.recovered, 50u);
+  EXPECT_EQ(report_.references.garbled, 0u);
+}
+
+struct TopicReference {
+  const char* topic;
+  const char* reference;
+  const char* inDefinition;
+};
+
+TEST_F(KjvImport, TopicsOfWronglyTaggedReferencesHaveThemBack) {
+  for (const TopicReference& t : {TopicReference{"JERED", "1Chr 4:18", "Son of Ezra"},
+                                  TopicReference{"MELECH", "1Chr 8:35", "Son of Micah"},
+                                  TopicReference{"PITHON", "1Chr 9:41", "Son of Micah"},
+                                  TopicReference{"ABDON", "2Chr 34:20", "5. Son of Micah"}}) {
+    const auto entry = LookUpDictionaryEntry(catalogue_.wordDictionaryPath, kWordDictionaryFormat, t.topic);
+    ASSERT_TRUE(entry.has_value()) << t.topic;
+    EXPECT_NE(std::find(entry->references.begin(), entry->references.end(), t.reference), entry->references.end())
+        << t.topic;
+    EXPECT_NE(entry->definition.find(t.inDefinition), std::string::npos) << entry->definition;
+  }
+  for (const WordLine& entry : WordLines(Lines(catalogue_.wordDictionaryPath))) {
+    EXPECT_EQ(entry.definition.find("&gt"), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find(". ."), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find(" , with"), std::string::npos) << entry.headword;
+    EXPECT_EQ(entry.definition.find("' S "), std::string::npos) << entry.headword;
+  }
 }
 
 // Measured with the dictionary window's own font, as Qt lays it out here.
@@ -341,8 +581,17 @@ TEST_F(KjvImport, EveryUnitsTableReferenceFindsAPassage) {
   }
 }
 
+// The words of the imported text, as the importer judged names by them.
+TextWords WordsOfTheText(const Catalogue& catalogue) {
+  TextWords words;
+  for (const auto& [key, verse] : ReadImportedVerses(catalogue).verses) words.Add(verse);
+  return words;
+}
+
 TEST_F(KjvImport, NamesDictionary) {
   const std::vector<std::string> lines = Lines(Folder() / catalogue_.namesDictionaryPath);
+  const TextWords words = WordsOfTheText(catalogue_);
+  const auto common = [&](const std::string& upper) { return words.IsCommonWord(upper); };
   ASSERT_GT(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Bible Names Dictionary");
   std::set<std::string> names;
@@ -353,12 +602,14 @@ TEST_F(KjvImport, NamesDictionary) {
     EXPECT_GT(comma, 0u) << line;
     EXPECT_LT(comma + 1, line.size()) << "empty meaning: " << line;
     EXPECT_TRUE(names.insert(line.substr(0, comma)).second) << "twice: " << line;
-    EXPECT_TRUE(IsCleanMeaning(line.substr(comma + 1), line.substr(0, comma))) << line;
+    EXPECT_TRUE(IsCleanMeaning(line.substr(comma + 1), line.substr(0, comma), common)) << line;
+    EXPECT_EQ(line.find("literally or figuratively"), std::string::npos) << line;
   }
   EXPECT_GE(names.size(), 2000u);
   EXPECT_TRUE(names.count("Abraham"));
   EXPECT_TRUE(names.count("David"));
   EXPECT_TRUE(names.count("Jesus"));
+  for (const char* common : {"King", "See", "That", "This", "Also", "In"}) EXPECT_FALSE(names.count(common)) << common;
 }
 
 struct NameMeaning {
@@ -374,6 +625,9 @@ TEST_F(KjvImport, NamesMeanWhatTheTextMeansByThem) {
       {"Israelite", {"Israel"}},
       {"Adam", {"ruddy", "man"}},
       {"Jesus", {"Jehovah"}},
+      {"Herodians", {"partisans of Herod"}},
+      {"Baal-zebub", {"Fly"}},
+      {"Carpus", {"fruit"}},
   };
   for (const NameMeaning& c : cases) {
     const auto entry = LookUpDictionaryEntry(path, kNamesDictionaryFormat, c.name);
@@ -391,18 +645,16 @@ TEST_F(KjvImport, NamesMeanWhatTheTextMeansByThem) {
 // The import's speed is measured by bench/import, not here.
 TEST_F(KjvImport, EveryCharacterFitsTheCodePage) { EXPECT_EQ(report_.textUnknown, 0u); }
 
-TEST(Import, WorldEnglishBible) {
-  if (!Installed("WEB")) GTEST_SKIP() << "the SWORD module WEB is not installed";
-  TempFolder folder("vl-import-web", TempFolder::Start::Absent);
-  const ImportReport report = Import(QuietImport(folder.Path(), "WEB"));
-  EXPECT_EQ(report.books, 66);
-  EXPECT_EQ(report.chapters, 1189);
-  EXPECT_EQ(report.verses, 31104);
-  EXPECT_FALSE(report.localizedNames);
-  const Catalogue catalogue = LoadCatalogue(folder.Path().string());
-  EXPECT_EQ(catalogue.title, "World English Bible with Deuterocanon ");
-  ExpectSixtySixBooks(catalogue, 23145, 7959);
-  ScriptureStore store(catalogue.prefixes);
+constexpr BibleModule kWorldEnglish{"WEB", "vl-import-web", "the SWORD module WEB is not installed"};
+using WebImport = ImportedBible<kWorldEnglish>;
+
+TEST_F(WebImport, BooksChaptersAndVerses) {
+  EXPECT_EQ(report_.books, 66);
+  EXPECT_EQ(report_.chapters, 1189);
+  EXPECT_EQ(report_.verses, 31104);
+  EXPECT_FALSE(report_.localizedNames);
+  ExpectSixtySixBooks(catalogue_, 23145, 7959);
+  ScriptureStore store(catalogue_.prefixes);
   std::string book = "John";
   EXPECT_EQ(store.GetPassage(book, 3, 16.0).rfind("16 For God so loved the world, that he gave his only born Son", 0), 0u);
   book = "Genesis";
@@ -411,8 +663,31 @@ TEST(Import, WorldEnglishBible) {
   // chapter's last verse ends in its own line break and the lookup's.
   EXPECT_EQ(LookupReference("rev 22:21", store).passage,
             "21 The grace of the Lord Jesus Christ be with all the saints. Amen.\r\n\r\n");
-  EXPECT_GT(report.topics, 5000u);
-  EXPECT_GT(report.names, 2000u);
+  EXPECT_GT(report_.topics, 5000u);
+  EXPECT_GT(report_.names, 2000u);
+}
+
+// The deuterocanon has no place in the two testaments: it is left out and
+// said so, and the title no longer promises it.
+TEST_F(WebImport, DeuterocanonLeftOutOpenly) {
+  EXPECT_EQ(catalogue_.title, "World English Bible ");
+  const std::string summary = Summary(report_);
+  EXPECT_NE(summary.find("Left out: 14 books outside the 66"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Tobit"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("6396 verses"), std::string::npos) << summary;
+}
+
+TEST_F(WebImport, SpeakersOfTheSongStayOutOfTheVerses) {
+  ScriptureStore store(catalogue_.prefixes);
+  EXPECT_EQ(LookupReference("song 1:2", store).passage.rfind("2 Let him kiss me", 0), 0u);
+}
+
+TEST_F(WebImport, EveryVerseAsTheSwordLibraryGivesIt) { ExpectSameVersesAsSword(catalogue_, "WEB", 31104); }
+
+TEST_F(WebImport, PsalmTitlesOnTheirOwnLine) {
+  ScriptureStore store(catalogue_.prefixes);
+  EXPECT_EQ(LookupReference("ps 3", store).passage.rfind("CHAPTER 3\r\nA Psalm by David, when he fled from Absalom his son.\r\n1 Yahweh", 0), 0u);
+  EXPECT_GT(report_.psalmTitles, 100);
 }
 
 // The Spanish Bible, with its books named in Spanish.
@@ -474,13 +749,58 @@ INSTANTIATE_TEST_SUITE_P(
         SpanishLookup{"JoinedNumberedBook", "1re 3:9", "1REYES 3:9", "9 Da pues \xE1 tu siervo"},
         SpanishLookup{"FirstJohnNotJohn", "1jua 4:8", "1JUAN 4:8", "8 El que no ama"},
         SpanishLookup{"Cantares", "cant 2:1", "CANTARES 2:1", "1 YO soy la rosa de Sar\xF3n"},
-        SpanishLookup{"LastVerse", "apoc 22:21", "APOCALIPSIS 22:21", "21 La gracia de nuestro Se\xF1or Jesucristo"}),
+        SpanishLookup{"LastVerse", "apoc 22:21", "APOCALIPSIS 22:21", "21 La gracia de nuestro Se\xF1or Jesucristo"},
+        SpanishLookup{"WithoutAccent", "Genesis 1:1", "G\xC9NESIS 1:1", "1 EN el principio"},
+        SpanishLookup{"ExodusWithoutAccent", "Exodo 20:3", "\xC9XODO 20:3", "3 No tendr\xE1s dioses ajenos"},
+        SpanishLookup{"IsaiahWithoutAccent", "Isaias 53:1", "ISA\xCD" "AS 53:1", "1 \xBFQUI\xC9N ha cre\xED" "do"},
+        SpanishLookup{"NahumWithAccent", "Nah\xFAm 1:1", "NAHUM 1:1", "1 CARGA de N\xEDnive"},
+        SpanishLookup{"NahumWithout", "Nahum 1:1", "NAHUM 1:1", "1 CARGA de N\xEDnive"},
+        SpanishLookup{"AbbreviationGn", "Gn 1:1", "G\xC9NESIS 1:1", "1 EN el principio"},
+        SpanishLookup{"AbbreviationLv", "Lv 1:1", "LEV\xCDTICO 1:1", "1 Y LLAM\xD3 Jehov\xE1 \xE1 Mois\xE9s"},
+        SpanishLookup{"AbbreviationMt", "Mt 1:1", "MATEO 1:1", "1 LIBRO de la generaci\xF3n"},
+        SpanishLookup{"AbbreviationMc", "Mc 1:1", "MARCOS 1:1", "1 PRINCIPIO del evangelio"},
+        SpanishLookup{"AbbreviationJn", "Jn 3:16", "JUAN 3:16", "16 Porque de tal manera am\xF3 Dios al mundo"},
+        SpanishLookup{"AbbreviationHch", "Hch 2:1", "HECHOS 2:1", "1 Y COMO se cumplieron"},
+        SpanishLookup{"AbbreviationFirstCo", "1 Co 13:1", "1CORINTIOS 13:1", "1 SI yo hablase lenguas"},
+        SpanishLookup{"AbbreviationFlp", "Flp 4:13", "FILIPENSES 4:13", "13 Todo lo puedo en Cristo"},
+        SpanishLookup{"AbbreviationStg", "Stg 1:5", "SANTIAGO 1:5", "5 Y si alguno de vosotros"},
+        SpanishLookup{"LongFormSanJuan", "San Juan 3:16", "JUAN 3:16", "16 Porque de tal manera am\xF3 Dios al mundo"},
+        SpanishLookup{"LongFormActs", "Hechos de los Ap\xF3stoles 2:1", "HECHOS 2:1", "1 Y COMO se cumplieron"},
+        SpanishLookup{"LongFormSongs", "Cantar de los Cantares 2:1", "CANTARES 2:1", "1 YO soy la rosa de Sar\xF3n"},
+        SpanishLookup{"AmbiguousHeKeepsTheRulesBook", "He 2:1", "HECHOS 2:1", "1 Y COMO se cumplieron"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReinaValeraImport, EnglishDictionariesHoldTheirCaptionsOnly) {
-  EXPECT_EQ(Lines(catalogue_.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
-  EXPECT_EQ(Lines(Folder() / catalogue_.namesDictionaryPath), std::vector<std::string>{"Bible Names Dictionary"});
-  EXPECT_TRUE(fs::is_regular_file(ResolveDataPath(catalogue_.unitsTable)));
+TEST_F(ReinaValeraImport, EveryVerseAsTheSwordLibraryGivesIt) { ExpectSameVersesAsSword(catalogue_, "RV1909", 31102); }
+
+TEST_F(ReinaValeraImport, InsertionsPartedFromTheirWordsAndTitlesOnTheirOwnLine) {
+  ScriptureStore store(catalogue_.prefixes);
+  EXPECT_NE(LookupReference("1co 13:1", store).passage.find("ser como metal"), std::string::npos);
+  EXPECT_NE(LookupReference("gn 2:12", store).passage.find("all\xED tambi\xE9n bdelio"), std::string::npos);
+  EXPECT_EQ(LookupReference("sal 23", store).passage.rfind("CHAPTER 23\r\nSalmo de David.\r\n1 JEHOV\xC1 es mi pastor", 0), 0u);
+}
+
+// Nave's and Strong's are English: the Spanish Bible gets them with its own
+// book names, and its captions say the dictionaries' language.
+TEST_F(ReinaValeraImport, EnglishDictionariesWithSpanishBookNames) {
+  const std::vector<std::string> lines = Lines(catalogue_.wordDictionaryPath);
+  ASSERT_GT(lines.size(), 5000u);
+  EXPECT_EQ(lines[0], "Topical Dictionary (English)");
+  EXPECT_EQ(Lines(Folder() / catalogue_.namesDictionaryPath)[0], "Bible Names Dictionary (English)");
+  std::set<std::string> references;
+  for (const WordLine& entry : WordLines(lines)) references.insert(entry.references.begin(), entry.references.end());
+  EXPECT_TRUE(references.count("Juan 3:16"));
+  EXPECT_TRUE(references.count("G\xE9nesis 1:1"));
+  EXPECT_FALSE(references.count("Joh 3:16"));
+  ScriptureStore store(catalogue_.prefixes);
+  std::size_t failures = 0;
+  for (const std::string& ref : references) {
+    if (LookupReference(ref, store).passage.empty() && ++failures < 20) ADD_FAILURE() << "'" << ref << "' finds no passage";
+  }
+  EXPECT_EQ(failures, 0u);
+  // 'Judges' is Jueces: a reference to it never opens Judas.
+  const auto judges = LookUpDictionaryEntry(catalogue_.wordDictionaryPath, kWordDictionaryFormat, "ABDON");
+  ASSERT_TRUE(judges.has_value());
+  EXPECT_EQ(LookupReference(judges->references.front(), store).heading.rfind("JUECES 12", 0), 0u) << judges->references.front();
   EXPECT_NE(Summary(report_).find("Book names in the module's language (es)"), std::string::npos);
 }
 
@@ -530,7 +850,8 @@ TEST_P(ModuleLanguage, NamesTheBooksAndNeedsNoEnglishDictionary) {
   const std::vector<BookRecord> ot = ReadMapFile(catalogue.prefixes[0]);
   ASSERT_EQ(ot.size(), 39u);
   EXPECT_EQ(ListedName(ot[0]), GetParam().firstBook);
-  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary"});
+  // Nave's is not installed there: its caption only, saying its language.
+  EXPECT_EQ(Lines(catalogue.wordDictionaryPath), std::vector<std::string>{"Topical Dictionary (English)"});
   ScriptureStore store(catalogue.prefixes);
   EXPECT_EQ(LookupReference(GetParam().firstBook + " 1:1", store).passage, "1 En el principio\r\n");
 }

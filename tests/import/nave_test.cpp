@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "import/book_names.h"
+#include "import/nave_recovery.h"
 #include "import/verse_index.h"
 
 namespace vl::import {
@@ -94,12 +97,89 @@ TEST(ConvertNaveEntry, OutlineWithoutReferencesAndReferencesInReaderForm) {
   EXPECT_EQ(e.headword, "ABDON");
   EXPECT_EQ(e.definition,
             "1. A judge of Israel, in the time of the judges. 2. A Levitical city. 3. A Benjamite chief. See ACHBOR. "
-            "4. Son of Gibeon. 5. Son of. Also called ACHBOR");
+            "4. Son of Gibeon. 5. Son of Micah. Also called ACHBOR");
+  // 'Micah 2' glued to 'Ch 34:20' is 2 Chronicles 34:20.
   const std::vector<std::string> expected = {"Jud 12:13-15", "Jos 21:30", "1Chr 6:74", "1Chr 8:23",
-                                             "1Chr 8:30", "1Chr 9:36", "2Kin 22:12"};
+                                             "1Chr 8:30", "1Chr 9:36", "2Chr 34:20", "2Kin 22:12"};
   EXPECT_EQ(e.references, expected);
-  EXPECT_EQ(counts.written, 7u);
-  EXPECT_EQ(counts.garbled, 1u);  // 'Micah 2' glued to 'Ch 34:20'
+  EXPECT_EQ(counts.written, 8u);
+  EXPECT_EQ(counts.recovered, 1u);
+  EXPECT_EQ(counts.garbled, 0u);
+  EXPECT_TRUE(counts.garbledTopics.empty());
+}
+
+struct GluedCase {
+  const char* name;
+  const char* shown;
+  const char* after;
+  const char* recoveredName;  // empty: not of the shape
+  std::vector<std::string> osisRefs;
+  std::size_t consumed;
+};
+void PrintTo(const GluedCase& c, std::ostream* os) { *os << c.name; }
+
+class NumberedBookRecovery : public ::testing::TestWithParam<GluedCase> {};
+
+TEST_P(NumberedBookRecovery, ReadsTheShapesTheModuleHas) {
+  const GluedCase& c = GetParam();
+  const auto found = RecoverNumberedBookReference(c.shown, c.after);
+  if (*c.recoveredName == '\0') {
+    EXPECT_FALSE(found.has_value());
+    return;
+  }
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->name, c.recoveredName);
+  EXPECT_EQ(found->osisRefs, c.osisRefs);
+  EXPECT_EQ(found->consumed, c.consumed);
+}
+
+// The shapes found in the module (JERED, MELECH, RULERS, AMBASSADORS, AMNESTY, ILLYRICUM, ...).
+const GluedCase kGlued[] = {
+    {"OneVerse", "Ezra 1", "Ch 4:18 ", "Ezra", {"1Chr.4.18"}, 7},
+    {"TwoVerses", "Ezra 1", "Ch 4:17,19", "Ezra", {"1Chr.4.17", "1Chr.4.19"}, 10},
+    {"AnotherChapterAfterASemicolon", "Micah 1", "Ch 8:35; 9:41,42", "Micah", {"1Chr.8.35", "1Chr.9.41", "1Chr.9.42"}, 16},
+    {"VerseAndRange", "Zechariah 2", "Ch 24:2,17-25", "Zechariah", {"2Chr.24.2", "2Chr.24.17-2Chr.24.25"}, 13},
+    {"Kings", "So 2", "Ki 17:4 ", "So", {"2Kgs.17.4"}, 7},
+    {"Samuel", "Amos 2", "Sa 19:13; with 17:25", "Amos", {"2Sam.19.13"}, 8},
+    {"Timothy", "Titus 2", "Ti 4:10", "Titus", {"2Tim.4.10"}, 7},
+    {"FirstKingsAfterOneChapterBook", "Obadiah 1", "Ki 18:3,4", "Obadiah", {"1Kgs.18.3", "1Kgs.18.4"}, 9},
+    {"UnknownAbbreviation", "Micah 2", "Xy 3:4", "", {}, 0},
+    {"NoNumberInTheTag", "Ezra", "Ch 4:18", "", {}, 0},
+    {"NoChapterAfterTheAbbreviation", "Ezra 1", "Ch and more", "", {}, 0},
+    {"NothingGlued", "Ezra 1", " Ch 4:18", "", {}, 0},
+    {"NoSuchNumberedBook", "Ezra 3", "Ch 4:18", "", {}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Nave, NumberedBookRecovery, ::testing::ValuesIn(kGlued),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertNaveEntry, TopicOfAWronglyTaggedReferenceGetsItBack) {
+  ReferenceCounts counts;
+  const VerseIndex index = SmallIndex();
+  const NaveEntry e = ConvertNaveEntry(
+      "JERED", R"(<entryFree n="JERED"> <def> <lb/>→ Son of <ref osisRef="Ezra.1">Ezra 1</ref>Ch 4:18</def> </entryFree>)",
+      &index, counts);
+  EXPECT_EQ(e.definition, "Son of Ezra");
+  EXPECT_EQ(e.references, std::vector<std::string>{"1Chr 4:18"});
+}
+
+TEST(ConvertNaveEntry, GarbledReferencesAreReportedByTopic) {
+  ReferenceCounts counts;
+  ConvertNaveEntry("X", R"(<def><lb/>Odd <ref osisRef="Gen.8.20">Ge 9:20</ref></def>)", nullptr, counts);
+  EXPECT_EQ(counts.garbled, 1u);
+  EXPECT_EQ(counts.garbledTopics, std::set<std::string>{"X"});
+}
+
+TEST(ReferenceNamesOf, ATranslationsOwnNamesWholeWhenTheyFit) {
+  std::vector<std::string> spanish = EnglishBookNames();
+  spanish[4] = "Deuteronomio";
+  spanish[42] = "Juan";
+  spanish[61] = "1Juan";
+  const ReferenceBookNames names = ReferenceNamesOf(spanish);
+  EXPECT_EQ(ConvertReference("John.3.16", "Jn 3:16", " ", " ", nullptr, names).text, "Juan 3:16");
+  EXPECT_EQ(ConvertReference("1John.4.8", "1Jn 4:8", " ", " ", nullptr, names).text, "1Juan 4:8");
+  // 'Deuteronomio 6:4' is too long for the list.
+  EXPECT_EQ(ConvertReference("Deut.6.4", "De 6:4", " ", " ", nullptr, names).text, "Deu 6:4");
 }
 
 TEST(ConvertNaveEntry, EveryReferenceKeptInOrderRepeatsOnce) {
@@ -171,6 +251,21 @@ const OutlineCase kOutlines[] = {
      R"(<def><lb/>IN THE NEW TESTAMENT <ref osisRef="Matt.1.23">Mt 1:23</ref>; with <ref osisRef="Isa.7.14">Isa 7:14</ref>. )"
      R"(<ref osisRef="Matt.2.6">Mt 2:6</ref>; with <ref osisRef="Mic.5.2">Mic 5:2</ref>.</def>)",
      "IN THE NEW TESTAMENT"},
+    {"StrayGreaterThanAfterACrossReference", "BURIAL",
+     R"(<def><list><item>See <ref target="Nave:DEATH">DEATH</ref>&amp;gt;</item></list></def>)", "See DEATH"},
+    {"PossessiveInCapitals", "GOD", "<def><lb/>GOD' S CARE OF</def>", "GOD'S CARE OF"},
+    {"CapitalSAfterSmallLettersStaysApart", "X", "<def><lb/>the prophets' S words</def>", "the prophets' S words"},
+    {"FullStopsAroundACutReference", "X", "<def><lb/>Of old. <ref osisRef=\"Gen.1.1\">Ge 1:1</ref>. Again</def>",
+     "Of old. Again"},
+    {"WithBeforeAnUntaggedReference", "ABIATHAR",
+     R"(<def><item>the City of Nob <ref osisRef="1Sam.22.20-1Sam.22.23">1Sa 22:20-23</ref>; with 22:6-19</item> <item>Consults</item></def>)",
+     "the City of Nob. Consults"},
+    {"WithBeforeAnUntaggedChapter", "ARMIES",
+     R"(<def><lb/>Refusal to obey, instance of <ref osisRef="Judg.21.5-Judg.21.11">Jud 21:5-11</ref>;  with 20 <lb/>Tactics</def>)",
+     "Refusal to obey, instance of. Tactics"},
+    {"ItemOpeningWithAFullStop", "DIPLOMACY",
+     R"(<def><list><item>by Nehemiah <ref osisRef="Neh.6">Ne 6</ref></item></list> <lb/>.The people of Tyre</def>)",
+     "by Nehemiah. The people of Tyre"},
     {"ColonLeftWhereAReferenceStood", "MUSIC",
      R"(<def><lb/>to become wise, hence, <ref osisRef="Ps.47.7">Ps 47:7</ref>: "Sing ye praises"</def>)",
      R"(to become wise, hence: "Sing ye praises")"},

@@ -1,5 +1,8 @@
 #include "import/strongs_names.h"
 
+#include "import/strongs_tags.h"
+#include "import/text_words.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,6 +229,139 @@ TEST_F(NamesBuilderTest, TheEntryTaggedMostOftenOnTheNameWins) {
   EXPECT_EQ(Build(0, 0).front(), "Abel,a meadow");  // untagged: the first entry
   EXPECT_EQ(Build(0, 1).front(), "Abel,emptiness or vanity");
 }
+
+constexpr const char* kH1168 =
+    R"(<entryFree n="1168"> <def>The same as <ref target="StrongsHebrew:1167">H1167</ref>; <hi rend="italic">{Baal}</hi> a Phoenician <hi rend="bold">deity:</hi> - {Baal} [plural] Baalim.</def> </entryFree>)";
+constexpr const char* kH1176 =
+    R"(<entryFree n="1176"> <def>From <ref target="StrongsHebrew:1168">H1168</ref> and <ref target="StrongsHebrew:2070">H2070</ref>; <hi rend="italic">Baal of</hi> (the) <hi rend="italic">Fly</hi>;<lb/> <hi rend="italic">Baal {Zebub}</hi> a special deity of the <hi rend="bold">Ekronites:</hi> - Baal-zebub.</def> </entryFree>)";
+constexpr const char* kG2264 =
+    R"(<entryFree n="02264"> compound of <ref target="StrongsGreek:1491">G1491</ref>;<lb/> <def>heroic; Herod, the name of four Jewish kings:--Herod. </def> </entryFree>)";
+constexpr const char* kG2265 =
+    R"(<entryFree n="02265"> <def><orig>plural of a derivative of <ref target="StrongsGreek:2264">G2264</ref>;</orig><lb/> Herodians, i.e. partisans of Herod:--Herodians. </def> </entryFree>)";
+constexpr const char* kG4736 =
+    R"(<entryFree n="04736"> <def><orig>the same as <ref target="StrongsGreek:4735">G4735</ref>;</orig><lb/> Stephanus, a Christian:--Stephen. </def> </entryFree>)";
+constexpr const char* kG4735 =
+    R"(<entryFree n="04735"> <def><orig>from an apparently primary stephō (to twine or wreathe);</orig><lb/> a chaplet (as a badge of royalty, a prize in the public games or a symbol of honor generally; but more conspicuous and elaborate than the simple fillet, <ref target="StrongsGreek:1238">G1238</ref>), literally or figuratively:--crown. </def> </entryFree>)";
+// The kind of entry whose renderings made common words names: its KJV
+// renderings hold capitalised words that the text writes as common words.
+constexpr const char* kH1439 =
+    R"(<entryFree n="1439"> <def>From <ref target="StrongsHebrew:1438">H1438</ref>; <hi rend="italic">feller</hi> (that {is} <hi rend="italic">warrior</hi>);<lb/> <hi rend="italic">{Gidon}</hi> an <hi rend="bold">Israelite:</hi> - Gideon King See That.</def> </entryFree>)";
+
+// The names filter over a text: a word is a name where the text writes it
+// so, and takes the meaning of the entry the text tags on it most often.
+class NamesFilter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [number, raw] : std::map<const char*, const char*>{
+             {"59", kH59}, {"1168", kH1168}, {"1176", kH1176}, {"1439", kH1439}, {"1892", kH1892}, {"1893", kH1893}}) {
+      builder_.AddHebrew(number, raw);
+    }
+    for (const auto& [number, raw] :
+         std::map<const char*, const char*>{{"2264", kG2264}, {"2265", kG2265}, {"4735", kG4735}, {"4736", kG4736}}) {
+      builder_.AddGreek(number, raw);
+    }
+    for (const char* verse : {
+             R"(And <w lemma="strong:H1893">Abel</w> was a keeper of sheep, and the king said, See that it be so.)",
+             R"(Go, enquire of <w lemma="strong:H1176">Baal-zebub</w> the god of Ekron. See, the king of Israel.)",
+             R"(The <w lemma="strong:G2265">Herodians</w> came, and <w lemma="strong:G4736">Stephen</w> said, That is the king.)",
+             R"(And <w lemma="strong:H1439">Gideon</w> said to the king that he would see the fly.)",
+             R"(King of kings. That is so. In the beginning.)"}) {
+      tags_.AddVerse(verse);
+      words_.Add(PlainOf(verse));
+    }
+  }
+  static std::string PlainOf(std::string_view osis) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : osis) {
+      if (c == '<') inTag = true;
+      else if (c == '>') inTag = false;
+      else if (!inTag) plain += c;
+    }
+    return plain;
+  }
+  std::map<std::string, std::string> Lines() const {
+    std::map<std::string, std::string> lines;
+    for (const NameLine& l : builder_.Build([&](const std::string& upper) { return words_.Spelling(upper); },
+                                           [&](const std::string& upper, const std::string& entry) {
+                                             return tags_.Count(upper, entry);
+                                           },
+                                           nullptr,
+                                           [&](const std::string& upper) { return words_.IsCommonWord(upper); })) {
+      lines[l.name] = l.meaning;
+    }
+    return lines;
+  }
+  NamesBuilder builder_;
+  StrongsTags tags_;
+  TextWords words_;
+};
+
+struct FilterCase {
+  const char* name;
+  const char* word;
+  const char* meaning;  // nullptr: no entry
+};
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class NamesFilterCases : public NamesFilter, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(NamesFilterCases, TakesNamesOnlyWithTheirMeaning) {
+  const std::map<std::string, std::string> lines = Lines();
+  const auto it = lines.find(GetParam().word);
+  if (GetParam().meaning == nullptr) {
+    EXPECT_EQ(it, lines.end()) << it->second;
+    return;
+  }
+  ASSERT_NE(it, lines.end());
+  EXPECT_EQ(it->second, GetParam().meaning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strongs, NamesFilterCases,
+    ::testing::Values(FilterCase{"KingIsACommonWord", "King", nullptr},
+                      FilterCase{"SeeIsACommonWord", "See", nullptr},
+                      FilterCase{"ThatIsACommonWord", "That", nullptr},
+                      FilterCase{"AbelAdamsSon", "Abel", "emptiness or vanity"},
+                      FilterCase{"HerodiansArePartisans", "Herodians", "partisans of Herod"},
+                      FilterCase{"BaalZebubOfTheFly", "Baal-zebub", "Baal of (the) Fly"},
+                      FilterCase{"GideonStillAName", "Gideon", "feller (that is warrior)"},
+                      FilterCase{"StephenWithoutGrammarNote", "Stephen", "a chaplet"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextWords, ANameIsCapitalisedInsideSentencesMostOften) {
+  TextWords words;
+  words.Add("And Abel said, See the king.");
+  words.Add("King Saul came. That day they did see it, and that was all.");
+  words.Add("Abel went.");  // opening a verse: says nothing either way
+  EXPECT_EQ(words.Spelling("ABEL"), "Abel");
+  EXPECT_EQ(words.Spelling("SAUL"), "Saul");
+  EXPECT_EQ(words.Spelling("SEE"), "");   // once 'See' after a comma, once 'see'
+  EXPECT_EQ(words.Spelling("KING"), "");  // 'King' opens its verse
+  EXPECT_EQ(words.Spelling("THAT"), "");
+  EXPECT_EQ(words.Spelling("MOSES"), "");
+  EXPECT_TRUE(words.IsCommonWord("KING"));
+  EXPECT_FALSE(words.IsCommonWord("ABEL"));
+}
+
+struct UsageNoteCase {
+  const char* name;
+  const char* input;
+  const char* expected;
+};
+void PrintTo(const UsageNoteCase& c, std::ostream* os) { *os << c.name; }
+class UsageNotes : public ::testing::TestWithParam<UsageNoteCase> {};
+
+TEST_P(UsageNotes, AreLeftOut) { EXPECT_EQ(CleanMeaning(GetParam().input), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Strongs, UsageNotes,
+    ::testing::Values(UsageNoteCase{"AfterAComma", "a chaplet, literally or figuratively", "a chaplet"},
+                      UsageNoteCase{"InsideParentheses", "a \"father\" (literally or figuratively, near or more remote)",
+                                    "a \"father\" (near or more remote)"},
+                      UsageNoteCase{"AfterAParenthesis", "fruit (as plucked), literally or figuratively", "fruit (as plucked)"},
+                      UsageNoteCase{"AloneInParentheses", "strength (by implication)", "strength"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vl::import

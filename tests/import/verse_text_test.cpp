@@ -57,9 +57,51 @@ const StripCase kCases[] = {
     {"BlanksCollapsed", "  a \t b\n c  ", "a b c", ""},
     {"NestedNotesDropped", R"(a<note>x<note>y</note>z</note> b)", "a b", ""},
     {"AlternateReadingDropped", R"(word<rdg>other</rdg> more)", "word more", ""},
+    {"DivineNameInAnInsertionInCapitals",
+     R"(while I <w>meet</w> <transChange type="added">the <seg type="x-nested"><divineName>Lord</divineName></seg></transChange> <w>yonder</w>.)",
+     "while I meet the LORD yonder.", ""},
+    {"DivineNamePossessiveEndingKept", R"(the <divineName><w>LORD</w>'s</divineName> passover)", "the LORD's passover",
+     ""},
+    {"SpeakerLabelIsNoPartOfTheVerse",
+     R"(<div type="x-milestone" subType="x-preverse" sID="p"/><speaker>Beloved</speaker> <lg sID="a"/> <l level="1" sID="b"/><div type="x-milestone" subType="x-preverse" eID="p"/>Let <w>him</w> kiss me)",
+     "Let him kiss me", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Osis, VerseTextTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Insertions that touch the words around them with no blank, as sampled
+// from the Reina-Valera 1909: a blank at a word boundary, none where an
+// object pronoun joins the verb before it.
+const StripCase kInsertions[] = {
+    {"InsertedWordBetweenWords", R"(<w>vengo á ser</w><transChange type="added">como</transChange><w>metal</w> <w>que resuena</w>)",
+     "vengo á ser como metal que resuena", ""},
+    {"InsertedWordAfterAnAccent", R"(<w>hay allí</w><transChange type="added">también</transChange><w>bdelio</w>)",
+     "hay allí también bdelio", ""},
+    {"InsertedWordsBeforeAPreposition", R"(<w>y engendró</w><transChange type="added">un hijo</transChange><w>á su semejanza</w>)",
+     "y engendró un hijo á su semejanza", ""},
+    {"InsertionBeforePunctuation", R"(<w>Abram</w><transChange type="added">de allí</transChange>, <w>y</w>)",
+     "Abram de allí, y", ""},
+    {"EncliticOfAPastTense", R"(<w>y</w> <w>presentáron</w><transChange type="added">le</transChange>.)",
+     "y presentáronle.", ""},
+    {"EncliticOfAnInfinitive", R"(<w>para pagar</w><transChange type="added">la</transChange>.)", "para pagarla.", ""},
+    {"EncliticOfAVerbOpeningTheVerse", R"(<w>Dad</w><transChange type="added">me</transChange> <w>agua</w>)",
+     "Dadme agua", ""},
+    {"EncliticThenTheNextWord", R"(<w>y</w> <w>díjo</w><transChange type="added">le</transChange><w>Dios</w>:)",
+     "y díjole Dios:", ""},
+    {"TwoEnclitics", R"(<w>para condenar</w><transChange type="added">os</transChange><w>lo</w> <w>digo</w>)",
+     "para condenaroslo digo", ""},
+    {"PronounAfterNoIsAWord", R"(<w>Mas</w> <w>no</w><transChange type="added">lo</transChange><w>hizo</w>)",
+     "Mas no lo hizo", ""},
+    {"PronounAfterANameIsAWord", R"(<w>el ángel de Jehová</w><transChange type="added">los</transChange><w>acose</w>.)",
+     "el ángel de Jehová los acose.", ""},
+    {"PronounAfterAnAccentedQuestionWordIsAWord", R"(<w>cuánto</w><transChange type="added">nos</transChange><w>ayudó</w>)",
+     "cuánto nos ayudó", ""},
+    {"EnglishInsertionKeepsItsBlanks", R"(<w>many</w> <transChange type="added">are</transChange> they)",
+     "many are they", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Insertions, VerseTextTest, ::testing::ValuesIn(kInsertions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerseTextOptions, CurlyQuotesKeptOnRequest) {

@@ -54,7 +54,6 @@ const CanonicalBook* BookByOsis(std::string_view osis) {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // General punctuation and spaces (U+2000-U+206F) and the modifier
 // apostrophes: marks between words, never part of a name's letters.
@@ -69,24 +68,24 @@ std::vector<std::string> ShortestAbbreviations(int minLetters) {
   for (std::size_t i = 0; i < kBooks.size(); ++i) names[i] = std::string(kBooks[i].name);
   std::vector<std::string> abbreviations;
   for (std::size_t i = 0; i < kBooks.size(); ++i) {
-    const std::string& name = names[i];
-    std::string best = name;
-    int letters = 0;
-    for (std::size_t length = 1; length <= name.size(); ++length) {
-      if (IsLetter(name[length - 1])) ++letters;
-      if (letters < minLetters) continue;
-      const std::string candidate = name.substr(0, length);
-      if (FirstBookBeginningWith(names, candidate) == static_cast<int>(i)) {
-        best = candidate;
-        break;
-      }
-    }
-    abbreviations.push_back(std::move(best));
+    abbreviations.push_back(ShortestPrefixOf(names, static_cast<int>(i), minLetters));
   }
   return abbreviations;
 }
 
 }  // namespace
+
+std::string ShortestPrefixOf(const std::vector<std::string>& names, int index, int minLetters) {
+  const std::string& name = names.at(static_cast<std::size_t>(index));
+  int letters = 0;
+  for (std::size_t length = 1; length <= name.size(); ++length) {
+    if (cp1252::IsLetter(name[length - 1])) ++letters;
+    if (letters < minLetters) continue;
+    const std::string candidate = name.substr(0, length);
+    if (FirstBookBeginningWith(names, candidate) == index) return candidate;
+  }
+  return name;
+}
 
 std::string_view BookAbbreviation(int index) {
   static const std::vector<std::string> abbreviations = ShortestAbbreviations(3);

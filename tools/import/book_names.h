@@ -35,6 +35,9 @@ std::string_view BookAbbreviation(int index);
 // long for the list with three.
 std::string_view ShortestBookPrefix(int index);
 
+// The same over any list of names in search order (a translation's own).
+std::string ShortestPrefixOf(const std::vector<std::string>& names, int index, int minLetters);
+
 // Names that FindBook could never reach: a name that begins an earlier
 // book's name (Old Testament first, file order) is shadowed by it. Empty
 // when every name can be typed.

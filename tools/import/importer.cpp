@@ -4,18 +4,22 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <unordered_map>
 
+#include "import/book_forms.h"
 #include "import/book_names.h"
 #include "import/code_page_mapping.h"
 #include "import/data_folder.h"
 #include "import/strongs_names.h"
 #include "import/strongs_tags.h"
+#include "import/text_words.h"
 #include "import/sword_library.h"
+#include "import/other_books.h"
+#include "import/psalm_titles.h"
 #include "import/units_table.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
 #include "core/library/edition_title.h"
+#include "core/store/book_forms.h"
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
 
@@ -44,63 +48,6 @@ ModuleInfo Require(const SwordLibrary& library, const std::string& name, std::st
                     std::string(what) + " modules:" + InstalledList(library, type));
 }
 
-bool IsWordByte(unsigned char c) { return cp1252::IsLetter(static_cast<char>(c)); }
-
-// Every capitalised word of the text, by its upper-cased form; a word
-// joined by hyphens ('Abel-beth-maachah') also as a whole, without them.
-class TextWords {
- public:
-  void Add(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-      while (i < text.size() && !IsWordByte(static_cast<unsigned char>(text[i]))) ++i;
-      std::size_t e = i;
-      bool hyphen = false;
-      while (e < text.size()) {
-        if (IsWordByte(static_cast<unsigned char>(text[e]))) {
-          ++e;
-        } else if (text[e] == '-' && e + 1 < text.size() && e > i && IsWordByte(static_cast<unsigned char>(text[e + 1]))) {
-          hyphen = true;
-          ++e;
-        } else {
-          break;
-        }
-      }
-      if (e > i) {
-        const std::string_view word = text.substr(i, e - i);
-        if (hyphen) {
-          std::string key;
-          for (char c : word) {
-            if (c != '-') key += cp1252::ToUpper(c);
-          }
-          Insert(key, word);
-          std::size_t p = 0;
-          while (p < word.size()) {
-            std::size_t q = word.find('-', p);
-            if (q == std::string_view::npos) q = word.size();
-            Insert(cp1252::Upper(word.substr(p, q - p)), word.substr(p, q - p));
-            p = q + 1;
-          }
-        } else {
-          Insert(cp1252::Upper(word), word);
-        }
-      }
-      i = e;
-    }
-  }
-  std::string Spelling(const std::string& upper) const {
-    const auto it = words_.find(upper);
-    return it == words_.end() ? std::string() : it->second;
-  }
-
- private:
-  void Insert(const std::string& key, std::string_view word) {
-    const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
-    if ((first >= 'A' && first <= 'Z') || first >= 0xC0) words_.try_emplace(key, word);
-  }
-  std::unordered_map<std::string, std::string> words_;
-};
-
 bool IsEnglish(const std::string& language) {
   return language.empty() || language == "en" || language.rfind("en-", 0) == 0 || language.rfind("en_", 0) == 0;
 }
@@ -125,6 +72,21 @@ std::vector<std::string> BookNamesOf(const ModuleInfo& bible, bool& localized) {
   return names;
 }
 
+// The words and the Strong's tags of the English text that spells the names
+// for a Bible in another language.
+void ReadNamesBible(const SwordLibrary& library, const std::string& module, TextWords& words, StrongsTags& tags,
+                    const VerseTextOptions& verseOptions) {
+  CodePageMapper mapper;
+  for (const RawBook& book : library.ReadBible(module)) {
+    for (const auto& chapter : book.chapters) {
+      for (const std::string& verse : chapter) {
+        tags.AddVerse(verse);
+        words.Add(mapper.Map(StripVerseMarkup(verse, verseOptions).text));
+      }
+    }
+  }
+}
+
 double Elapsed(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -141,20 +103,33 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   SwordLibrary library(options.swordPath);
   const ModuleInfo bible = Require(library, options.module, kBibleType, "Bible");
   report.language = bible.language.empty() ? "en" : bible.language;
-  // Nave's and Strong's are English: another language's Bible gets
-  // dictionaries that hold their captions only.
+  // Nave's and Strong's are English: another language's Bible gets them
+  // with its own book names in the references, and the names the English
+  // text gives, its captions saying so; without the English text, no names.
   const bool english = IsEnglish(bible.language);
-  const bool names = options.names && english;
+  std::optional<ModuleInfo> namesBible;
+  if (options.names) namesBible = english ? std::optional(bible) : library.Find(kNamesBible, kBibleType);
+  bool names = namesBible.has_value();
+  // For another language the English dictionaries are a gift: without
+  // their modules the files hold their captions only.
+  auto dictionaryModule = [&](const std::string& name) -> std::optional<ModuleInfo> {
+    if (english) return Require(library, name, kDictionaryType, "dictionary");
+    return library.Find(name, kDictionaryType);
+  };
   std::optional<ModuleInfo> nave, hebrew, greek;
-  if (!options.dictionary.empty() && english) nave = Require(library, options.dictionary, kDictionaryType, "dictionary");
+  if (!options.dictionary.empty()) nave = dictionaryModule(options.dictionary);
   if (names) {
-    hebrew = Require(library, options.hebrew, kDictionaryType, "dictionary");
-    greek = Require(library, options.greek, kDictionaryType, "dictionary");
+    hebrew = dictionaryModule(options.hebrew);
+    greek = dictionaryModule(options.greek);
   }
-  if (!english && (!options.dictionary.empty() || options.names)) {
-    say("Nave's Topical Bible and Strong's names are English: the dictionaries of this " + report.language +
-        " Bible hold their captions only.");
+  if (names && hebrew && greek) {
+    report.namesFrom = namesBible->name;
+  } else if (options.names) {
+    names = false;
+    say(std::string("The names dictionary of this ") + report.language + " Bible holds its caption only: it needs the " +
+        kNamesBible + " module for the names' spelling and Strong's dictionaries.");
   }
+  const std::string inEnglish = english ? "" : " (English)";
 
   // The Bible.
   const std::vector<std::string> bookNames = BookNamesOf(bible, report.localizedNames);
@@ -171,6 +146,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     if (options.onProgress) options.onProgress({done, books + 3, stage});
   };
   tell(0, ImportStage::Books);
+  const std::vector<OtherBook> otherBooks = library.BooksOutsideTheCanon(bible.name);
+  report.otherBooks = OtherBooksNote(otherBooks);
   std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
     if (!options.quiet && (b + 1) % 11 == 0) progress << "  " << (b + 1) << " of " << canon.size() << " books" << std::endl;
     tell(b + 1, ImportStage::Books);
@@ -204,15 +181,17 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
       file += kCrLf;
       const auto& verses = book.chapters[c];
       for (std::size_t v = 0; v < verses.size(); ++v) {
-        const VerseText vt = StripVerseMarkup(verses[v], verseOptions);
-        if (names) tags.AddVerse(verses[v]);
+        VerseText vt = StripVerseMarkup(verses[v], verseOptions);
+        if (names && english) tags.AddVerse(verses[v]);
+        if (v == 0 && options.psalmTitles && cb.osis == "Ps") TakeLeadingTitle(vt);
         if (v == 0 && options.psalmTitles && !vt.title.empty()) {
           file += textMapper.Map(vt.title);
           file += kCrLf;
+          ++report.psalmTitles;
         }
         const std::string text = textMapper.Map(vt.text);
         if (text.empty()) ++report.emptyVerses;
-        words.Add(text);
+        if (names && english) words.Add(text);
         file += std::to_string(v + 1);
         file += ' ';
         file += text;
@@ -236,17 +215,24 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   report.textDropped = textMapper.Dropped();
   report.textUnknown = textMapper.Unknown();
   const VerseIndex index(std::move(verseCounts));
+  if (names && !english) ReadNamesBible(library, namesBible->name, words, tags, verseOptions);
+  if (const std::string_view forms = BookFormsFor(report.language); !forms.empty()) {
+    writer.Add(std::string(kBookFormsFileName), std::string(forms));
+    report.bookForms = true;
+  }
 
   // The word dictionary.
   tell(books, ImportStage::Dictionary);
   CodePageMapper dictMapper;
-  std::string dictionary = std::string(kWordCaption) + std::string(kCrLf);
+  std::string dictionary = std::string(kWordCaption) + inEnglish + std::string(kCrLf);
+  const ReferenceBookNames referenceNames =
+      report.localizedNames ? ReferenceNamesOf(bookNames) : EnglishReferenceNames();
   if (nave) {
     say("Converting " + nave->description + " (" + nave->name + ")...");
     TopicList topics;
     library.ForEachEntry(nave->name, [&](std::string_view key, std::string_view entryRaw) {
       if (key.empty()) return;
-      NaveEntry entry = ConvertNaveEntry(key, entryRaw, &index, report.references);
+      NaveEntry entry = ConvertNaveEntry(key, entryRaw, &index, report.references, referenceNames);
       if (!entry.headword.empty()) topics.Add(std::move(entry), report.references);
     });
     for (const NaveEntry& entry : topics.Topics()) {
@@ -266,7 +252,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
 
   // The names dictionary.
   tell(books + 1, ImportStage::Names);
-  std::string namesFile = std::string(kNamesCaption) + std::string(kCrLf);
+  std::string namesFile = std::string(kNamesCaption) + inEnglish + std::string(kCrLf);
   if (names) {
     say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
     NamesBuilder builder;
@@ -276,7 +262,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
                                      [&](const std::string& upper, const std::string& entry) {
                                        return tags.Count(upper, entry);
                                      },
-                                     &report.namesWithoutMeaning);
+                                     &report.namesWithoutMeaning,
+                                     [&](const std::string& upper) { return words.IsCommonWord(upper); });
     for (const NameLine& line : lines) {
       namesFile += line.name + "," + dictMapper.Map(line.meaning);
       namesFile += kCrLf;
@@ -292,7 +279,8 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   writer.Add(kUnitsFile, UnitsTableRtf());
 
   // The catalogue, moved into place last.
-  const std::string title = EditionTitleOf(bible.description);
+  const std::string title =
+      otherBooks.empty() ? EditionTitleOf(bible.description) : EditionTitleOf(TitleWithoutOtherBooks(bible.description));
   report.title = title;
   // The blank inside the quotes parts the title from "V:" in the caption.
   writer.Add(kCatalogue, "\"" + title + " \",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
@@ -312,6 +300,12 @@ std::string Summary(const ImportReport& r, bool verbose) {
   out << "Word dictionary: " << r.topics << " topics with " << r.references.written << " references.\n";
   out << "Names dictionary: " << r.names << " names.\n";
   if (r.localizedNames) out << "Book names in the module's language (" << r.language << ").\n";
+  if (!r.otherBooks.empty()) out << r.otherBooks << "\n";
+  out << "Psalm titles: " << r.psalmTitles << ", each on a line of its own before verse 1.\n";
+  if (r.references.recovered) {
+    out << "Recovered: " << r.references.recovered
+        << " references to numbered books that the dictionary module tags wrongly.\n";
+  }
   if (verbose) {
     out << "Details:\n";
     out << "  Books: " << r.testamentBooks[0] << " + " << r.testamentBooks[1] << "; verses: " << r.testamentVerses[0]
@@ -328,6 +322,11 @@ std::string Summary(const ImportReport& r, bool verbose) {
     out << "  References left out: " << c.garbled << " tagged so that the tag contradicts itself, " << c.crossChapter
         << " ranges across chapters, " << c.otherCanon << " outside the 66 books, " << c.notInText
         << " not in this text, " << c.duplicate << " repeated within a topic.\n";
+    if (!c.garbledTopics.empty()) {
+      out << "  Topics with a reference that cannot be read:";
+      for (const std::string& topic : c.garbledTopics) out << ' ' << topic << ';';
+      out << "\n";
+    }
     out << "  Names: " << r.namesWithoutMeaning << " left out for want of a clean meaning.\n";
   }
   out << "Done in " << static_cast<long>(r.seconds * 1000 + 0.5) / 1000.0 << " s.\n";

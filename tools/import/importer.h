@@ -20,7 +20,7 @@ struct ImportOptions {
   bool names = true;                  // names dictionary from Strong's
   std::string hebrew = "StrongsHebrew";
   std::string greek = "StrongsGreek";
-  bool psalmTitles = false;           // canonical Psalm titles before verse 1
+  bool psalmTitles = true;            // Psalm titles on a line of their own before verse 1
   bool straightQuotes = true;
   bool force = false;                 // replace an existing bible.dat
   bool quiet = false;                 // no progress lines
@@ -43,6 +43,10 @@ struct ImportReport {
   ReferenceCounts references;
   std::size_t names = 0;
   std::size_t namesWithoutMeaning = 0;
+  std::string namesFrom;        // the Bible module the names were read from
+  int psalmTitles = 0;          // written before their Psalm's verse 1
+  std::string otherBooks;       // what was left out of the module, said openly
+  bool bookForms = false;       // the language's book forms written beside the Bible
   double seconds = 0;
 };
 
@@ -56,5 +60,8 @@ std::string Summary(const ImportReport& report, bool verbose = false);
 inline constexpr const char* kWordDictionaryFile = "dictionary.txt";
 inline constexpr const char* kNamesDictionaryFile = "names.txt";
 inline constexpr const char* kUnitsFile = "units.rtf";
+// The English Bible whose text and tags choose the names for a Bible in
+// another language.
+inline constexpr const char* kNamesBible = "KJV";
 
 }  // namespace vl::import

@@ -6,6 +6,7 @@
 
 #include "import/book_names.h"
 #include "import/markup.h"
+#include "import/nave_recovery.h"
 #include "import/verse_index.h"
 #include "core/text/code_page.h"
 
@@ -105,8 +106,31 @@ bool IsSuffix(const std::vector<int>& shown, const std::vector<int>& full) {
 
 }  // namespace
 
+const ReferenceBookNames& EnglishReferenceNames() {
+  static const ReferenceBookNames names = [] {
+    ReferenceBookNames n;
+    for (int b = 0; b < static_cast<int>(CanonicalBooks().size()); ++b) {
+      n.forms.push_back({std::string(BookAbbreviation(b)), std::string(ShortestBookPrefix(b))});
+    }
+    return n;
+  }();
+  return names;
+}
+
+ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames) {
+  ReferenceBookNames n;
+  for (std::size_t b = 0; b < bookNames.size(); ++b) {
+    std::vector<std::string> forms = {bookNames[b], ShortestPrefixOf(bookNames, static_cast<int>(b), 3),
+                                      ShortestPrefixOf(bookNames, static_cast<int>(b), 2)};
+    for (std::string& form : forms) form = cp1252::ToUtf8(form);
+    n.forms.push_back(std::move(forms));
+  }
+  return n;
+}
+
 ConvertedReference ConvertReference(std::string_view osisRef, std::string_view shown, std::string_view before,
-                                    std::string_view after, const VerseIndex* index) {
+                                    std::string_view after, const VerseIndex* index,
+                                    const ReferenceBookNames& names) {
   using Status = ConvertedReference::Status;
   const std::size_t dash = osisRef.find('-');
   const auto start = ParsePoint(osisRef.substr(0, dash));
@@ -149,8 +173,13 @@ ConvertedReference ConvertReference(std::string_view osisRef, std::string_view s
     place += ':' + std::to_string(start->verse);
     if (end) place += '-' + std::to_string(end->verse);
   }
-  std::string text = std::string(BookAbbreviation(bookIndex)) + ' ' + place;
-  if (text.size() > kMaxReferenceLength) text = std::string(ShortestBookPrefix(bookIndex)) + ' ' + place;
+  const std::vector<std::string>& forms = names.forms.at(static_cast<std::size_t>(bookIndex));
+  std::string text;
+  for (const std::string& form : forms) {
+    text = form + ' ' + place;
+    // Measured in characters as the reader shows them, not in UTF-8 bytes.
+    if (cp1252::FromUtf8(text).size() <= kMaxReferenceLength) break;
+  }
   return {Status::Ok, std::move(text)};
 }
 
@@ -234,8 +263,15 @@ std::string WithoutLooseReferences(std::string_view text) {
     std::size_t q = text.find(' ', p);
     if (q == std::string_view::npos) q = text.size();
     const std::string_view word = text.substr(p, q - p);
-    if (LooksLikeReference(word)) {
+    const bool pairedChapter = !word.empty() && IsDigit(word[0]) && !words.empty() && words.back() == "with";
+    if (LooksLikeReference(word) || pairedChapter) {
       if (!words.empty() && IsShortAbbreviation(words.back())) words.pop_back();
+      // '...Nob; with 22:6-19': the 'with' that paired the reference goes with it.
+      if (words.size() >= 2 && words.back() == "with" &&
+          (words[words.size() - 2].back() == ';' || words[words.size() - 2].back() == ',')) {
+        words.pop_back();
+        words.back().remove_suffix(1);
+      }
     } else if (!word.empty()) {
       words.push_back(word);
     }
@@ -252,12 +288,14 @@ std::string WithoutLooseReferences(std::string_view text) {
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-// "Daniel' s" and "Daniel' s." are "Daniel's".
+// "Daniel' s" and "Daniel' s." are "Daniel's"; "GOD' S CARE" is "GOD'S CARE".
 void JoinPossessives(std::string& s) {
-  for (std::size_t at = 0; (at = s.find("' s", at)) != std::string::npos; ++at) {
+  for (std::size_t at = 0; (at = s.find("' ", at)) != std::string::npos; ++at) {
+    if (at + 2 >= s.size() || (s[at + 2] != 's' && s[at + 2] != 'S')) continue;
     const bool letterBefore = at > 0 && (IsLower(s[at - 1]) || IsUpper(s[at - 1]));
+    const bool sameCase = s[at + 2] == 's' || (at > 0 && IsUpper(s[at - 1]));
     const bool wordEnds = at + 3 == s.size() || !(IsLower(s[at + 3]) || IsUpper(s[at + 3]));
-    if (letterBefore && wordEnds) s.erase(at + 1, 1);
+    if (letterBefore && sameCase && wordEnds) s.erase(at + 1, 1);
   }
 }
 
@@ -290,20 +328,25 @@ std::string TidyItem(std::string_view text) {
   CutGluedAbbreviations(s);
   s = WithoutLooseReferences(s);
   JoinPossessives(s);
-  // A '=' the module left after a cross reference ('See RULERS=').
+  // A '=' the module left after a cross reference ('See RULERS='), and a
+  // stray '&gt;' after another ('See DEATH&gt;').
   s.erase(std::remove(s.begin(), s.end(), '='), s.end());
+  for (std::size_t at; (at = s.find("&gt;")) != std::string::npos;) s.erase(at, 4);
+  for (std::size_t at; (at = s.find("&gt")) != std::string::npos;) s.erase(at, 3);
   // The outline's arrow bullet (U+2192).
   for (std::size_t at; (at = s.find("\xE2\x86\x92")) != std::string::npos;) s.erase(at, 3);
   s = CollapseSpaces(s);
   while (!s.empty() && (s.back() == ',' || s.back() == ';' || s.back() == ':' || s.back() == ' ')) s.pop_back();
   std::size_t lead = 0;
-  while (lead < s.size() && (s[lead] == ',' || s[lead] == ';' || s[lead] == ' ')) ++lead;
+  while (lead < s.size() && (s[lead] == ',' || s[lead] == ';' || s[lead] == '.' || s[lead] == ' ')) ++lead;
   s.erase(0, lead);
   // " ," left where a reference was cut out of the middle of a sentence.
   for (std::size_t at; (at = s.find(" ,")) != std::string::npos;) s.erase(at, 1);
   // 'hence, : ' where a reference stood before a colon.
   for (std::size_t at; (at = s.find(" :")) != std::string::npos;) s.erase(at, 1);
   for (std::size_t at; (at = s.find(",:")) != std::string::npos;) s.erase(at, 1);
+  // '. .' where a sentence's references stood between two full stops.
+  for (std::size_t at; (at = s.find(". .")) != std::string::npos;) s.erase(at, 2);
   return s;
 }
 
@@ -331,7 +374,7 @@ std::string WholeDefinition(const std::vector<std::string>& items, std::string_v
 }  // namespace
 
 NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const VerseIndex* index,
-                           ReferenceCounts& counts) {
+                           ReferenceCounts& counts, const ReferenceBookNames& names) {
   NaveEntry entry;
   entry.headword = CleanField(key);
   std::vector<std::string> items(1);
@@ -344,6 +387,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
   struct Found {
     std::string_view osisRef, shown, before;
     std::vector<std::string_view> versesAfterTag;
+    std::optional<RecoveredReferences> recovered;
   };
   std::vector<Found> found;
   std::vector<std::size_t> needsAfter;  // found entries waiting for their "after" text
@@ -356,7 +400,17 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
         continue;
       }
       std::string_view body = token.body;
-      if (!needsAfter.empty()) found[needsAfter.back()].versesAfterTag = TakeVersesAfterTag(body);
+      if (!needsAfter.empty()) {
+        Found& last = found[needsAfter.back()];
+        last.recovered = RecoverNumberedBookReference(CollapseSpaces(last.shown), body);
+        if (last.recovered) {
+          // The name the tag took belongs to the outline ('Son of Ezra').
+          items.back() += last.recovered->name;
+          body.remove_prefix(last.recovered->consumed);
+        } else {
+          last.versesAfterTag = TakeVersesAfterTag(body);
+        }
+      }
       for (std::size_t f : needsAfter) afters[f] = body;
       needsAfter.clear();
       if (!(afterRef && IsSeparatorOnly(body))) {
@@ -378,7 +432,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
       } else if (token.kind == Kind::Close && inScriptureRef) {
         inScriptureRef = false;
         afterRef = true;
-        found.push_back({refTarget, refShown, refBefore, {}});
+        found.push_back({refTarget, refShown, refBefore, {}, {}});
         afters.emplace_back();
         needsAfter.push_back(found.size() - 1);
         previousText = {};
@@ -400,7 +454,10 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
   auto add = [&](const ConvertedReference& ref) {
     using Status = ConvertedReference::Status;
     switch (ref.status) {
-      case Status::Garbled: ++counts.garbled; return;
+      case Status::Garbled:
+        ++counts.garbled;
+        counts.garbledTopics.insert(entry.headword);
+        return;
       case Status::CrossChapter: ++counts.crossChapter; return;
       case Status::OtherCanon: ++counts.otherCanon; return;
       case Status::NotInText: ++counts.notInText; return;
@@ -415,9 +472,18 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
   };
   for (std::size_t f = 0; f < found.size(); ++f) {
     const Found& ref = found[f];
+    if (ref.recovered) {
+      for (std::size_t r = 0; r < ref.recovered->osisRefs.size(); ++r) {
+        const ConvertedReference converted =
+            ConvertReference(ref.recovered->osisRefs[r], ref.recovered->shown[r], "", "", index, names);
+        if (converted.status == ConvertedReference::Status::Ok) ++counts.recovered;
+        add(converted);
+      }
+      continue;
+    }
     const auto shown = ShownNumbers(ref.shown);
     if (ref.versesAfterTag.empty() || !shown || shown->size() != 1) {
-      add(ConvertReference(ref.osisRef, ref.shown, ref.before, afters[f], index));
+      add(ConvertReference(ref.osisRef, ref.shown, ref.before, afters[f], index, names));
       continue;
     }
     // 'Jude 1' + ':8-13': the chapter shown in the tag, the verses after it.
@@ -429,7 +495,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
       if (dash != std::string_view::npos) {
         osis += "-" + std::string(book) + "." + chapter + "." + std::string(verses.substr(dash + 1));
       }
-      add(ConvertReference(osis, chapter + ":" + std::string(verses), ref.before, afters[f], index));
+      add(ConvertReference(osis, chapter + ":" + std::string(verses), ref.before, afters[f], index, names));
     }
   }
   return entry;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ReferenceCounts {
   std::size_t otherCanon = 0;    // books outside the 66
   std::size_t notInText = 0;     // chapter or verse the imported text lacks
   std::size_t duplicate = 0;     // repeated within a topic
+  std::size_t recovered = 0;     // read back from a wrongly tagged numbered book
+  std::set<std::string> garbledTopics;  // headwords that lost a reference to garbled tagging
   std::size_t Dropped() const { return garbled + crossChapter + otherCanon + notInText + duplicate; }
 };
 
@@ -28,6 +31,21 @@ struct ConvertedReference {
   Status status = Status::Garbled;
   std::string text;  // 'Gen 8:20', 'Joh 3:16-18', 'Psa 23' when Ok
 };
+
+// How references name their books: for each canonical book, its forms in
+// order of preference; the first that keeps the reference short enough is
+// written, else the last.
+struct ReferenceBookNames {
+  std::vector<std::vector<std::string>> forms;  // UTF-8
+};
+
+// The English names' shortest abbreviations ('Exo', 'Ps').
+const ReferenceBookNames& EnglishReferenceNames();
+
+// A translation's own book names (in the code page, canonical order): the
+// whole name, else its shortest beginning of three letters, else of two,
+// that the reader's book lookup takes to the book ('Juan', 'Deu').
+ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames);
 
 // The longest reference that fits the reader's reference list with the
 // book's three-letter abbreviation ('1Chr 29:10-13'); a longer one
@@ -38,7 +56,8 @@ inline constexpr std::size_t kMaxReferenceLength = 14;
 // the markup right before and right after it. index may be null (no check
 // that the passage exists).
 ConvertedReference ConvertReference(std::string_view osisRef, std::string_view shown, std::string_view before,
-                                    std::string_view after, const VerseIndex* index);
+                                    std::string_view after, const VerseIndex* index,
+                                    const ReferenceBookNames& names = EnglishReferenceNames());
 
 struct NaveEntry {
   std::string headword;
@@ -47,7 +66,7 @@ struct NaveEntry {
 };
 
 NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const VerseIndex* index,
-                           ReferenceCounts& counts);
+                           ReferenceCounts& counts, const ReferenceBookNames& names = EnglishReferenceNames());
 
 // The topics in the module's order, one line per headword: a headword that
 // comes again (letter case ignored, as the reader compares them) adds its

@@ -197,6 +197,47 @@ std::string FirstSense(const Plain& p) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
+// Whether the clause from text[from] to its ';' holds only italics, words in
+// parentheses, braces and blanks.
+bool OnlyItalicsUntilClauseEnd(const Plain& p, std::size_t from) {
+  const std::size_t semi = p.text.find(';', from);
+  if (semi == std::string::npos) return false;
+  int depth = 0;
+  for (std::size_t i = from; i < semi; ++i) {
+    const char c = p.text[i];
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    if (depth > 0 || c == ' ' || c == '{' || c == '}' || c == ')') continue;
+    const bool italic = std::any_of(p.italicSpans.begin(), p.italicSpans.end(),
+                                    [&](const auto& span) { return span.first <= i && i < span.second; });
+    if (!italic) return false;
+  }
+  return true;
+}
+
+
+// Notes on how a word is used, not what it means.
+void RemoveUsageNotes(std::string& s) {
+  for (std::string_view note : {"literally or figuratively", "figuratively or literally", "literal or figurative",
+                                "figurative or literal", "by implication", "by extension"}) {
+    for (std::size_t at; (at = s.find(note)) != std::string::npos;) s.erase(at, note.size());
+  }
+  // What the notes leave behind: '(; near)', '( )', 'a chaplet ;'.
+  s = CollapseSpaces(s);
+  for (bool again = true; again;) {
+    again = false;
+    for (std::string_view left : {"( ;", "(;", "( ", " )", "; )", ";)", "()", " ;", ";;"}) {
+      const std::size_t at = s.find(left);
+      if (at == std::string::npos) continue;
+      const std::string_view right = left == "( ;" || left == "(;" || left == "( " ? "(" :
+                                     left == " )" || left == "; )" || left == ";)" ? ")" :
+                                     left == "()" ? "" : left == " ;" ? ";" : ";";
+      s.replace(at, left.size(), right);
+      again = true;
+    }
+  }
+}
+
 }  // namespace
 
 std::string CleanMeaning(std::string_view text) {
@@ -206,6 +247,7 @@ std::string CleanMeaning(std::string_view text) {
     s += (c == ',') ? ';' : c;
   }
   s = CollapseSpaces(s);
+  RemoveUsageNotes(s);
   // Parenthesised pointers such as '(larger than G3037)' say nothing here.
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -246,7 +288,7 @@ std::string CleanMeaning(std::string_view text) {
   return result;
 }
 
-bool IsCleanMeaning(std::string_view meaning, std::string_view name) {
+bool IsCleanMeaning(std::string_view meaning, std::string_view name, const CommonWord& commonWord) {
   if (meaning.empty()) return false;
   for (std::size_t i = 0; i + 1 < meaning.size(); ++i) {
     if ((meaning[i] == 'H' || meaning[i] == 'G') && IsDigit(meaning[i + 1])) return false;
@@ -300,6 +342,7 @@ bool IsCleanMeaning(std::string_view meaning, std::string_view name) {
       return false;
     }();
     if (!joiner && (!IsUpper(w[0]) || hyphenLower)) onlyNames = false;
+    if (!joiner && commonWord && commonWord(cp1252::Upper(w))) onlyNames = false;
     i = e + 1;
   }
   return !onlyNames;
@@ -324,9 +367,9 @@ StrongsEntry ParseHebrewEntry(std::string_view raw) {
     if (lead.size() >= 2 && lead.substr(lead.size() - 2) == " a") lead = Trim(lead.substr(0, lead.size() - 1));
     else if (lead.size() >= 3 && lead.substr(lead.size() - 3) == " an") lead = Trim(lead.substr(0, lead.size() - 2));
     if (!lead.empty() && lead.back() != ';') continue;
-    // A meaning in italics ends its clause ('Jehovah-saved;'); a name goes on.
-    const std::size_t next = text.find_first_not_of(" {}", end);
-    if (next != std::string::npos && text[next] == ';') continue;
+    // A meaning in italics ends its clause ('Jehovah-saved;', 'Baal of
+    // (the) Fly;'); a name goes on ('Baal Zebub a special deity').
+    if (OnlyItalicsUntilClauseEnd(whole, end)) continue;
     const std::size_t dash = text.rfind(" - ");
     if (dash == std::string::npos || dash < end) break;
     AddRenderedNames(name, entry.names);
@@ -383,6 +426,13 @@ StrongsEntry ParseGreekEntry(std::string_view raw) {
   if (nameAt != std::string_view::npos && nameAt > 0) gloss = sense.substr(0, nameAt);
   else if (asAName) gloss = sense.substr(0, sense.find("as a name"));
   gloss = Trim(gloss, " ;,");
+  // 'Herodians, i.e. partisans of Herod': the name first, its sense after.
+  if (gloss.empty() && nameAt != std::string_view::npos) {
+    const std::string_view rest = sense.substr(nameAt);
+    const std::size_t ie = rest.find(", i.e. ");
+    const std::size_t comma = rest.find(',');
+    if (ie != std::string_view::npos && ie == comma) gloss = rest.substr(ie + 7);
+  }
   // '(little; but remotely from ...)': the gloss is written in parentheses.
   if (gloss.size() > 2 && gloss.front() == '(' && gloss.back() == ')') gloss = gloss.substr(1, gloss.size() - 2);
   entry.meaning = CleanMeaning(FirstClause(gloss));
@@ -414,18 +464,18 @@ std::string NamesBuilder::FirstName(const std::string& key, const Spelling& spel
 }
 
 std::string NamesBuilder::MeaningOf(const std::string& key, const std::string& name, const Spelling& spelling,
-                                    int depth) const {
+                                    int depth, const CommonWord& commonWord) const {
   const auto it = entries_.find(key);
   if (it == entries_.end() || depth > 3) return {};
   const StrongsEntry& e = it->second;
   if (!e.kinship.empty() && !e.pointers.empty()) {
     const std::string parent = FirstName(e.pointers.front(), spelling);
-    if (!parent.empty() && IsCleanMeaning(e.kinship + " " + parent, name)) return e.kinship + " " + parent;
+    if (!parent.empty() && IsCleanMeaning(e.kinship + " " + parent, name, commonWord)) return e.kinship + " " + parent;
   }
-  if (IsCleanMeaning(e.meaning, name)) return e.meaning;
-  if (e.names.empty() && IsCleanMeaning(e.primary, name)) return e.primary;
+  if (IsCleanMeaning(e.meaning, name, commonWord)) return e.meaning;
+  if (e.names.empty() && IsCleanMeaning(e.primary, name, commonWord)) return e.primary;
   for (const std::string& p : e.pointers) {
-    std::string m = MeaningOf(p, name, spelling, depth + 1);
+    std::string m = MeaningOf(p, name, spelling, depth + 1, commonWord);
     if (!m.empty()) return m;
   }
   return {};
@@ -433,7 +483,7 @@ std::string NamesBuilder::MeaningOf(const std::string& key, const std::string& n
 
 std::vector<NameLine> NamesBuilder::Build(
     const std::function<std::string(const std::string& upperName)>& textSpelling, const TagCount& tagCount,
-    std::size_t* leftOut) const {
+    std::size_t* leftOut, const CommonWord& commonWord) const {
   // Every entry that gives each name, in the dictionaries' order.
   std::map<std::string, std::vector<std::string>> candidates;
   for (const std::string& key : order_) {
@@ -456,7 +506,7 @@ std::vector<NameLine> NamesBuilder::Build(
         bestCount = count;
       }
     }
-    std::string meaning = MeaningOf(*best, spelled, textSpelling, 0);
+    std::string meaning = MeaningOf(*best, spelled, textSpelling, 0, commonWord);
     if (meaning.empty()) {
       if (leftOut) ++*leftOut;
       continue;

@@ -23,14 +23,19 @@ StrongsEntry ParseHebrewEntry(std::string_view raw);
 StrongsEntry ParseGreekEntry(std::string_view raw);
 
 // A meaning fit for a names line: no comma, no braces, no pointer in
-// parentheses, no dangling 'i.e.', blanks collapsed; empty when more than a
+// parentheses, no dangling 'i.e.', no note on how the word is used
+// ('literally or figuratively'), blanks collapsed; empty when more than a
 // short phrase.
 std::string CleanMeaning(std::string_view text);
 
+// Whether a word (upper-cased) is a common word of the text, not a name.
+using CommonWord = std::function<bool(const std::string& upperWord)>;
+
 // Whether a cleaned meaning says something of the name: no Strong's number,
 // no account of the word's origin, not the name itself or another spelling
-// of it.
-bool IsCleanMeaning(std::string_view meaning, std::string_view name);
+// of it, not names alone ('Jabesh of Gilad'; 'Baal of (the) Fly' is a
+// meaning where the text writes 'fly' as a common word).
+bool IsCleanMeaning(std::string_view meaning, std::string_view name, const CommonWord& commonWord = {});
 
 struct NameLine {
   std::string name;
@@ -53,11 +58,13 @@ class NamesBuilder {
   // first entry on a tie); a name without a clean meaning is left out and
   // counted in leftOut.
   std::vector<NameLine> Build(const std::function<std::string(const std::string& upperName)>& textSpelling,
-                              const TagCount& tagCount, std::size_t* leftOut = nullptr) const;
+                              const TagCount& tagCount, std::size_t* leftOut = nullptr,
+                              const CommonWord& commonWord = {}) const;
 
  private:
   using Spelling = std::function<std::string(const std::string& upperName)>;
-  std::string MeaningOf(const std::string& key, const std::string& name, const Spelling& spelling, int depth) const;
+  std::string MeaningOf(const std::string& key, const std::string& name, const Spelling& spelling, int depth,
+                        const CommonWord& commonWord) const;
   std::string FirstName(const std::string& key, const Spelling& spelling) const;
   std::map<std::string, StrongsEntry> entries_;  // 'H58' -> entry
   std::vector<std::string> order_;

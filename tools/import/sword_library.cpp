@@ -5,6 +5,7 @@
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
+#include <versificationmgr.h>
 #include <zld.h>
 
 #include <algorithm>
@@ -114,6 +115,37 @@ std::vector<RawBook> SwordLibrary::ReadBible(const std::string& moduleName,
     }
     if (any) books.push_back(std::move(book));
     if (progress) progress(static_cast<int>(b));
+  }
+  return books;
+}
+
+std::vector<OtherBook> SwordLibrary::BooksOutsideTheCanon(const std::string& moduleName) const {
+  std::vector<OtherBook> books;
+  sword::SWModule* module = Module(*mgr_, moduleName);
+  if (!module) return books;
+  std::unique_ptr<sword::SWKey> keyHolder(module->createKey());
+  auto* key = dynamic_cast<sword::VerseKey*>(keyHolder.get());
+  if (!key) return books;
+  const sword::VersificationMgr::System* system =
+      sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(key->getVersificationSystem());
+  if (!system) return books;
+  key->setAutoNormalize(false);
+  key->setIntros(false);
+  for (int b = 0; b < system->getBookCount(); ++b) {
+    const sword::VersificationMgr::Book* book = system->getBook(b);
+    if (!book || BookIndex(book->getOSISName()) >= 0) continue;
+    OtherBook other{book->getLongName(), 0};
+    key->setText((std::string(book->getOSISName()) + " 1:1").c_str());
+    if (key->popError()) continue;
+    for (int c = 1; c <= book->getChapterMax(); ++c) {
+      key->setChapter(c);
+      for (int v = 1; v <= book->getVerseMax(c); ++v) {
+        key->setVerse(v);
+        module->setKey(*key);
+        if (module->getRawEntryBuf().length() > 0) ++other.verses;
+      }
+    }
+    if (other.verses > 0) books.push_back(std::move(other));
   }
   return books;
 }

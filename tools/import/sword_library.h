@@ -32,6 +32,12 @@ struct RawBook {
   std::vector<std::vector<std::string>> chapters;
 };
 
+// A book of the module outside the 66 (Tobit, the Prayer of Manasseh).
+struct OtherBook {
+  std::string name;  // as SWORD names it in English
+  int verses = 0;    // verses with text
+};
+
 class SwordLibrary {
  public:
   // dataPath empty: SWORD's own search (sword.conf, /usr/share/sword, ~/.sword).
@@ -51,6 +57,9 @@ class SwordLibrary {
   // each book.
   std::vector<RawBook> ReadBible(const std::string& moduleName,
                                  const std::function<void(int)>& progress = {}) const;
+
+  // The books with text that the module holds outside the 66, in its order.
+  std::vector<OtherBook> BooksOutsideTheCanon(const std::string& moduleName) const;
 
   // The names SWORD's locale for language gives the 66 books, canonical
   // order, UTF-8 ('Génesis', '1 Reyes'); empty when it has no such locale.

@@ -1,5 +1,8 @@
 #include "import/verse_text.h"
 
+#include <algorithm>
+
+#include "import/insertion_blanks.h"
 #include "import/markup.h"
 
 namespace vl::import {
@@ -11,9 +14,42 @@ bool IsWordStart(unsigned char c) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Elements whose content never belongs to the verse text.
+// Elements whose content never belongs to the verse text. A speaker's label
+// ('Beloved' in the Song of Songs) introduces the verse but is no part of it.
 bool IsDroppedElement(std::string_view name) {
-  return name == "note" || name == "rdg" || name == "figure" || name == "index";
+  return name == "note" || name == "rdg" || name == "figure" || name == "index" || name == "speaker";
+}
+
+// A divine name is printed in small capitals: the plain text writes it in
+// capitals, also where a translator's insertion spells it 'Lord'; a
+// possessive's ending stays as it is ('the LORD's').
+void UpperCaseLetters(std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\'' || (utf8[i] == '\xE2' && utf8.compare(i, 3, "\xE2\x80\x99") == 0)) return;
+    if (utf8[i] >= 'a' && utf8[i] <= 'z') {
+      utf8[i] = static_cast<char>(utf8[i] - 'a' + 'A');
+    } else if (utf8[i] == '\xC3' && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0xA0 &&
+               utf8[i + 1] != '\xB7' && utf8[i + 1] != '\xBF') {
+      utf8[i + 1] = static_cast<char>(utf8[i + 1] - 0x20);
+      ++i;
+    }
+  }
+}
+
+// The plain text of markup up to its first blank: the word that follows a tag.
+std::string LeadingWord(std::string_view markup) {
+  std::string word;
+  MarkupScanner scanner(markup);
+  MarkupToken token;
+  while (scanner.Next(token) && word.size() < 40) {
+    if (token.kind != MarkupToken::Kind::Text) continue;
+    std::string decoded;
+    AppendDecoded(decoded, token.body);
+    const std::size_t end = decoded.find_first_of(" \t\n\r,.;:!?");
+    word += decoded.substr(0, end);
+    if (end != std::string::npos) break;
+  }
+  return word;
 }
 
 // Elements whose boundary separates words (a line of poetry, a paragraph).
@@ -37,20 +73,25 @@ class TextBuilder {
         pendingBlank_ = !out_.empty();
         continue;
       }
-      if (!out_.empty() && (pendingBlank_ || (softBreak_ && IsWordStart(static_cast<unsigned char>(c)) && NeedsBlankBefore()))) {
+      if (!out_.empty() && (pendingBlank_ || (softBreak_ && IsWordStart(static_cast<unsigned char>(c)) && NeedsBlankBefore()) ||
+                            (wordBoundary_ && LettersMeet(out_, decoded.substr(i))))) {
         out_ += ' ';
       }
       pendingBlank_ = false;
       softBreak_ = false;
+      wordBoundary_ = false;
       out_ += c;
     }
   }
   void SoftBreak() { softBreak_ = true; }
+  // The edge of an inserted word: two letters meeting here belong to two words.
+  void WordBoundary() { wordBoundary_ = true; }
   std::string Take() {
-    softBreak_ = pendingBlank_ = false;
+    softBreak_ = pendingBlank_ = wordBoundary_ = false;
     return std::move(out_);
   }
   bool Empty() const { return out_.empty(); }
+  const std::string& Text() const { return out_; }
 
  private:
   bool NeedsBlankBefore() const {
@@ -60,6 +101,7 @@ class TextBuilder {
   std::string out_;
   bool pendingBlank_ = false;
   bool softBreak_ = false;
+  bool wordBoundary_ = false;
 };
 
 }  // namespace
@@ -101,6 +143,8 @@ VerseText StripVerseMarkup(std::string_view osis, const VerseTextOptions& option
   TextBuilder title;
   int dropDepth = 0;   // inside a dropped element (nested count)
   int titleDepth = 0;  // inside a canonical title
+  int divineDepth = 0;  // inside a divine name
+  bool insertionJoined = false;  // the open insertion is an enclitic of the word before
   MarkupScanner scanner(osis);
   MarkupToken token;
   std::string decoded;
@@ -110,15 +154,39 @@ VerseText StripVerseMarkup(std::string_view osis, const VerseTextOptions& option
       if (dropDepth > 0) continue;
       decoded.clear();
       AppendDecoded(decoded, token.body);
+      if (divineDepth > 0) UpperCaseLetters(decoded);
       (titleDepth > 0 ? title : text).Append(decoded);
       continue;
     }
     const std::string_view name = token.name;
+    // Where the tag ends in the markup: what follows it is read ahead.
+    const std::size_t after = static_cast<std::size_t>(token.body.data() - osis.data()) + token.body.size() + 1;
     if (dropDepth > 0) {
       if (IsDroppedElement(name) || name == "title") {
         if (token.kind == Kind::Open) ++dropDepth;
         if (token.kind == Kind::Close) --dropDepth;
         if (dropDepth == 0) text.SoftBreak();
+      }
+      continue;
+    }
+    if (name == "divineName" && token.kind != Kind::Empty) {
+      divineDepth += token.kind == Kind::Open ? 1 : (divineDepth > 0 ? -1 : 0);
+      continue;
+    }
+    if (name == "transChange" && token.kind != Kind::Empty) {
+      TextBuilder& into = titleDepth > 0 ? title : text;
+      if (token.kind == Kind::Open) {
+        const std::size_t close = osis.find("</transChange>", after);
+        const std::string inserted =
+            CollapseSpaces(PlainText(osis.substr(after, close == std::string_view::npos ? close : close - after)));
+        insertionJoined = IsEncliticOf(into.Text(), inserted);
+        if (!insertionJoined) into.WordBoundary();
+      } else {
+        // 'condenar' + 'os' + 'lo': a second pronoun joins the first.
+        if (!(insertionJoined && IsCliticPronoun(LeadingWord(osis.substr(std::min(after, osis.size())))))) {
+          into.WordBoundary();
+        }
+        insertionJoined = false;
       }
       continue;
     }

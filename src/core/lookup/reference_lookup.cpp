@@ -83,18 +83,43 @@ std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPar
   return {};
 }
 
+namespace {
+
+// 'SAN JUAN 3' becomes 'SANJUAN 3', which the Bible's forms know.
+std::string JoinLongForm(std::string reference, const BookForms& forms) {
+  const std::size_t length = forms.LeadingPhraseLength(reference);
+  if (length == 0) return reference;
+  return FoldForLookup(std::string_view(reference).substr(0, length)) + reference.substr(length);
+}
+
+std::string AmbiguityNote(const std::string& book, const ScriptureStore& store) {
+  const std::vector<int> books = store.Forms().BooksOf(book);
+  if (books.size() < 2) return {};
+  const std::vector<std::string> names = store.ListedNamesOf(books);
+  std::string note = book + " could be ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) note += i + 1 == names.size() ? " or " : ", ";
+    note += names[i];
+  }
+  return note;
+}
+
+}  // namespace
+
 LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
-  const std::string reference = JoinNumberedBook(cp1252::Upper(TrimBlanks(typed)));
+  const std::string reference =
+      JoinNumberedBook(JoinLongForm(cp1252::Upper(TrimBlanks(typed)), store.Forms()));
   Request request;
   try {
     request = Parse(reference);
   } catch (const AppError& e) {
     // A number too big to hold: nothing to show, no message.
     if (e.Number() != err::Overflow) throw;
-    return {reference, {}, "No chapter or verse has so great a number", std::nullopt, 0};
+    return {reference, {}, "No chapter or verse has so great a number", std::nullopt, 0, {}};
   }
 
   LookupResult result;
+  result.ambiguity = AmbiguityNote(request.book, store);
   if (!request.verses) {
     FoundPassage found = store.FindPassage(request.book, request.chapter);
     result.passage = std::move(found.text);
@@ -102,13 +127,17 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
     result.notFound = NothingFoundNote(found, request.book, request.chapter);
     result.book = CanonicalBook({found.testament, found.row});
     result.chapter = request.chapter;
+    if (found.missing == FoundPassage::Missing::Book && !result.ambiguity.empty()) result.notFound = result.ambiguity;
     return result;
   }
 
   for (double verse = request.first; verse <= request.last; ++verse) {
     FoundPassage found = store.FindPassage(request.book, request.chapter, verse);
     if (found.text.empty()) {
-      if (result.passage.empty()) result.notFound = NothingFoundNote(found, request.book, request.chapter, verse);
+      if (result.passage.empty()) {
+        result.notFound = NothingFoundNote(found, request.book, request.chapter, verse);
+        if (found.missing == FoundPassage::Missing::Book && !result.ambiguity.empty()) result.notFound = result.ambiguity;
+      }
       break;
     }
     if (result.passage.empty()) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/canon/verse_key.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
@@ -62,7 +63,7 @@ std::string CutVerse(std::string_view chapterText, double verse) {
 }
 
 ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector)
-    : prefixes_(std::move(prefixes)), selector_(selector) {}
+    : prefixes_(std::move(prefixes)), selector_(selector), forms_(BookForms::LoadFor(prefixes_[0])) {}
 
 int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(book).testament; }
 
@@ -80,22 +81,51 @@ ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) cons
   // A testament whose map file cannot be read does not keep the other one
   // from being searched; its error counts only when no book was found.
   std::optional<AppError> unreadable;
+  std::array<std::vector<std::string>, 2> names;
   for (int testament = 0; testament < 2; ++testament) {
-    std::vector<std::string> names;
     try {
-      for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names.push_back(ListedName(record));
+      for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names[testament].push_back(ListedName(record));
     } catch (const AppError& e) {
       if (!unreadable) unreadable = e;
     }
-    const int found = FirstBookBeginningWith(names, book);
-    if (found >= 0) {
-      std::string& listed = names[static_cast<std::size_t>(found)];
-      book = cp1252::Upper(listed);
-      return {testament, std::move(listed), found};
+    const int found = FirstBookBeginningWith(names[testament], book);
+    if (found >= 0) return Found(book, testament, names[testament][static_cast<std::size_t>(found)], found);
+  }
+  // Only where the names find nothing: accents left off, then the forms.
+  const std::string folded = UpperWithoutAccents(book);
+  for (int testament = 0; testament < 2; ++testament) {
+    for (std::size_t row = 0; row < names[testament].size(); ++row) {
+      const std::string& name = names[testament][row];
+      if (UpperWithoutAccents(name).starts_with(folded)) return Found(book, testament, name, static_cast<int>(row));
+    }
+  }
+  const std::vector<int> books = forms_.BooksOf(book);
+  if (books.size() == 1) {
+    const BookPlace place = PlaceOfBook(books.front());
+    const auto& listed = names[static_cast<std::size_t>(place.testament)];
+    if (static_cast<std::size_t>(place.row) < listed.size()) {
+      return Found(book, place.testament, listed[static_cast<std::size_t>(place.row)], place.row);
     }
   }
   if (unreadable) throw *unreadable;
   return {kBookNotFound, {}};
+}
+
+ScriptureStore::FoundBook ScriptureStore::Found(std::string& book, int testament, const std::string& listed, int row) {
+  book = cp1252::Upper(listed);
+  return {testament, listed, row};
+}
+
+std::vector<std::string> ScriptureStore::ListedNamesOf(const std::vector<int>& canonicalBooks) const {
+  std::vector<std::string> listed;
+  for (int b : canonicalBooks) {
+    const BookPlace place = PlaceOfBook(b);
+    const std::vector<BookRecord> records = ReadMapFile(prefixes_[static_cast<std::size_t>(place.testament)]);
+    if (static_cast<std::size_t>(place.row) < records.size()) {
+      listed.push_back(ListedName(records[static_cast<std::size_t>(place.row)]));
+    }
+  }
+  return listed;
 }
 
 std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/book_forms.h"
+
 namespace vl {
 
 class LineReader;
@@ -60,8 +62,14 @@ class ScriptureStore {
 
   // Trims and upper-cases book, then completes it with the first book name
   // (Old Testament first, file order) that begins with it. Returns the
-  // testament index, or 5 when no name begins with it.
+  // testament index, or 5 when no name begins with it. When none does, the
+  // same is tried without accents ('EXODO' finds 'Éxodo'), then the Bible's
+  // forms of its language ('GN', '1CO'; a form of several books finds none).
   int FindBook(std::string& book) const;
+
+  const BookForms& Forms() const { return forms_; }
+  // The names the map files give canonical books (1-66), as listed.
+  std::vector<std::string> ListedNamesOf(const std::vector<int>& canonicalBooks) const;
 
   // The chapter, or the verse of it, of the book that begins with book;
   // empty when nothing is found. Not const: it completes book in the
@@ -78,9 +86,11 @@ class ScriptureStore {
     int row = -1;
   };
   FoundBook FindBookRecord(std::string& book) const;
+  static FoundBook Found(std::string& book, int testament, const std::string& listed, int row);
 
   std::array<std::string, 2> prefixes_;
   ListSelector* selector_;
+  BookForms forms_;
 };
 
 }  // namespace vl
