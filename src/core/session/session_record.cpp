@@ -1,6 +1,5 @@
 #include "core/session/session_record.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/files/data_files.h"
+#include "core/files/safe_write.h"
 #include "core/text/app_error.h"
 
 namespace fs = std::filesystem;
@@ -85,14 +85,6 @@ bool CopyBytesPastRecord(const fs::path& from, std::FILE* to) {
     if (std::fwrite(chunk.data(), 1, got, to) != got) return false;
   }
   return !std::ferror(old.Handle());
-}
-
-// Makes a rename in folder survive a power loss.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
