@@ -6,19 +6,16 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "bench_support.h"
 #include "core/canon/reference_text.h"
 #include "core/files/safe_write.h"
 #include "core/notes/notes_store.h"
+#include "filled_notes_store.h"
 #include "core/session/catalogue.h"
 #include "core/store/scripture_store.h"
 
 namespace vl {
 namespace {
-
-constexpr int kEntries = 10000;
 
 bool g_fixture = false;
 
@@ -45,34 +42,7 @@ const Chapter& Shown() {
   return chapter;
 }
 
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("versalume-notes-bench-" + std::to_string(::getpid()));
-  return folder;
-}
-
-// Entries spread over the whole canon, as years of reading leave them, and
-// every verse of the chapter shown highlighted.
-NotesStore& Store() {
-  static NotesStore& store = [&]() -> NotesStore& {
-    std::filesystem::remove_all(Folder());
-    static NotesStore made((Folder() / "notes.sqlite").string());
-    made.AllOrNothing([&] {
-      for (int i = 0; i < kEntries; ++i) {
-        const VerseKey key{1 + i % kCanonBooks, 1 + (i / kCanonBooks) % 40, 1 + i / (kCanonBooks * 40)};
-        made.AddBookmark({VerseRange::Single(key), i % 5 == 0 ? "Folder " + std::to_string(i % 9) : "", ""});
-        made.SaveNote({key, {key.book, key.chapter, key.verse + i % 3}}, "Note number " + std::to_string(i) +
-                                                                            " on what the verse says and why it matters");
-        made.SetHighlight({{key.book, key.chapter + 50, key.verse}}, 1 + i % kHighlightColours);
-      }
-      std::vector<VerseKey> chapter;
-      for (int v = 1; v <= Shown().verses; ++v) chapter.push_back({Shown().book, Shown().chapter, v});
-      made.SetHighlight(chapter, 2);
-    });
-    return made;
-  }();
-  return store;
-}
+NotesStore& Store() { return bench::FilledNotesStore(Shown().book, Shown().chapter, Shown().verses); }
 
 void BM_ReadChapter(benchmark::State& state) {
   for (auto _ : state) {
@@ -118,7 +88,7 @@ void BM_FindInNotes(benchmark::State& state) {
 BENCHMARK(BM_FindInNotes)->Unit(benchmark::kMillisecond);
 
 void BM_WriteSmallFileDurably(benchmark::State& state) {
-  const std::filesystem::path file = Folder() / "small.txt";
+  const std::filesystem::path file = bench::NotesBenchFolder() / "small.txt";
   for (auto _ : state) WriteFileReplacing(file, "a line of text\n");
 }
 BENCHMARK(BM_WriteSmallFileDurably)->Unit(benchmark::kMillisecond);
@@ -143,10 +113,11 @@ int main(int argc, char** argv) {
        {"BM_FindInNotes", "BM_ReadChapter", 0},
        {"BM_ToggleBookmark", "BM_WriteSmallFileDurably", 5.0}},
       "data: " + folder + (vl::g_fixture ? " (the small test folder: Genesis 2 stands in for Psalms 119)" : "") +
-          "; store: " + std::to_string(vl::kEntries) + " bookmarks, notes and highlights in " + vl::Folder().string());
+          "; store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks, notes and highlights in " +
+          vl::bench::NotesBenchFolder().string());
   vl::Store();  // filled before anything is timed
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  std::filesystem::remove_all(vl::Folder());
+  std::filesystem::remove_all(vl::bench::NotesBenchFolder());
   return 0;
 }

@@ -43,13 +43,6 @@ Statement& BindRange(Statement& statement, const VerseRange& r) {
   return statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse);
 }
 
-template <typename Row, typename Read>
-std::vector<Row> AllRows(Statement& statement, Read read) {
-  std::vector<Row> rows;
-  while (statement.Step()) rows.push_back(read(statement));
-  return rows;
-}
-
 Bookmark BookmarkAtRow(const Statement& row) { return {RangeAt(row), row.Text(6), row.Text(7)}; }
 Note NoteAtRow(const Statement& row) { return {RangeAt(row), row.Text(6), row.Text(7), row.Text(8)}; }
 Highlight HighlightAtRow(const Statement& row) {
@@ -191,27 +184,34 @@ void NotesStore::CancelChanges() {
   }
 }
 
-std::vector<Bookmark> NotesStore::Bookmarks() const {
+template <typename Row, typename... Values>
+std::vector<Row> NotesStore::Rows(const std::string& sql, Row (*read)(const Statement&), const Values&... values) const {
   return Guarded("read", [&] {
-    Statement statement(*db_, kBookmarkSelect + kCanonOrder);
-    return AllRows<Bookmark>(statement, BookmarkAtRow);
+    Statement statement(*db_, sql);
+    statement.Bind(values...);
+    std::vector<Row> rows;
+    while (statement.Step()) rows.push_back(read(statement));
+    return rows;
   });
 }
 
+template <typename Row>
+std::optional<Row> NotesStore::RowOfRange(const std::string& select, Row (*read)(const Statement&),
+                                          const VerseRange& r) const {
+  std::vector<Row> rows = Rows(select + kSameRange, read, r.first.book, r.first.chapter, r.first.verse, r.last.book,
+                               r.last.chapter, r.last.verse);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::vector<Bookmark> NotesStore::Bookmarks() const { return Rows(kBookmarkSelect + kCanonOrder, BookmarkAtRow); }
+
 std::vector<Bookmark> NotesStore::BookmarksInChapter(int book, int chapter) const {
-  return Guarded("read", [&] {
-    Statement statement(*db_, kBookmarkSelect + kTouchesChapter + kCanonOrder);
-    statement.Bind(book, chapter);
-    return AllRows<Bookmark>(statement, BookmarkAtRow);
-  });
+  return Rows(kBookmarkSelect + kTouchesChapter + kCanonOrder, BookmarkAtRow, book, chapter);
 }
 
 std::optional<Bookmark> NotesStore::BookmarkAt(const VerseRange& range) const {
-  return Guarded("read", [&]() -> std::optional<Bookmark> {
-    Statement statement(*db_, kBookmarkSelect + kSameRange);
-    if (!BindRange(statement, range).Step()) return std::nullopt;
-    return BookmarkAtRow(statement);
-  });
+  return RowOfRange(kBookmarkSelect, BookmarkAtRow, range);
 }
 
 bool NotesStore::AddBookmark(const Bookmark& bookmark) {
@@ -257,19 +257,12 @@ void NotesStore::SetBookmarkFolder(const VerseRange& range, std::string_view fol
 }
 
 std::vector<Highlight> NotesStore::Highlights() const {
-  return Guarded("read", [&] {
-    Statement statement(*db_, "SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse");
-    return AllRows<Highlight>(statement, HighlightAtRow);
-  });
+  return Rows("SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse", HighlightAtRow);
 }
 
 std::vector<Highlight> NotesStore::HighlightsInChapter(int book, int chapter) const {
-  return Guarded("read", [&] {
-    Statement statement(*db_,
-                        "SELECT book, chapter, verse, colour FROM highlights WHERE book = ? AND chapter = ? ORDER BY verse");
-    statement.Bind(book, chapter);
-    return AllRows<Highlight>(statement, HighlightAtRow);
-  });
+  return Rows("SELECT book, chapter, verse, colour FROM highlights WHERE book = ? AND chapter = ? ORDER BY verse",
+              HighlightAtRow, book, chapter);
 }
 
 void NotesStore::SetHighlight(const std::vector<VerseKey>& verses, int colour) {
@@ -288,28 +281,13 @@ void NotesStore::SetHighlight(const std::vector<VerseKey>& verses, int colour) {
   });
 }
 
-std::vector<Note> NotesStore::Notes() const {
-  return Guarded("read", [&] {
-    Statement statement(*db_, kNoteSelect + kCanonOrder);
-    return AllRows<Note>(statement, NoteAtRow);
-  });
-}
+std::vector<Note> NotesStore::Notes() const { return Rows(kNoteSelect + kCanonOrder, NoteAtRow); }
 
 std::vector<Note> NotesStore::NotesInChapter(int book, int chapter) const {
-  return Guarded("read", [&] {
-    Statement statement(*db_, kNoteSelect + kTouchesChapter + kCanonOrder);
-    statement.Bind(book, chapter);
-    return AllRows<Note>(statement, NoteAtRow);
-  });
+  return Rows(kNoteSelect + kTouchesChapter + kCanonOrder, NoteAtRow, book, chapter);
 }
 
-std::optional<Note> NotesStore::NoteOn(const VerseRange& range) const {
-  return Guarded("read", [&]() -> std::optional<Note> {
-    Statement statement(*db_, kNoteSelect + kSameRange);
-    if (!BindRange(statement, range).Step()) return std::nullopt;
-    return NoteAtRow(statement);
-  });
-}
+std::optional<Note> NotesStore::NoteOn(const VerseRange& range) const { return RowOfRange(kNoteSelect, NoteAtRow, range); }
 
 std::optional<Note> NotesStore::NoteAt(const VerseKey& verse) const {
   std::optional<Note> best;
@@ -364,11 +342,7 @@ std::vector<Note> NotesStore::FindInNotes(std::string_view words) const {
     pattern += c;
   }
   pattern += '%';
-  return Guarded("read", [&] {
-    Statement statement(*db_, kNoteSelect + " WHERE text LIKE ?1 ESCAPE '\\'" + kCanonOrder);
-    statement.Bind(pattern);
-    return AllRows<Note>(statement, NoteAtRow);
-  });
+  return Rows(kNoteSelect + " WHERE text LIKE ?1 ESCAPE '\\'" + kCanonOrder, NoteAtRow, pattern);
 }
 
 }  // namespace vl

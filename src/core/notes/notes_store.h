@@ -12,6 +12,7 @@
 namespace vl {
 
 class SqliteDb;
+class Statement;
 
 // Dates are UTC, written '2026-12-13T09:55:12Z', so that they sort as text.
 struct Bookmark {
@@ -120,6 +121,10 @@ class NotesStore {
   auto Guarded(const char* what, Work&& work) const;
   template <typename Work>
   auto Change(const char* what, Work&& work);
+  template <typename Row, typename... Values>
+  std::vector<Row> Rows(const std::string& sql, Row (*read)(const Statement&), const Values&... values) const;
+  template <typename Row>
+  std::optional<Row> RowOfRange(const std::string& select, Row (*read)(const Statement&), const VerseRange& range) const;
 
   std::string path_;
   std::unique_ptr<SqliteDb> db_;

@@ -51,7 +51,7 @@ class Statement {
   template <typename... Values>
   Statement& Bind(const Values&... values) {
     Reset();
-    int index = 0;
+    [[maybe_unused]] int index = 0;
     (BindOne(++index, values), ...);
     return *this;
   }

@@ -8,7 +8,11 @@
 #include <regex>
 
 #include "core/canon/verse_key.h"
+#include "core/session/catalogue.h"
+#include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
 #include "core/text/app_error.h"
+#include "mini_bible.h"
 #include "notes_test_support.h"
 #include "temp_folder.h"
 
@@ -68,20 +72,50 @@ TEST_F(NotesStoreTest, AVersion1FileIsMigratedKeepingEveryEntry) {
 
 // A Bible's map rows give canonical books by position, whatever the books
 // are called, so a bookmark made while reading one Bible shows in another
-// whose psalms are numbered alike.
+// whose psalms are numbered alike, with that Bible's words.
+std::optional<VerseKey> KeyInBible(const std::string& folder, const std::string& bookName, int chapter, int verse) {
+  const std::vector<BookRecord> rows = ReadMapFile(LoadCatalogue(folder).prefixes[0]);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (ListedName(rows[row]) != bookName) continue;
+    const auto book = CanonicalBook({0, static_cast<int>(row)});
+    if (!book) return std::nullopt;
+    return VerseKey{*book, chapter, verse};
+  }
+  return std::nullopt;
+}
+
+void WriteBibleWithPsalms(const TempFolder& root, const std::string& folder, const std::string& psalms,
+                          const std::string& psalm23) {
+  std::vector<test::MiniBook> books;
+  for (int b = 1; b <= 18; ++b) books.push_back({"Book" + std::to_string(b), {{"1 Filler."}}});
+  test::MiniBook book{psalms, {}};
+  for (int c = 1; c <= 23; ++c) book.chapters.push_back({c == 23 ? psalm23 : "1 Another psalm."});
+  books.push_back(book);
+  test::WriteMiniBible(root, folder, folder, books, {{"Matthew", {{"1 The book."}}}});
+}
+
 TEST_F(NotesStoreTest, ABookmarkShowsInEveryBibleByItsCanonicalKey) {
-  const BookPlace psalmsRow{0, 18};  // 'Psalms' in one Bible's map file, 'Salmos' in another's
-  const VerseKey made{*CanonicalBook(psalmsRow), 23, 1};
+  WriteBibleWithPsalms(folder_, "kjv", "Psalms", "1 The LORD is my shepherd; I shall not want.");
+  WriteBibleWithPsalms(folder_, "rv", "Salmos", "1 Jehov\xE1 es mi pastor; nada me faltar\xE1.");
+  const auto made = KeyInBible(folder_ / "kjv", "Psalms", 23, 1);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(*made, kPsalm23v1);
   {
     NotesStore store(path_);
-    ASSERT_TRUE(store.ToggleBookmark(VerseRange::Single(made)));
+    ASSERT_TRUE(store.ToggleBookmark(VerseRange::Single(*made)));
   }
+
   NotesStore reopened(path_);
-  const VerseKey shown{*CanonicalBook(psalmsRow), 23, 1};
-  const std::vector<Bookmark> inChapter = reopened.BookmarksInChapter(shown.book, shown.chapter);
+  const auto shown = KeyInBible(folder_ / "rv", "Salmos", 23, 1);
+  ASSERT_TRUE(shown);
+  const std::vector<Bookmark> inChapter = reopened.BookmarksInChapter(shown->book, shown->chapter);
   ASSERT_EQ(inChapter.size(), 1u);
-  EXPECT_TRUE(inChapter[0].range.Contains(kPsalm23v1));
-  EXPECT_TRUE(reopened.BookmarksInChapter(19, 22).empty());
+  EXPECT_TRUE(inChapter[0].range.Contains(*shown));
+  ScriptureStore other(LoadCatalogue(folder_ / "rv").prefixes);
+  std::string name = "Salmos";
+  EXPECT_EQ(other.GetPassage(name, static_cast<std::int16_t>(shown->chapter), shown->verse),
+            "1 Jehov\xE1 es mi pastor; nada me faltar\xE1.\r\n");
+  EXPECT_TRUE(reopened.BookmarksInChapter(shown->book, 22).empty());
 }
 
 TEST_F(NotesStoreTest, ToggleAddsThenRemovesAndARemovedBookmarkComesBackWhole) {
