@@ -171,8 +171,10 @@ void NotesStore::BeginChanges() {
   ++depth_;
 }
 
+// A failed COMMIT leaves the transaction open for CancelChanges to end.
 void NotesStore::CommitChanges() {
-  if (--depth_ == 0) Guarded("saved", [&] { db_->Execute("COMMIT"); });
+  if (depth_ == 1) Guarded("saved", [&] { db_->Execute("COMMIT"); });
+  --depth_;
 }
 
 void NotesStore::CancelChanges() {

@@ -104,11 +104,11 @@ class NotesStore {
     BeginChanges();
     try {
       changes();
+      CommitChanges();
     } catch (...) {
       CancelChanges();
       throw;
     }
-    CommitChanges();
   }
 
  private:
