@@ -19,35 +19,15 @@ namespace {
 
 bool g_fixture = false;
 
-struct Chapter {
-  std::string storeBook;  // as the data folder names it
-  int book;               // canonical
-  int chapter;
-  int verses;
-};
+ScriptureStore& Scripture() { return bench::BenchScripture(); }
+const bench::BenchChapter& Shown() { return bench::LongChapter(); }
 
-ScriptureStore& Scripture() {
-  static ScriptureStore store(LoadCatalogue(bench::BenchDataFolder(&g_fixture)).prefixes);
-  return store;
-}
-
-// Psalms 119 on the full text; the test folder has no Psalms, so Genesis 2
-// stands in.
-const Chapter& Shown() {
-  static const Chapter chapter = [] {
-    std::string book = "PS";
-    if (Scripture().FindBook(book) != kBookNotFound) return Chapter{"PS", 19, 119, 176};
-    return Chapter{"GEN", 1, 2, 25};
-  }();
-  return chapter;
-}
-
-NotesStore& Store() { return bench::FilledNotesStore(Shown().book, Shown().chapter, Shown().verses); }
+NotesStore& Store() { return bench::FilledNotesStore(Shown().canonicalBook, Shown().chapter, Shown().verses); }
 
 void BM_ReadChapter(benchmark::State& state) {
   for (auto _ : state) {
-    std::string book = Shown().storeBook;
-    const std::string text = Scripture().GetPassage(book, static_cast<std::int16_t>(Shown().chapter), std::nullopt);
+    std::string book = Shown().book;
+    const std::string text = Scripture().GetPassage(book, Shown().chapter, std::nullopt);
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -56,7 +36,7 @@ BENCHMARK(BM_ReadChapter)->Unit(benchmark::kMillisecond);
 void BM_HighlightsOfChapter(benchmark::State& state) {
   std::size_t count = 0;
   for (auto _ : state) {
-    const std::vector<Highlight> marks = Store().HighlightsInChapter(Shown().book, Shown().chapter);
+    const std::vector<Highlight> marks = Store().HighlightsInChapter(Shown().canonicalBook, Shown().chapter);
     count = marks.size();
     benchmark::DoNotOptimize(marks.data());
   }
@@ -95,7 +75,7 @@ BENCHMARK(BM_WriteSmallFileDurably)->Unit(benchmark::kMillisecond);
 
 // On, then off on the next iteration: each one change, committed and synced.
 void BM_ToggleBookmark(benchmark::State& state) {
-  const VerseRange range = VerseRange::Single({Shown().book, Shown().chapter, 1});
+  const VerseRange range = VerseRange::Single({Shown().canonicalBook, Shown().chapter, 1});
   for (auto _ : state) benchmark::DoNotOptimize(Store().ToggleBookmark(range));
 }
 BENCHMARK(BM_ToggleBookmark)->Unit(benchmark::kMillisecond);
