@@ -91,8 +91,13 @@ std::vector<Record> ParseFile(std::string_view text) {
   const std::vector<std::string_view> lines = SplitLines(text);
   if (lines.empty()) Refuse(1, "the file is empty");
   const Json header = ParseObject(lines[0], 1);
-  if (header.value("format", "") != kFormat) Refuse(1, "not a notes file of this program");
-  if (header.value("version", 0) != kFormatVersion) Refuse(1, "written by a newer version of the program");
+  const auto format = header.find("format");
+  const auto version = header.find("version");
+  if (format == header.end() || *format != kFormat) Refuse(1, "not a notes file of this program");
+  if (version == header.end() || *version != kFormatVersion) {
+    Refuse(1, "a version of the file (" + (version == header.end() ? "none" : version->dump()) +
+                  ") that this program does not read");
+  }
 
   std::vector<Record> records;
   for (std::size_t i = 1; i < lines.size(); ++i) {

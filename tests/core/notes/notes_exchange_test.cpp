@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"Empty", [](const std::string&) { return std::string(); }, "Line 1 "},
         Damage{"NotANotesFile", [](const std::string& f) { return ReplaceFirst(f, "versalume-notes", "other"); }, "Line 1 "},
+        Damage{"FormatNotText", [](const std::string& f) { return ReplaceFirst(f, "\"versalume-notes\"", "5"); }, "Line 1 "},
+        Damage{"NewerVersion", [](const std::string& f) { return ReplaceFirst(f, "\"version\":1", "\"version\":2"); },
+               "Line 1 "},
         Damage{"CutMidLine", [](const std::string& f) { return f.substr(0, f.find("\n", f.find("highlight")) - 5); },
                "Line 5 "},
         Damage{"CutAtALineEnd", [](const std::string& f) { return f.substr(0, f.find("\n", f.find("\"note\"")) + 1); },
