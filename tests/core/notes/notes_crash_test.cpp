@@ -63,6 +63,13 @@ TEST(NotesCrashTest, EveryCommittedNoteSurvivesSigkill) {
       AddNotesUntilKilled(path, round * 100000, pipeEnds[1]);
     }
     ::close(pipeEnds[1]);
+    // Most rounds wait for the writer's first commit, so that a loaded
+    // machine still kills it amid its commits; the others may kill it while
+    // it opens the file.
+    if (round % 5 != 0) {
+      int n = 0;
+      if (::read(pipeEnds[0], &n, sizeof n) == sizeof n) committed.insert(n);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
     ::kill(child, SIGKILL);
     int status = 0;
