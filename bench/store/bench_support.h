@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/session/catalogue.h"
+#include "core/store/scripture_store.h"
+
 namespace vl::bench {
 
 // The data folder the benchmarks read: $VERSALUME_BENCH_DATA, else the folder
@@ -26,6 +29,32 @@ inline std::string BenchDataFolder(bool* isFixture = nullptr) {
   }
   if (isFixture) *isFixture = true;
   return VERSALUME_FIXTURES "/data";
+}
+
+// The scripture of that folder, read once.
+inline ScriptureStore& BenchScripture() {
+  static ScriptureStore store(LoadCatalogue(BenchDataFolder()).prefixes);
+  return store;
+}
+
+// A long chapter to time: Psalms 119 on the full text; the test folder has
+// no Psalms, so its longest chapter, Genesis 2, stands in.
+struct BenchChapter {
+  std::string book;  // as the data folder names it
+  std::int16_t chapter;
+  int verses;
+  int canonicalBook;
+};
+
+inline const BenchChapter& LongChapter() {
+  static const BenchChapter chapter = [] {
+    std::string book = "PS";
+    if (BenchScripture().FindBook(book) != kBookNotFound) return BenchChapter{book, 119, 176, 19};
+    book = "GEN";
+    BenchScripture().FindBook(book);
+    return BenchChapter{book, 2, 25, 1};
+  }();
+  return chapter;
 }
 
 // Prints, after the table, each figure as a ratio to its baseline's time in

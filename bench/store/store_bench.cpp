@@ -12,31 +12,10 @@
 namespace vl {
 namespace {
 
-// Psalms 119 on the full text; the test folder has no Psalms, so its
-// longest chapter stands in.
-struct Target {
-  std::string book;
-  std::int16_t chapter;
-  double lastVerse;
-};
-
 bool g_fixture = false;
 
-ScriptureStore& Store() {
-  static ScriptureStore store(LoadCatalogue(bench::BenchDataFolder(&g_fixture)).prefixes);
-  return store;
-}
-
-const Target& Wanted() {
-  static const Target target = [] {
-    std::string book = "PS";
-    if (Store().FindBook(book) != kBookNotFound) return Target{book, 119, 176};
-    book = "GEN";
-    Store().FindBook(book);
-    return Target{book, 2, 31};
-  }();
-  return target;
-}
+ScriptureStore& Store() { return bench::BenchScripture(); }
+const bench::BenchChapter& Wanted() { return bench::LongChapter(); }
 
 void BM_ReadPsalmsFileOnce(benchmark::State& state) {
   std::string book = Wanted().book;
@@ -64,7 +43,7 @@ void GetPassage(benchmark::State& state, std::optional<double> verse) {
 void BM_GetPassagePsalm119(benchmark::State& state) { GetPassage(state, std::nullopt); }
 BENCHMARK(BM_GetPassagePsalm119)->Unit(benchmark::kMillisecond);
 
-void BM_GetPassagePsalm119v176(benchmark::State& state) { GetPassage(state, Wanted().lastVerse); }
+void BM_GetPassagePsalm119v176(benchmark::State& state) { GetPassage(state, Wanted().verses); }
 BENCHMARK(BM_GetPassagePsalm119v176)->Unit(benchmark::kMillisecond);
 
 }  // namespace

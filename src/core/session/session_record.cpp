@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files/data_files.h"
+#include "core/files/safe_write.h"
 #include "core/text/app_error.h"
 
 namespace fs = std::filesystem;
@@ -85,14 +86,6 @@ bool CopyBytesPastRecord(const fs::path& from, std::FILE* to) {
   std::vector<char> tail(kSessionTailCopied);
   const std::size_t got = std::fread(tail.data(), 1, tail.size(), old.Handle());
   return !std::ferror(old.Handle()) && std::fwrite(tail.data(), 1, got, to) == got;
-}
-
-// Makes a rename in folder survive a power loss.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ AppError::AppError(int number) : AppError(number, StandardDescription(number)) {
 AppError::AppError(int number, std::string description)
     : number_(number), description_(std::move(description)) {}
 
+AppError::AppError(int number, std::string description, std::string path)
+    : number_(number), description_(std::move(description)), path_(std::move(path)) {}
+
 AppError AppError::AboutFile(int number, std::string path) {
   AppError error(number);
   error.path_ = std::move(path);

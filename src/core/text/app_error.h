@@ -29,6 +29,7 @@ class AppError : public std::exception {
  public:
   explicit AppError(int number);
   AppError(int number, std::string description);
+  AppError(int number, std::string description, std::string path);
   // The standard description of number, about the file at path.
   static AppError AboutFile(int number, std::string path);
   // A description of its own, about the file at path.

@@ -1,0 +1,51 @@
+// The Bookmarks pane filled from a store of 10,000 bookmarks (and as many
+// notes and highlights) to its first paint, beside the same empty list shown.
+
+#include <QTreeWidget>
+
+#include "core/canon/reference_text.h"
+#include "filled_notes_store.h"
+#include "ui/panes/bookmarks/bookmarks_list.h"
+#include "window_bench_support.h"
+
+namespace vl {
+namespace {
+
+// What the pane shows of each verse; the benchmark leaves reading the Bible
+// out, as the reader state keeps the verses of the Bible shown.
+QString FirstWords(const VerseRange&) { return QStringLiteral("In the beginning God created the heaven"); }
+
+void BM_EmptyListPainted(benchmark::State& state) {
+  for (auto _ : state) {
+    QTreeWidget list;
+    list.setColumnCount(4);
+    list.resize(400, 600);
+    list.show();
+    if (!bench::WaitForPaint(&list)) state.SkipWithError("no paint");
+  }
+}
+BENCHMARK(BM_EmptyListPainted)->Unit(benchmark::kMillisecond);
+
+void BM_BookmarksPaneFilled(benchmark::State& state) {
+  NotesStore& store = bench::FilledNotesStore();
+  int rows = 0;
+  for (auto _ : state) {
+    BookmarksList pane(store, FirstWords);
+    pane.resize(400, 600);
+    pane.show();
+    if (!bench::WaitForPaint(&pane)) state.SkipWithError("no paint");
+    rows = static_cast<int>(pane.ListedRanges().size());
+  }
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BookmarksPaneFilled)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  return vl::bench::RunWindowBenchmarks(
+      argc, argv, {{"BM_BookmarksPaneFilled", "BM_EmptyListPainted", 30.0}},
+      [] { return "store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks in " + vl::bench::NotesBenchFolder().string(); },
+      [] { std::filesystem::remove_all(vl::bench::NotesBenchFolder()); });
+}

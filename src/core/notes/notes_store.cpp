@@ -1,0 +1,350 @@
+#include "core/notes/notes_store.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/notes/notes_schema.h"
+#include "core/notes/sqlite_db.h"
+
+namespace vl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How long to wait for a copy that is just closing the file.
+constexpr int kBusyWaitMs = 500;
+
+constexpr const char* kRangeColumns = "book, chapter, verse, last_book, last_chapter, last_verse";
+
+// The condition of a range touching chapter ?1:?2 (a query's first two
+// parameters).
+constexpr const char* kTouchesChapter =
+    " WHERE (book = ?1 AND chapter = ?2) OR (last_book = ?1 AND last_chapter = ?2)"
+    " OR ((book, chapter) < (?1, ?2) AND (last_book, last_chapter) > (?1, ?2))";
+
+constexpr const char* kSameRange =
+    " WHERE book = ?1 AND chapter = ?2 AND verse = ?3 AND last_book = ?4 AND last_chapter = ?5 AND last_verse = ?6";
+
+constexpr const char* kCanonOrder = " ORDER BY book, chapter, verse, last_book, last_chapter, last_verse";
+
+std::string Sql(std::initializer_list<std::string_view> parts) {
+  std::string sql;
+  for (std::string_view part : parts) sql += part;
+  return sql;
+}
+
+VerseRange RangeAt(const Statement& row) {
+  return {{row.Integer(0), row.Integer(1), row.Integer(2)}, {row.Integer(3), row.Integer(4), row.Integer(5)}};
+}
+
+Statement& BindRange(Statement& statement, const VerseRange& r) {
+  return statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse);
+}
+
+Bookmark BookmarkAtRow(const Statement& row) { return {RangeAt(row), row.Text(6), row.Text(7)}; }
+Note NoteAtRow(const Statement& row) { return {RangeAt(row), row.Text(6), row.Text(7), row.Text(8)}; }
+Highlight HighlightAtRow(const Statement& row) {
+  return {{row.Integer(0), row.Integer(1), row.Integer(2)}, row.Integer(3)};
+}
+
+const std::string kBookmarkSelect = Sql({"SELECT ", kRangeColumns, ", folder, created FROM bookmarks"});
+const std::string kNoteSelect = Sql({"SELECT ", kRangeColumns, ", text, created, modified FROM notes"});
+
+bool IsValidRange(const VerseRange& range) {
+  return range.first.IsValid() && range.last.IsValid() && range.first <= range.last;
+}
+
+void RequireValidRange(const VerseRange& range) {
+  if (!IsValidRange(range)) throw AppError(err::SubscriptOutOfRange, "Not a verse or range of verses");
+}
+
+// Rename when we can; otherwise copy, so that the damaged file is kept even
+// where a rename is refused.
+void MoveAside(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (!ec) return;
+  fs::copy_file(from, to, ec);
+  if (ec) throw AppError(err::PathFileAccessError, "The notes file " + from.string() + " cannot be set aside: " + ec.message(), from.string());
+  fs::remove(from, ec);
+}
+
+}  // namespace
+
+std::string NotesTimestampNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+NotesStore::NotesStore(std::string path) : path_(std::move(path)) { Open(); }
+
+NotesStore::~NotesStore() = default;
+
+void NotesStore::Open() {
+  std::error_code ec;
+  const fs::path folder = fs::path(path_).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+  if (ec) throw NotesStoreError(NotesFault::Unwritable, path_, ec.message());
+  try {
+    db_ = std::make_unique<SqliteDb>(path_, true);
+    db_->Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
+    // Held for as long as the store is open: one copy of the program writes
+    // the file at a time, and no shared-memory file lies beside it.
+    db_->Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (db_->QueryText("PRAGMA journal_mode = WAL") != "wal") {
+      throw NotesStoreError(NotesFault::Unwritable, path_, "no write-ahead log");
+    }
+    // FULL: the log is synced at every commit, so a saved note survives a
+    // power cut too, not only a crash of the program.
+    db_->Execute("PRAGMA synchronous = FULL");
+    if (const std::string check = db_->QueryText("PRAGMA quick_check"); check != "ok") {
+      throw NotesStoreError(NotesFault::Damaged, path_, check);
+    }
+    Transaction transaction(*db_);
+    if (NotesFileIsNewer(*db_)) throw NotesStoreError(NotesFault::Newer, path_, "");
+    PrepareNotesSchema(*db_);
+    transaction.Commit();
+  } catch (const SqliteFailure& failure) {
+    db_.reset();
+    throw NotesStoreError(FaultOfSqliteCode(failure.code), path_, failure.message);
+  } catch (...) {
+    db_.reset();
+    throw;
+  }
+}
+
+std::string NotesStore::SetDamagedFileAside(const std::string& path) {
+  std::string stamp = NotesTimestampNow();
+  std::erase(stamp, ':');
+  fs::path aside = path + ".damaged-" + stamp;
+  for (int n = 2; fs::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+  // The log belongs to the damaged file: left in place, a new file would
+  // take it for its own.
+  for (const char* companion : {"-wal", "-journal", "-shm"}) {
+    if (fs::exists(path + companion)) MoveAside(path + companion, aside.string() + companion);
+  }
+  if (fs::exists(path)) MoveAside(path, aside);
+  return aside.string();
+}
+
+void NotesStore::Failed(const std::string& what) const {
+  throw AppError(err::PathFileAccessError, "The notes file " + path_ + " could not be " + what, path_);
+}
+
+template <typename Work>
+auto NotesStore::Guarded(const char* what, Work&& work) const {
+  try {
+    return work();
+  } catch (const SqliteFailure& failure) {
+    Failed(std::string(what) + ": " + failure.message);
+  }
+}
+
+template <typename Work>
+auto NotesStore::Change(const char* what, Work&& work) {
+  return Guarded(what, [&] {
+    BeginChanges();
+    try {
+      if constexpr (std::is_void_v<decltype(work())>) {
+        work();
+        CommitChanges();
+      } else {
+        auto result = work();
+        CommitChanges();
+        return result;
+      }
+    } catch (...) {
+      CancelChanges();
+      throw;
+    }
+  });
+}
+
+void NotesStore::BeginChanges() {
+  if (depth_ == 0) Guarded("changed", [&] { db_->Execute("BEGIN IMMEDIATE"); });
+  ++depth_;
+}
+
+// A failed COMMIT leaves the transaction open for CancelChanges to end.
+void NotesStore::CommitChanges() {
+  if (depth_ == 1) Guarded("saved", [&] { db_->Execute("COMMIT"); });
+  --depth_;
+}
+
+void NotesStore::CancelChanges() {
+  if (--depth_ != 0) return;
+  try {
+    db_->Execute("ROLLBACK");
+  } catch (const SqliteFailure&) {
+    // SQLite rolls back by itself after some failures.
+  }
+}
+
+template <typename Row, typename... Values>
+std::vector<Row> NotesStore::Rows(const std::string& sql, Row (*read)(const Statement&), const Values&... values) const {
+  return Guarded("read", [&] {
+    Statement statement(*db_, sql);
+    statement.Bind(values...);
+    std::vector<Row> rows;
+    while (statement.Step()) rows.push_back(read(statement));
+    return rows;
+  });
+}
+
+template <typename Row>
+std::optional<Row> NotesStore::RowOfRange(const std::string& select, Row (*read)(const Statement&),
+                                          const VerseRange& r) const {
+  std::vector<Row> rows = Rows(select + kSameRange, read, r.first.book, r.first.chapter, r.first.verse, r.last.book,
+                               r.last.chapter, r.last.verse);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::vector<Bookmark> NotesStore::Bookmarks() const { return Rows(kBookmarkSelect + kCanonOrder, BookmarkAtRow); }
+
+std::vector<Bookmark> NotesStore::BookmarksInChapter(int book, int chapter) const {
+  return Rows(kBookmarkSelect + kTouchesChapter + kCanonOrder, BookmarkAtRow, book, chapter);
+}
+
+std::optional<Bookmark> NotesStore::BookmarkAt(const VerseRange& range) const {
+  return RowOfRange(kBookmarkSelect, BookmarkAtRow, range);
+}
+
+bool NotesStore::AddBookmark(const Bookmark& bookmark) {
+  RequireValidRange(bookmark.range);
+  return Change("saved", [&] {
+    Statement statement(*db_, Sql({"INSERT OR IGNORE INTO bookmarks(", kRangeColumns,
+                                   ", folder, created) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"}));
+    const VerseRange& r = bookmark.range;
+    statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse,
+                   bookmark.folder, bookmark.created.empty() ? NotesTimestampNow() : bookmark.created);
+    statement.Run();
+    return db_->Changes() > 0;
+  });
+}
+
+bool NotesStore::ToggleBookmark(const VerseRange& range) {
+  RequireValidRange(range);
+  return Change("saved", [&] {
+    if (RemoveBookmark(range)) return false;
+    AddBookmark({range, "", NotesTimestampNow()});
+    return true;
+  });
+}
+
+std::optional<Bookmark> NotesStore::RemoveBookmark(const VerseRange& range) {
+  return Change("saved", [&] {
+    std::optional<Bookmark> removed = BookmarkAt(range);
+    if (removed) {
+      Statement statement(*db_, Sql({"DELETE FROM bookmarks", kSameRange}));
+      BindRange(statement, range).Run();
+    }
+    return removed;
+  });
+}
+
+void NotesStore::SetBookmarkFolder(const VerseRange& range, std::string_view folder) {
+  Change("saved", [&] {
+    Statement statement(*db_, Sql({"UPDATE bookmarks SET folder = ?7", kSameRange}));
+    const VerseRange& r = range;
+    statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse, folder);
+    statement.Run();
+  });
+}
+
+std::vector<Highlight> NotesStore::Highlights() const {
+  return Rows("SELECT book, chapter, verse, colour FROM highlights ORDER BY book, chapter, verse", HighlightAtRow);
+}
+
+std::vector<Highlight> NotesStore::HighlightsInChapter(int book, int chapter) const {
+  return Rows("SELECT book, chapter, verse, colour FROM highlights WHERE book = ? AND chapter = ? ORDER BY verse",
+              HighlightAtRow, book, chapter);
+}
+
+void NotesStore::SetHighlight(const std::vector<VerseKey>& verses, int colour) {
+  if (colour < 0 || colour > kHighlightColours) throw AppError(err::SubscriptOutOfRange, "No such highlight colour");
+  for (const VerseKey& verse : verses) RequireValidRange(VerseRange::Single(verse));
+  Change("saved", [&] {
+    Statement set(*db_, "INSERT OR REPLACE INTO highlights(book, chapter, verse, colour) VALUES(?, ?, ?, ?)");
+    Statement clear(*db_, "DELETE FROM highlights WHERE book = ? AND chapter = ? AND verse = ?");
+    for (const VerseKey& v : verses) {
+      if (colour == 0) {
+        clear.Bind(v.book, v.chapter, v.verse).Run();
+      } else {
+        set.Bind(v.book, v.chapter, v.verse, colour).Run();
+      }
+    }
+  });
+}
+
+std::vector<Note> NotesStore::Notes() const { return Rows(kNoteSelect + kCanonOrder, NoteAtRow); }
+
+std::vector<Note> NotesStore::NotesInChapter(int book, int chapter) const {
+  return Rows(kNoteSelect + kTouchesChapter + kCanonOrder, NoteAtRow, book, chapter);
+}
+
+std::optional<Note> NotesStore::NoteOn(const VerseRange& range) const { return RowOfRange(kNoteSelect, NoteAtRow, range); }
+
+std::optional<Note> NotesStore::NoteAt(const VerseKey& verse) const {
+  std::optional<Note> best;
+  for (Note& note : NotesInChapter(verse.book, verse.chapter)) {
+    if (!note.range.Contains(verse)) continue;
+    if (note.range.IsSingle()) return note;
+    // The narrowest: the one starting latest, then ending soonest.
+    if (!best || note.range.first > best->range.first ||
+        (note.range.first == best->range.first && note.range.last < best->range.last)) {
+      best = std::move(note);
+    }
+  }
+  return best;
+}
+
+void NotesStore::SaveNote(const VerseRange& range, std::string_view text) {
+  RequireValidRange(range);
+  Change("saved", [&] {
+    if (text.empty()) {
+      Statement statement(*db_, Sql({"DELETE FROM notes", kSameRange}));
+      BindRange(statement, range).Run();
+      return;
+    }
+    const std::string now = NotesTimestampNow();
+    Statement statement(*db_, Sql({"INSERT INTO notes(", kRangeColumns,
+                                   ", text, created, modified) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?8)"
+                                   " ON CONFLICT DO UPDATE SET text = excluded.text, modified = excluded.modified"}));
+    const VerseRange& r = range;
+    statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse, text, now);
+    statement.Run();
+  });
+}
+
+void NotesStore::PutNote(const Note& note) {
+  RequireValidRange(note.range);
+  Change("saved", [&] {
+    Statement statement(*db_, Sql({"INSERT OR REPLACE INTO notes(", kRangeColumns,
+                                   ", text, created, modified) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"}));
+    const VerseRange& r = note.range;
+    const std::string now = NotesTimestampNow();
+    statement.Bind(r.first.book, r.first.chapter, r.first.verse, r.last.book, r.last.chapter, r.last.verse, note.text,
+                   note.created.empty() ? now : note.created, note.modified.empty() ? now : note.modified);
+    statement.Run();
+  });
+}
+
+std::vector<Note> NotesStore::FindInNotes(std::string_view words) const {
+  // LIKE with its wildcards escaped, so that '50%' finds itself.
+  std::string pattern = "%";
+  for (char c : words) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  pattern += '%';
+  return Rows(kNoteSelect + " WHERE text LIKE ?1 ESCAPE '\\'" + kCanonOrder, NoteAtRow, pattern);
+}
+
+}  // namespace vl

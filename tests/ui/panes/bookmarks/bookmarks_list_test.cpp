@@ -1,0 +1,136 @@
+#include "ui/panes/bookmarks/bookmarks_list.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "core/canon/reference_text.h"
+#include "temp_folder.h"
+
+using vl::Bookmark;
+using vl::VerseRange;
+
+Q_DECLARE_METATYPE(std::vector<vl::VerseRange>)
+
+namespace {
+
+const VerseRange kGenesis = VerseRange::Single({1, 1, 1});
+const VerseRange kPsalm = VerseRange::Single({19, 23, 1});
+const VerseRange kJohn{{43, 3, 16}, {43, 3, 18}};
+
+}  // namespace
+
+class BookmarksListTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<vl::NotesStore> store_;
+  std::unique_ptr<vl::BookmarksList> pane_;
+
+  QTreeWidget* List() { return pane_->findChild<QTreeWidget*>("lstBookmarks"); }
+  QLineEdit* Filter() { return pane_->findChild<QLineEdit*>("txtBookmarkFilter"); }
+  QStringList Row(int r) {
+    QStringList columns;
+    for (int c = 0; c < List()->columnCount(); ++c) columns << List()->topLevelItem(r)->text(c);
+    return columns;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder_ = std::make_unique<TempFolder>("bookmarks-pane");
+    store_ = std::make_unique<vl::NotesStore>(*folder_ / "notes.sqlite");
+    store_->AddBookmark({kJohn, "", "2024-07-08T09:10:11Z"});
+    store_->AddBookmark({kPsalm, "Comfort", "2021-01-02T03:04:05Z"});
+    store_->AddBookmark({kGenesis, "Start", "2022-05-06T07:08:09Z"});
+    pane_ = std::make_unique<vl::BookmarksList>(*store_, [](const VerseRange& r) {
+      return QStringLiteral("Words of ") + QString::fromStdString(vl::ReferenceText(r));
+    });
+    pane_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pane_.get()));
+    List()->setFocus();
+  }
+  void cleanup() {
+    pane_.reset();
+    store_.reset();
+    folder_.reset();
+  }
+
+  void listsReferenceFirstWordsDateAndFolderInCanonOrder() {
+    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(Row(0), (QStringList{"Genesis 1:1", "Words of Genesis 1:1", "2022-05-06", "Start"}));
+    QCOMPARE(Row(1), (QStringList{"Psalms 23:1", "Words of Psalms 23:1", "2021-01-02", "Comfort"}));
+    QCOMPARE(Row(2), (QStringList{"John 3:16-18", "Words of John 3:16-18", "2024-07-08", ""}));
+  }
+
+  void filterBoxNarrowsTheList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::vector<VerseRange>>("listed");
+    QTest::newRow("by folder, any case") << "comf" << std::vector<VerseRange>{kPsalm};
+    QTest::newRow("by reference") << "john 3" << std::vector<VerseRange>{kJohn};
+    QTest::newRow("by first words") << "words of gen" << std::vector<VerseRange>{kGenesis};
+    QTest::newRow("by date") << "2021-" << std::vector<VerseRange>{kPsalm};
+    QTest::newRow("nothing matches") << "zzz" << std::vector<VerseRange>{};
+  }
+  void filterBoxNarrowsTheList() {
+    QFETCH(QString, typed);
+    QFETCH(std::vector<VerseRange>, listed);
+    Filter()->setFocus();
+    QTest::keyClicks(Filter(), typed);
+    QCOMPARE(pane_->ListedRanges(), listed);
+    QTest::keyClick(Filter(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Filter(), Qt::Key_Backspace);
+    QCOMPARE(pane_->ListedRanges().size(), std::size_t(3));
+  }
+
+  void enterOpensTheBookmarkUnderTheCursor() {
+    std::vector<VerseRange> opened;
+    connect(pane_.get(), &vl::BookmarksList::openRequested, [&](const VerseRange& r) { opened.push_back(r); });
+    QTest::keyClick(List(), Qt::Key_Down);
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(opened, std::vector<VerseRange>{kPsalm});
+    // From the filter box, Enter opens what the filter left.
+    Filter()->setFocus();
+    QTest::keyClicks(Filter(), "john");
+    QTest::keyClick(Filter(), Qt::Key_Enter);
+    QCOMPARE(opened, (std::vector<VerseRange>{kPsalm, kJohn}));
+  }
+
+  void deleteRemovesAndCtrlZBringsItBackWhole() {
+    QTest::keyClick(List(), Qt::Key_Down);
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(pane_->ListedRanges(), (std::vector<VerseRange>{kGenesis, kJohn}));
+    QCOMPARE(store_->Bookmarks().size(), std::size_t(2));
+    QCOMPARE(List()->currentItem()->text(0), QString("John 3:16-18"));  // Delete can go on from here
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(store_->Bookmarks().size(), std::size_t(1));
+
+    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(store_->BookmarkAt(kJohn), std::optional<Bookmark>(Bookmark{kJohn, "", "2024-07-08T09:10:11Z"}));
+    QCOMPARE(List()->currentItem()->text(0), QString("John 3:16-18"));
+    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(store_->BookmarkAt(kPsalm), std::optional<Bookmark>(Bookmark{kPsalm, "Comfort", "2021-01-02T03:04:05Z"}));
+    QCOMPARE(pane_->ListedRanges(), (std::vector<VerseRange>{kGenesis, kPsalm, kJohn}));
+    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);  // nothing more to undo
+    QCOMPARE(store_->Bookmarks().size(), std::size_t(3));
+  }
+
+  void ctrlZInTheFilterBoxUndoesTypingOnly() {
+    QTest::keyClick(List(), Qt::Key_Delete);
+    Filter()->setFocus();
+    QTest::keyClicks(Filter(), "x");
+    QTest::keyClick(Filter(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Filter()->text(), QString());
+    QCOMPARE(store_->Bookmarks().size(), std::size_t(2));
+  }
+
+  void reloadShowsWhatWasToggledElsewhere() {
+    store_->ToggleBookmark(VerseRange::Single({66, 22, 21}));
+    pane_->Reload();
+    QCOMPARE(pane_->ListedRanges().back(), VerseRange::Single({66, 22, 21}));
+  }
+};
+
+QTEST_MAIN(BookmarksListTest)
+#include "bookmarks_list_test.moc"

@@ -1,0 +1,104 @@
+#include "ui/panes/notes/note_editor.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "temp_folder.h"
+
+using vl::VerseKey;
+using vl::VerseRange;
+
+namespace {
+const VerseKey kJohn3v16{43, 3, 16};
+}
+
+class NoteEditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempFolder> folder_;
+  std::unique_ptr<vl::NotesStore> store_;
+  std::unique_ptr<vl::NoteEditor> editor_;
+
+  std::string Path() const { return *folder_ / "notes.sqlite"; }
+  QPlainTextEdit* Text() { return editor_->findChild<QPlainTextEdit*>("txtNote"); }
+  QString Saved(const VerseRange& range) {
+    const auto note = store_->NoteOn(range);
+    return note ? QString::fromStdString(note->text) : QString("(none)");
+  }
+  void Open() {
+    store_ = std::make_unique<vl::NotesStore>(Path());
+    editor_ = std::make_unique<vl::NoteEditor>(*store_);
+    editor_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
+  }
+
+ private Q_SLOTS:
+  void init() {
+    folder_ = std::make_unique<TempFolder>("note-editor");
+    Open();
+  }
+  void cleanup() {
+    editor_.reset();
+    store_.reset();
+    folder_.reset();
+  }
+
+  void typingIsSavedWithinASecondOfTheLastKey() {
+    editor_->ShowVerse(kJohn3v16);
+    Text()->setFocus();
+    QTest::keyClicks(Text(), "God so loved");
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
+    QCOMPARE(Saved(VerseRange::Single(kJohn3v16)), QString("(none)"));  // not on every key
+    QTRY_COMPARE_WITH_TIMEOUT(Saved(VerseRange::Single(kJohn3v16)), QString("God so loved"), 2000);
+    QVERIFY2(sinceLastKey.elapsed() <= 1000, qPrintable(QString::number(sinceLastKey.elapsed()) + " ms"));
+    QCOMPARE(editor_->findChild<QLabel*>("lblNoteReference")->text(), QString("John 3:16"));
+  }
+
+  void closingMidTypingLosesNothingAfterARestart() {
+    editor_->ShowVerse(kJohn3v16);
+    Text()->setFocus();
+    QTest::keyClicks(Text(), "Half a sent");
+    editor_.reset();  // the window closes before the timer fires
+    store_.reset();
+    Open();
+    editor_->ShowVerse(kJohn3v16);
+    QCOMPARE(Text()->toPlainText(), QString("Half a sent"));
+  }
+
+  void movingToAnotherVerseSavesFirstAndShowsItsNote() {
+    store_->SaveNote({{43, 3, 1}, {43, 3, 8}}, "Nicodemus by night");
+    editor_->ShowVerse(kJohn3v16);
+    Text()->setFocus();
+    QTest::keyClicks(Text(), "Mine");
+    editor_->ShowVerse({43, 3, 5});
+    QCOMPARE(Saved(VerseRange::Single(kJohn3v16)), QString("Mine"));
+    QCOMPARE(Text()->toPlainText(), QString("Nicodemus by night"));
+    QCOMPARE(editor_->Range(), std::optional<VerseRange>(VerseRange{{43, 3, 1}, {43, 3, 8}}));
+    QCOMPARE(editor_->findChild<QLabel*>("lblNoteReference")->text(), QString("John 3:1-8"));
+  }
+
+  void clearingTheTextRemovesTheNote() {
+    store_->SaveNote(VerseRange::Single(kJohn3v16), "ab");
+    editor_->ShowVerse(kJohn3v16);
+    Text()->setFocus();
+    QTest::keyClick(Text(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Text(), Qt::Key_Backspace);
+    QTest::keyClick(Text(), Qt::Key_Backspace);
+    editor_->SaveNow();
+    QCOMPARE(Saved(VerseRange::Single(kJohn3v16)), QString("(none)"));
+  }
+
+  void showingAVerseSavesNothingUntilAKey() {
+    editor_->ShowVerse(kJohn3v16);
+    editor_->ShowVerse({1, 1, 1});
+    QVERIFY(store_->Notes().empty());
+  }
+};
+
+QTEST_MAIN(NoteEditorTest)
+#include "note_editor_test.moc"
