@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "core/library/import_progress.h"
+#include "import/commentary_report.h"
 #include "import/nave.h"
 
 // The whole import: a SWORD Bible module, Nave's Topical Bible and Strong's
@@ -44,6 +46,7 @@ struct ImportReport {
   std::size_t names = 0;
   std::size_t namesWithoutMeaning = 0;
   double seconds = 0;
+  std::optional<CommentaryReport> commentary;  // set when the module was a commentary
 };
 
 // Throws ImportError with a message for the user.

@@ -77,6 +77,7 @@ BibleLibrary ListBibles(const std::vector<std::string>& roots) {
     if (HoldsCatalogue(root)) add(root);
     for (const fs::path& folder : BibleFoldersInside(root)) add(folder);
   }
+  library.commentaries = ListCommentaries(roots);
   return library;
 }
 
