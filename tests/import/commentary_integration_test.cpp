@@ -45,8 +45,14 @@ std::string Collapsed(std::string_view text) {
 // introductions, which that stepping passes by; the plain text of each entry
 // that has any.
 struct ModuleNotes {
-  std::map<std::string, std::string> textByKey;  // the entry's key
+  std::map<VerseKey, std::string> textByKey;  // the entry's canonical verse; verse 0 an introduction
 };
+
+std::string SwordPlain(sword::SWModule& module) { return Collapsed(module.stripText()); }
+
+VerseKey Canonical(const sword::VerseKey& key) {
+  return {BookIndex(key.getOSISBookName()) + 1, key.getChapter(), key.getVerse()};
+}
 
 ModuleNotes ReadThroughSword(const std::string& name) {
   ModuleNotes notes;
@@ -55,8 +61,8 @@ ModuleNotes ReadThroughSword(const std::string& name) {
   if (!module) return notes;
   module->setSkipConsecutiveLinks(true);
   for ((*module) = sword::TOP; !module->popError(); (*module)++) {
-    const std::string text = Collapsed(module->stripText());
-    if (!text.empty()) notes.textByKey[module->getKeyText()] = text;
+    const std::string text = SwordPlain(*module);
+    if (!text.empty()) notes.textByKey[Canonical(*dynamic_cast<sword::VerseKey*>(module->getKey()))] = text;
   }
   std::unique_ptr<sword::SWKey> holder(module->createKey());
   auto* key = dynamic_cast<sword::VerseKey*>(holder.get());
@@ -70,8 +76,8 @@ ModuleNotes ReadThroughSword(const std::string& name) {
         key->setChapter(chapter);
         key->setVerse(0);
         module->setKey(*key);
-        const std::string text = Collapsed(module->stripText());
-        if (!text.empty()) notes.textByKey[std::string("intro ") + key->getText()] = text;
+        const std::string text = SwordPlain(*module);
+        if (!text.empty()) notes.textByKey[Canonical(*key)] = text;
       }
     }
   }
@@ -161,7 +167,33 @@ TEST_P(CommentaryNoteCounts, EveryNoteOfTheModuleIsKept) {
   EXPECT_EQ(reader.Catalogue().notes, own.textByKey.size());
   ASSERT_TRUE(Of(name)->report.commentary);
   EXPECT_EQ(Of(name)->report.commentary->notes, own.textByKey.size());
-  EXPECT_EQ(EveryNote(reader).size(), own.textByKey.size()) << "the notes files hold what the catalogue counts";
+  const std::vector<CommentaryNote> notes = EveryNote(reader);
+  EXPECT_EQ(notes.size(), own.textByKey.size()) << "the notes files hold what the catalogue counts";
+  // Note by note, the characters are SWORD's own; only where blanks stand
+  // beside markup differs (SWORD keeps one where a tag was), and the marks
+  // each adds or drops: SWORD's asterisks round bold words, our bars between
+  // the cells of a table row, the bare '&' of '&c.' that SWORD leaves out.
+  auto unblanked = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '*' || c == '|' || c == '&'; });
+    return text;
+  };
+  std::size_t differing = 0;
+  for (const CommentaryNote& note : notes) {
+    const auto it = own.textByKey.find(note.range.first);
+    if (it == own.textByKey.end()) {
+      ADD_FAILURE() << "no entry in the module at " << FormatVerseRanges({note.range});
+      continue;
+    }
+    const std::string ours = unblanked(Collapsed(NotePlainText(note)));
+    if (ours != unblanked(it->second) && ++differing <= 3) {
+      std::size_t at = 0;
+      const std::string sword = unblanked(it->second);
+      while (at < ours.size() && at < sword.size() && ours[at] == sword[at]) ++at;
+      ADD_FAILURE() << FormatVerseRanges({note.range}) << " differs at " << at << ":\n ours: "
+                    << ours.substr(at > 40 ? at - 40 : 0, 120) << "\n SWORD: " << sword.substr(at > 40 ? at - 40 : 0, 120);
+    }
+  }
+  EXPECT_EQ(differing, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, CommentaryNoteCounts, ::testing::Values("Scofield", "TDavid"));
