@@ -24,6 +24,10 @@ class FakeAppServices : public AppServices {
   }
   void EndProgram(int exitStatus) override { endedWith = exitStatus; }
   void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+  bool Ask(QWidget*, const QString& question) override {
+    questions << question;
+    return answerYes;
+  }
   void SetClipboardText(const QString& text) override {
     clipboard = text;
     ++clipboardWrites;
@@ -43,6 +47,8 @@ class FakeAppServices : public AppServices {
   QString instanceFolder;  // the data folder the last instance check was for
   int endedWith = -1;
   QStringList messages;
+  QStringList questions;
+  bool answerYes = false;  // what every question is answered
   QString clipboard;
   int clipboardWrites = 0;
   QStringList documentsOpened;

@@ -86,6 +86,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpWebSite_Click();
   void mnuHelpAbout_Click();
   void mnuBiblesAdd_Click();
+  void mnuBiblesRemove_Click();
 
   // Shows another Bible of the library at the book, chapter and caret line
   // shown now, where it has them. False, with a message, when its catalogue

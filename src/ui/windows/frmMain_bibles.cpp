@@ -17,6 +17,7 @@
 #include "ui/windows/bibles_menu.h"
 #include "ui/windows/frmAddBible.h"
 #include "ui/windows/frmBibleNames.h"
+#include "ui/windows/frmRemoveFromLibrary.h"
 #include "ui/windows/frmDictionary.h"
 #include "ui/windows/frmMain.h"
 #include "ui/windows/reading_comforts.h"
@@ -137,7 +138,15 @@ void frmMain::mnuBiblesAdd_Click() {
   activateWindow();
   if (answer != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
   ListLibrary();
-  SwitchBible(dialog.ImportedFolder());
+  if (!dialog.ImportedCommentary()) SwitchBible(dialog.ImportedFolder());
+}
+
+// The menu lists the library afresh when it next opens.
+void frmMain::mnuBiblesRemove_Click() {
+  frmRemoveFromLibrary dialog(services_, library_, bible_.path, this);
+  dialog.exec();
+  activateWindow();
+  if (dialog.RemovedAny()) ListLibrary();
 }
 
 }  // namespace vl
