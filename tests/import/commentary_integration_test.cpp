@@ -18,27 +18,13 @@
 #include "import/book_names.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
+#include "import/markup.h"
 #include "temp_folder.h"
 
 namespace vl::import {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  bool blank = false;
-  for (char c : text) {
-    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-      blank = !out.empty();
-      continue;
-    }
-    if (blank) out += ' ';
-    blank = false;
-    out += c;
-  }
-  return out;
-}
 
 // SWORD's own reading of a commentary: its entries as the module steps
 // through them (consecutive links once), then the book and chapter
@@ -48,7 +34,7 @@ struct ModuleNotes {
   std::map<VerseKey, std::string> textByKey;  // the entry's canonical verse; verse 0 an introduction
 };
 
-std::string SwordPlain(sword::SWModule& module) { return Collapsed(module.stripText()); }
+std::string SwordPlain(sword::SWModule& module) { return CollapseSpaces(module.stripText()); }
 
 VerseKey Canonical(const sword::VerseKey& key) {
   return {BookIndex(key.getOSISBookName()) + 1, key.getChapter(), key.getVerse()};
@@ -92,7 +78,7 @@ std::string SwordText(const std::string& module, const char* key) {
   m->setKey(key);
   std::string text = m->stripText();
   std::erase(text, '*');
-  return Collapsed(text);
+  return CollapseSpaces(text);
 }
 
 bool Installed(const std::string& name) {
@@ -184,7 +170,7 @@ TEST_P(CommentaryNoteCounts, EveryNoteOfTheModuleIsKept) {
       ADD_FAILURE() << "no entry in the module at " << FormatVerseRanges({note.range});
       continue;
     }
-    const std::string ours = unblanked(Collapsed(NotePlainText(note)));
+    const std::string ours = unblanked(CollapseSpaces(NotePlainText(note)));
     if (ours != unblanked(it->second) && ++differing <= 3) {
       std::size_t at = 0;
       const std::string sword = unblanked(it->second);
@@ -203,7 +189,7 @@ TEST_F(Commentaries, ScofieldOnJohn3_16BeginsAsTheModuleDoes) {
   const std::vector<CommentaryNote> notes = Reader("Scofield").NotesOfVerse({43, 3, 16});
   ASSERT_EQ(notes.size(), 1u);
   const std::string own = SwordText("Scofield", "John 3:16");
-  const std::string ours = Collapsed(NotePlainText(notes[0]));
+  const std::string ours = CollapseSpaces(NotePlainText(notes[0]));
   EXPECT_TRUE(ours.starts_with("perish (Greek - "));
   EXPECT_EQ(ours.substr(0, 60), own.substr(0, 60));
   EXPECT_EQ(notes[0].paragraphs[0].spans[0], (NoteSpan{"perish", false, true, -1}));
@@ -215,7 +201,7 @@ TEST_F(Commentaries, ScofieldOnGenesis1BeginsAsTheModuleDoes) {
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes[0].range, VerseRange::Single({1, 1, 1}));
   EXPECT_EQ(notes[0].paragraphs[0].kind, ParagraphKind::Heading);
-  const std::string ours = Collapsed(NotePlainText(notes[0]));
+  const std::string ours = CollapseSpaces(NotePlainText(notes[0]));
   EXPECT_TRUE(ours.starts_with("Book Introduction - Genesis Read first chapter of Genesis GENESIS is the book of "
                                "beginnings."))
       << ours.substr(0, 200);
