@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "Writes a complete data folder for Versalume (bible.dat, ot/, nt/, the word\n"
     "and names dictionaries and the units table) from installed SWORD modules.\n"
     "\n"
-    "  --module NAME       Bible module, by name or abbreviation (default KJV)\n"
+    "  --module NAME       Bible or commentary module, by name or abbreviation (default KJV)\n"
     "  --dictionary NAME   topical dictionary module (default Nave)\n"
     "  --names             names dictionary from StrongsHebrew and StrongsGreek (default)\n"
     "  --no-names          write the names dictionary with its caption only\n"

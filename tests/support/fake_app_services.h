@@ -26,6 +26,10 @@ class FakeAppServices : public AppServices {
   // Recorded; shown as the program shows it, and waited for, when
   // realMessageBoxes is set.
   void ShowMessage(QWidget* owner, const QString& text) override;
+  bool Ask(QWidget*, const QString& question) override {
+    questions << question;
+    return answerYes;
+  }
   void SetClipboardText(const QString& text) override {
     clipboard = text;
     ++clipboardWrites;
@@ -51,6 +55,8 @@ class FakeAppServices : public AppServices {
   QString instanceFolder;  // the data folder the last instance check was for
   int endedWith = -1;
   QStringList messages;
+  QStringList questions;
+  bool answerYes = false;  // what every question is answered
   QString clipboard;
   int clipboardWrites = 0;
   QStringList documentsOpened;

@@ -7,6 +7,7 @@
 
 #include "import/book_forms.h"
 #include "import/book_names.h"
+#include "import/commentary_import.h"
 #include "import/code_page_mapping.h"
 #include "import/data_folder.h"
 #include "import/strongs_names.h"
@@ -101,6 +102,12 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   ImportReport report;
   DataFolderWriter writer(options.outDir, options.force);  // checks the target first
   SwordLibrary library(options.swordPath);
+  if (const auto commentary = FindCommentary(library, options.module)) {
+    report.commentary = ImportCommentary(*commentary, options, progress);
+    report.title = report.commentary->title;
+    report.seconds = Elapsed(start);
+    return report;
+  }
   const ModuleInfo bible = Require(library, options.module, kBibleType, "Bible");
   report.language = bible.language.empty() ? "en" : bible.language;
   // Nave's and Strong's are English: another language's Bible gets them
@@ -294,6 +301,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
 }
 
 std::string Summary(const ImportReport& r, bool verbose) {
+  if (r.commentary) return CommentarySummary(*r.commentary, r.seconds);
   std::ostringstream out;
   out << "Imported '" << r.title << "': " << r.books << " books, " << r.chapters << " chapters, " << r.verses
       << " verses.\n";

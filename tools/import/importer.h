@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "core/library/import_progress.h"
+#include "import/commentary_report.h"
 #include "import/nave.h"
 
 // The whole import: a SWORD Bible module, Nave's Topical Bible and Strong's
@@ -48,6 +50,7 @@ struct ImportReport {
   std::string otherBooks;       // what was left out of the module, said openly
   bool bookForms = false;       // the language's book forms written beside the Bible
   double seconds = 0;
+  std::optional<CommentaryReport> commentary;  // set when the module was a commentary
 };
 
 // Throws ImportError with a message for the user.

@@ -104,6 +104,7 @@ BibleLibrary ListBibles(const std::vector<std::string>& roots) {
       if (seen.insert(FolderIdentity(bible.folder)).second) library.damaged.push_back(std::move(bible));
     }
   }
+  library.commentaries = ListCommentaries(roots);
   return library;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/library/commentary_library.h"
 #include "core/session/catalogue.h"
 
 // The Bibles the reader can show: each a folder holding a catalogue
@@ -26,6 +27,7 @@ struct DamagedBible {
 struct BibleLibrary {
   std::vector<BibleEntry> bibles;
   std::vector<DamagedBible> damaged;
+  std::vector<CommentaryEntry> commentaries = {};  // listed beside the Bibles
 };
 
 // One name for a folder however it is written ("a/b" and "a/b/", or
@@ -40,7 +42,8 @@ std::string FolderName(std::string_view folder);
 // Every Bible under the roots, in the roots' order: a root that holds a
 // catalogue is a Bible itself, and so is each folder right inside it that
 // holds one (by name, letter case aside). A folder reached twice is listed once;
-// a missing root lists nothing.
+// a missing root lists nothing. The commentaries right inside the roots are
+// listed beside them.
 BibleLibrary ListBibles(const std::vector<std::string>& roots);
 
 // The user's own library: $XDG_DATA_HOME/versalume/bibles, or

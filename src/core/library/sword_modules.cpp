@@ -39,25 +39,48 @@ std::vector<SwordModule> ParseModuleList(std::string_view listing) {
 
 bool InLibrary(const SwordModule& module, const BibleLibrary& library) {
   const std::string name = UpperUtf8(module.name);
+  if (module.type == kCommentaryModuleType) {
+    const std::string description = UpperUtf8(module.description);
+    return std::any_of(library.commentaries.begin(), library.commentaries.end(), [&](const CommentaryEntry& c) {
+      return UpperUtf8(FolderName(c.folder)) == name || (!description.empty() && UpperUtf8(c.title) == description);
+    });
+  }
   const std::string title(TrimBlanks(EditionTitleOf(module.description)));
   return std::any_of(library.bibles.begin(), library.bibles.end(), [&](const BibleEntry& bible) {
     return UpperUtf8(FolderName(bible.folder)) == name || (!title.empty() && TrimBlanks(bible.catalogue.title) == title);
   });
 }
 
-std::vector<SwordModule> BiblesToAdd(const std::vector<SwordModule>& installed, const BibleLibrary& library) {
+namespace {
+
+std::vector<SwordModule> ToAdd(const std::vector<SwordModule>& installed, const BibleLibrary& library,
+                               std::string_view type) {
   std::vector<SwordModule> offer;
   for (const SwordModule& module : installed) {
-    if (module.type == kBibleModuleType && !InLibrary(module, library)) offer.push_back(module);
+    if (module.type == type && !InLibrary(module, library)) offer.push_back(module);
   }
   auto key = [](const SwordModule& m) { return std::make_pair(UpperUtf8(m.description), UpperUtf8(m.name)); };
   std::stable_sort(offer.begin(), offer.end(), [&](const SwordModule& a, const SwordModule& b) { return key(a) < key(b); });
   return offer;
 }
 
+}  // namespace
+
+std::vector<SwordModule> BiblesToAdd(const std::vector<SwordModule>& installed, const BibleLibrary& library) {
+  return ToAdd(installed, library, kBibleModuleType);
+}
+
+std::vector<SwordModule> ModulesToAdd(const std::vector<SwordModule>& installed, const BibleLibrary& library) {
+  std::vector<SwordModule> offer = ToAdd(installed, library, kBibleModuleType);
+  std::vector<SwordModule> commentaries = ToAdd(installed, library, kCommentaryModuleType);
+  offer.insert(offer.end(), commentaries.begin(), commentaries.end());
+  return offer;
+}
+
 std::string ModuleLabel(const SwordModule& module) {
   const std::string& tag = module.abbreviation.empty() ? module.name : module.abbreviation;
-  return module.description + " (" + tag + ")";
+  const std::string kind = module.type == kCommentaryModuleType ? "Commentary: " : "";
+  return kind + module.description + " (" + tag + ")";
 }
 
 }  // namespace vl

@@ -33,6 +33,10 @@ class AppServices {
   // A message box with an OK button only, no icon, titled "Versalume".
   virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
 
+  // A question with Yes and No buttons, No the default, titled "Versalume";
+  // true for Yes.
+  virtual bool Ask(QWidget* owner, const QString& question) = 0;
+
   // Clears the clipboard and puts one plain text on it.
   virtual void SetClipboardText(const QString& text) = 0;
 

@@ -11,7 +11,9 @@
 #include <csignal>
 #endif
 
+#include "core/library/commentary_library.h"
 #include "core/session/catalogue.h"
+#include "ui/kit/qt_text.h"
 #include "ui/platform/staging_folder.h"
 
 namespace vl {
@@ -193,7 +195,9 @@ void BibleImport::ProcessFailedToStart() {
 // nothing the user has is replaced. Returns why it could not.
 QString BibleImport::MoveIntoPlace(QString& folder) const {
   const QString staged = staging_->FilePath(module_);
-  if (!QFileInfo(QDir(staged).filePath(QString::fromLatin1(kCatalogueFileName.data(), qsizetype(kCatalogueFileName.size())))).isFile()) {
+  // A Bible, or a commentary, which has a catalogue of its own.
+  if (!QFileInfo(QDir(staged).filePath(QString::fromLatin1(kCatalogueFileName.data(), qsizetype(kCatalogueFileName.size())))).isFile() &&
+      !HoldsCommentary(PathFromQString(staged))) {
     return QStringLiteral("The importer ended without writing the Bible %1.").arg(module_);
   }
   const QDir library(library_);

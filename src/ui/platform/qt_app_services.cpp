@@ -58,6 +58,13 @@ void QtAppServices::EndProgram(int exitStatus) { QCoreApplication::exit(exitStat
 
 void QtAppServices::ShowMessage(QWidget* owner, const QString& text) { ShowMessageBox(owner, text); }
 
+bool QtAppServices::Ask(QWidget* owner, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), question,
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtAppServices::SetClipboardText(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   clipboard->clear();

@@ -25,6 +25,7 @@ class QtAppServices : public AppServices {
   bool AnotherInstanceRunning(const QString& dataFolder) override;
   void EndProgram(int exitStatus) override;
   void ShowMessage(QWidget* owner, const QString& text) override;
+  bool Ask(QWidget* owner, const QString& question) override;
   void SetClipboardText(const QString& text) override;
   int OpenDocument(const QString& operation, const QString& file, const QString& parameters,
                    const QString& directory, int showCommand) override;

@@ -38,11 +38,11 @@ frmAddBible::frmAddBible(AppServices& services, const BibleLibrary& library, QWi
       services_(services),
       guard_(services, this) {
   setObjectName(QStringLiteral("frmAddBible"));
-  setWindowTitle(QStringLiteral("Add a Bible"));
+  setWindowTitle(QStringLiteral("Add a Bible or Commentary"));
   setFont(ControlFont());
   setFixedSize(TwipsToPixels(6600), TwipsToPixels(4020));
 
-  lblModules = new QLabel(QStringLiteral("&Bibles installed on this computer:"), this);
+  lblModules = new QLabel(QStringLiteral("&Bibles and commentaries installed on this computer:"), this);
   PlaceControl(lblModules, "lblModules", TwipsRect(120, 120, 6360, 255));
   lstModules = new QListWidget(this);
   PlaceControl(lstModules, "lstModules", TwipsRect(120, 390, 6360, 2400));
@@ -85,7 +85,7 @@ frmAddBible::~frmAddBible() { import_->Cancel(); }
 
 void frmAddBible::ListModules(const BibleLibrary& library) {
   const ModuleListing listing = ListInstalledModules(services_.ImporterProgram());
-  offered_ = BiblesToAdd(listing.modules, library);
+  offered_ = ModulesToAdd(listing.modules, library);
   for (const SwordModule& module : offered_) {
     lstModules->addItem(QString::fromStdString(ModuleLabel(module)));
   }
@@ -94,12 +94,13 @@ void frmAddBible::ListModules(const BibleLibrary& library) {
   if (!listing.error.isEmpty()) {
     lblStatus->setText(listing.error);
   } else if (offered_.empty()) {
-    const bool anyBible = std::any_of(listing.modules.begin(), listing.modules.end(),
-                                      [](const SwordModule& m) { return m.type == kBibleModuleType; });
-    lblStatus->setText(anyBible ? QStringLiteral("Every installed SWORD Bible is in your library already.")
-                                : QStringLiteral("No SWORD Bible modules are installed."));
+    const bool any = std::any_of(listing.modules.begin(), listing.modules.end(), [](const SwordModule& m) {
+      return m.type == kBibleModuleType || m.type == kCommentaryModuleType;
+    });
+    lblStatus->setText(any ? QStringLiteral("Every installed SWORD Bible and commentary is in your library already.")
+                           : QStringLiteral("No SWORD Bible or commentary modules are installed."));
   } else {
-    lblStatus->setText(QStringLiteral("The Bible chosen is imported into your library, %1.")
+    lblStatus->setText(QStringLiteral("The Bible or commentary chosen is imported into your library, %1.")
                            .arg(QDir::toNativeSeparators(PathToQString(services_.UserBibleLibrary()))));
   }
 }
@@ -125,6 +126,7 @@ void frmAddBible::reject() {
 
 void frmAddBible::StartImport(const SwordModule& module) {
   importing_ = QString::fromStdString(module.description);
+  importingCommentary_ = module.type == kCommentaryModuleType;
   if (!import_->Start(QString::fromStdString(module.name))) {
     services_.ShowMessage(this, QStringLiteral("%1 could not be added:\n%2").arg(importing_, import_->StartError()));
     return;
@@ -155,6 +157,7 @@ void frmAddBible::ShowProgress(const ImportProgress& progress) {
 void frmAddBible::ImportSucceeded(const QString& folder) {
   CloseProgress();
   importedFolder_ = PathFromQString(folder);
+  importedCommentary_ = importingCommentary_;
   accept();
 }
 

@@ -20,8 +20,8 @@ namespace vl {
 class AppServices;
 class BibleImport;
 
-// "Add a Bible": lists the SWORD Bibles installed on the machine that the
-// library does not hold yet and imports the one chosen into the user's
+// "Add a Bible or Commentary": lists the SWORD Bibles and commentaries
+// installed on the machine that the library does not hold yet and imports the one chosen into the user's
 // library, showing its progress with a Cancel button. Modal: the owner runs
 // exec() and, when it accepts, reads ImportedFolder().
 class frmAddBible : public QDialog {
@@ -34,6 +34,8 @@ class frmAddBible : public QDialog {
   // The new Bible's folder (native path) once an import succeeded; empty
   // before.
   const std::string& ImportedFolder() const { return importedFolder_; }
+  // True when what was imported is a commentary, which is no Bible to show.
+  bool ImportedCommentary() const { return importedCommentary_; }
 
   void cmdAdd_Click();
   void cmdCancel_Click();
@@ -56,6 +58,8 @@ class frmAddBible : public QDialog {
   EventGuard guard_;
   std::vector<SwordModule> offered_;
   std::string importedFolder_;
+  bool importedCommentary_ = false;
+  bool importingCommentary_ = false;
   QString importing_;  // the label of the module being imported
   BibleImport* import_ = nullptr;
   QPointer<QProgressDialog> progress_;

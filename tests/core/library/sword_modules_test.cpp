@@ -87,5 +87,23 @@ TEST(ModuleLabel, GivesTheAbbreviationOrElseTheName) {
   EXPECT_EQ(ModuleLabel(kWeb), "World English Bible (WEB)");
 }
 
+// Commentaries come after the Bibles; one is in the library by its folder's
+// name or its title, never by a Bible's.
+TEST(ModulesToAdd, OffersCommentariesAfterTheBibles) {
+  const std::vector<SwordModule> installed = ParseModuleList(
+      "TDavid\t\tCommentaries\tTreasury of David\n"
+      "Scofield\t\tCommentaries\tScofield Notes\n"
+      "MHCC\t\tCommentaries\tMatthew Henry\n"
+      "Weber\tWEB\tBiblical Texts\tWorld English Bible\n"
+      "Nave\t\tLexicons / Dictionaries\tNave's Topical Bible\n");
+  BibleLibrary library;
+  library.bibles.push_back(test::Entry("/lib/mhcc", "Treasury of David "));
+  library.commentaries.push_back({"/lib/scofield", "Another title", ""});
+  library.commentaries.push_back({"/lib/old", "Matthew Henry", ""});
+  EXPECT_EQ(Names(ModulesToAdd(installed, library)), (std::vector<std::string>{"Weber", "TDavid"}));
+  EXPECT_EQ(Names(BiblesToAdd(installed, library)), std::vector<std::string>{"Weber"});
+  EXPECT_EQ(ModuleLabel(installed[0]), "Commentary: Treasury of David (TDavid)");
+}
+
 }  // namespace
 }  // namespace vl

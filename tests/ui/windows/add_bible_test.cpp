@@ -1,5 +1,6 @@
-// "Add a Bible": what it offers, and an import started from the keyboard that
-// succeeds, fails or is cancelled, run through a stand-in for the importer.
+// "Add a Bible or Commentary": what it offers, and an import started from the
+// keyboard that succeeds, fails or is cancelled, run through a stand-in for
+// the importer.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +63,12 @@ QString SelectedRow(const QListWidget* list) {
   return selected.size() == 1 ? selected.front()->text() : QString();
 }
 
+// A commentary imported before, under a folder name of its own.
+void WriteOldCommentary(Reader& reader) {
+  reader.data.Write(QStringLiteral("user-bibles/scofield-1917/commentary.dat"),
+                    "versalume commentary 1\ntitle=Scofield Notes\nmodule=Scofield\nnotes=1\nbooks=43\n");
+}
+
 QProgressDialog* Progress(const QWidget& dialog) { return dialog.findChild<QProgressDialog*>(QStringLiteral("prgImport")); }
 
 // Opens the dialog window-modal over nothing, shown and active, as exec() would.
@@ -96,7 +103,7 @@ class AddBibleTest : public QObject {
     Reader reader;
     frmAddBible dialog(reader.services, reader.Library(), nullptr);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmAddBible"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add a Bible"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Add a Bible or Commentary"));
     // KJV is in the library by its folder's name, Sample Edition by its
     // title; Nave's is no Bible.
     QCOMPARE(Rows(NamedChild<QListWidget>(dialog, "lstModules")), (QStringList{kMissingABook, kTakesItsTime, kWorldEnglish}));
@@ -146,10 +153,10 @@ class AddBibleTest : public QObject {
     QTest::addColumn<QByteArray>("modules");
     QTest::addColumn<QString>("said");
     QTest::newRow("every Bible there") << QByteArray("KJV\tKJV\tBiblical Texts\tKing James\nSample\t\tBiblical Texts\tSample Edition\n")
-                                       << QStringLiteral("Every installed SWORD Bible is in your library already.");
+                                       << QStringLiteral("Every installed SWORD Bible and commentary is in your library already.");
     QTest::newRow("no Bible module") << QByteArray("Nave\t\tLexicons / Dictionaries\tNave's Topical Bible\n")
-                                     << QStringLiteral("No SWORD Bible modules are installed.");
-    QTest::newRow("no module at all") << QByteArray("") << QStringLiteral("No SWORD Bible modules are installed.");
+                                     << QStringLiteral("No SWORD Bible or commentary modules are installed.");
+    QTest::newRow("no module at all") << QByteArray("") << QStringLiteral("No SWORD Bible or commentary modules are installed.");
     QTest::newRow("importer fails") << QByteArray("missing") << QStringLiteral("no SWORD modules can be read here");
     QTest::newRow("no importer") << QByteArray("no importer")
                                  << QStringLiteral("The importer %1 is missing, so no Bible can be added.");
@@ -278,6 +285,77 @@ class AddBibleTest : public QObject {
     Press(Qt::Key_Return);
     QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(reader.LibraryFolders(), (QStringList{QStringLiteral("Weber"), QStringLiteral("kjv")}));
+  }
+
+  // The commentaries come after the Bibles, those in the library already
+  // (Scofield, by its description) and the dictionaries left out; one is
+  // added by its keys and is no Bible to show.
+  void offersAndAddsCommentaries() {
+    Reader reader;
+    WriteOldCommentary(reader);
+    reader.data.Write(QStringLiteral("modules.txt"),
+                      "Weber\tWEB\tBiblical Texts\tWorld English Bible\n"
+                      "TDavidNotes\tTDavid\tCommentaries\tTreasury of David\n"
+                      "Scofield\t\tCommentaries\tScofield Notes\n"
+                      "SlowNotes\t\tCommentaries\tA Commentary That Takes Its Time\n"
+                      "Nave\t\tLexicons / Dictionaries\tNave's Topical Bible\n");
+    qputenv("FAKE_IMPORTER_MODULES", reader.data.File(QStringLiteral("modules.txt")).toLocal8Bit());
+    frmAddBible dialog(reader.services, reader.Library(), nullptr);
+    qunsetenv("FAKE_IMPORTER_MODULES");
+    QCOMPARE(Rows(Child<QListWidget>(dialog, "lstModules")),
+             (QStringList{kWorldEnglish, QStringLiteral("Commentary: A Commentary That Takes Its Time (SlowNotes)"),
+                          QStringLiteral("Commentary: Treasury of David (TDavid)")}));
+    QCOMPARE(Child<QLabel>(dialog, "lblModules")->text(), QStringLiteral("&Bibles and commentaries installed on this computer:"));
+    QVERIFY(OpenActive(dialog));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_B, Qt::AltModifier);
+    SelectRow(dialog, QStringLiteral("Commentary: Treasury of David (TDavid)"));
+    Press(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(reader.services.messages, QStringList());
+    QVERIFY(dialog.ImportedCommentary());
+    const QString folder = QDir(reader.services.userLibrary).filePath(QStringLiteral("TDavidNotes"));
+    QCOMPARE(QString::fromStdString(dialog.ImportedFolder()), QDir::toNativeSeparators(folder));
+    // The library holds it as a commentary, never as a Bible.
+    const BibleLibrary library = reader.Library();
+    QCOMPARE(library.bibles.size(), std::size_t{2});
+    QStringList commentaries;
+    for (const CommentaryEntry& c : library.commentaries) commentaries << QString::fromStdString(c.title);
+    QCOMPARE(commentaries, (QStringList{QStringLiteral("Notes of TDavidNotes"), QStringLiteral("Scofield Notes")}));
+    QCOMPARE(reader.LibraryFolders(),
+             (QStringList{QStringLiteral("TDavidNotes"), QStringLiteral("kjv"), QStringLiteral("scofield-1917")}));
+  }
+
+  // Esc in the progress window stops a commentary's import midway, and the
+  // library is as it was.
+  void aCancelledCommentaryImportLeavesNothing() {
+    Reader reader;
+    WriteOldCommentary(reader);
+    reader.data.Write(QStringLiteral("modules.txt"), "SlowNotes\t\tCommentaries\tA Commentary That Takes Its Time\n");
+    qputenv("FAKE_IMPORTER_MODULES", reader.data.File(QStringLiteral("modules.txt")).toLocal8Bit());
+    frmAddBible dialog(reader.services, reader.Library(), nullptr);
+    qunsetenv("FAKE_IMPORTER_MODULES");
+    QVERIFY(OpenActive(dialog));
+    SelectRow(dialog, QStringLiteral("Commentary: A Commentary That Takes Its Time (SlowNotes)"));
+    Press(Qt::Key_Return);
+    QProgressDialog* progress = Progress(dialog);
+    QVERIFY(progress);
+    QVERIFY(progress->labelText().startsWith(QStringLiteral("Importing A Commentary That Takes Its Time…")));
+    QTRY_COMPARE(progress->value(), 1);
+    QCOMPARE(progress->maximum(), 68);
+    const QStringList during = reader.LibraryFolders();
+    QCOMPARE(during.size(), 3);
+    QVERIFY(during.front().startsWith(QStringLiteral(".import-")));
+    QVERIFY(QFileInfo::exists(QDir(reader.services.userLibrary).filePath(during.front() + "/SlowNotes/commentary.dat")));
+    // Half a commentary is no commentary of the library.
+    QCOMPARE(reader.Library().commentaries.size(), std::size_t{1});
+    QVERIFY(QTest::qWaitForWindowActive(progress));
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QTRY_VERIFY(!Progress(dialog));
+    QCOMPARE(reader.LibraryFolders(), (QStringList{QStringLiteral("kjv"), QStringLiteral("scofield-1917")}));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.ImportedFolder().empty());
+    QCOMPARE(reader.services.messages, QStringList());
   }
 
   // The reader closes while the importer still runs.

@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <functional>
 
 #include "core/library/position_mapping.h"
 #include "core/session/session_record.h"
@@ -108,7 +112,8 @@ class BibleSwitchingTest : public QObject {
     }
     QCOMPARE(entries, (QStringList{QStringLiteral("Sample Edition|Ctrl+1|checked"),
                                    QStringLiteral("Second Edition|Ctrl+2|"),
-                                   QStringLiteral("&Add a Bible\u2026||")}));
+                                   QStringLiteral("&Add a Bible or Commentary\u2026||"),
+                                   QStringLiteral("&Remove\u2026||")}));
   }
 
   // A Bible put into the library while the reader runs is in the menu the
@@ -383,6 +388,90 @@ class BibleSwitchingTest : public QObject {
                              .arg(PathToQString(library.User() / "loop"))});
     PressCtrl(*reader, Qt::Key_2);
     QCOMPARE(reader->window->BibleFolder(), library.Second());
+  }
+
+  // Alt+B, R lists what the user added (not the program's own Bible);
+  // removing asks first, a No keeps everything, a Yes deletes that folder
+  // alone. The Bible shown is not removed.
+  void removalAsksAndRemovesOnlyTheUsersFolder() {
+    DataFolder own;
+    Library library;
+    library.User().Write("notes/commentary.dat", "versalume commentary 1\ntitle=Sample Notes\nmodule=N\nnotes=1\nbooks=43\n");
+    auto reader = library.Start(own);
+    QStringList rowsSeen, rowsAfter;
+    bool keptAfterNo = false;
+    auto removeByKeys = [&](const std::function<void(QWidget&)>& work) {
+      QTimer::singleShot(0, [&] {
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("frmRemoveFromLibrary")) return;
+        // A dialog left open would keep its exec() waiting for ever.
+        QTimer::singleShot(10000, dialog, [dialog] { dialog->close(); });
+        // Offscreen, a dialog opened from a menu does not become the active
+        // window, so the keys go to its list, which has its focus.
+        work(*dialog);
+        QTest::keyClick(dialog->findChild<QListWidget*>(QStringLiteral("lstFolders")), Qt::Key_Escape);
+      });
+      QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
+      QTest::keyClick(menu, Qt::Key_R);
+    };
+    auto rows = [](QWidget& dialog) {
+      QStringList texts;
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstFolders"));
+      for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+      return texts;
+    };
+    removeByKeys([&](QWidget& dialog) {
+      rowsSeen = rows(dialog);
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstFolders"));
+      QTest::keyClick(list, Qt::Key_Return);  // the first row, answered No
+      keptAfterNo = std::filesystem::exists(library.Second());
+      reader->services.answerYes = true;
+      QTest::keyClick(list, Qt::Key_R, Qt::AltModifier);
+      rowsAfter = rows(dialog);
+    });
+    QCOMPARE(rowsSeen, (QStringList{QStringLiteral("Second Edition (Bible)"), QStringLiteral("Sample Notes (commentary)")}));
+    QVERIFY(keptAfterNo);
+    QCOMPARE(reader->services.questions.size(), 2);
+    QVERIFY(reader->services.questions.front().startsWith(QStringLiteral("Remove Second Edition from your library?")));
+    QCOMPARE(rowsAfter, QStringList{QStringLiteral("Sample Notes (commentary)")});
+    QVERIFY(!std::filesystem::exists(library.Second()));
+    QVERIFY(std::filesystem::exists(library.User() / "notes/commentary.dat"));
+    QVERIFY(QFileInfo::exists(own.File(QStringLiteral("bible.dat"))));
+    QVERIFY(reader->services.messages.isEmpty());
+    // The menu no longer offers it.
+    auto* menu = reader->Child<QMenu>("mnuBibles");
+    QStringList bibles;
+    for (const QAction* action : menu->actions()) {
+      if (action->objectName().startsWith(QLatin1String("mnuBiblesBible"))) bibles << action->text();
+    }
+    QCOMPARE(bibles, QStringList{QStringLiteral("Sample Edition")});
+  }
+
+  void theBibleShownIsNotRemoved() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    PressCtrl(*reader, Qt::Key_2);
+    QCOMPARE(reader->window->BibleFolder(), library.Second());
+    reader->services.answerYes = true;
+    QTimer::singleShot(0, [&] {
+      QPointer<QWidget> dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String("frmRemoveFromLibrary")) return;
+      QTimer::singleShot(10000, dialog, [dialog] { dialog->close(); });
+      auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstFolders"));
+      QTest::keyClick(list, Qt::Key_Return);
+      QTest::keyClick(list, Qt::Key_Escape);
+    });
+    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_R);
+    QCOMPARE(reader->services.messages,
+             QStringList{QStringLiteral("Second Edition is the Bible shown, so it cannot be removed. Switch to another Bible first.")});
+    QVERIFY(reader->services.questions.isEmpty());
+    QVERIFY(std::filesystem::exists(library.Second()));
   }
 };
 

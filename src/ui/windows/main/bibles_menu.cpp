@@ -18,13 +18,16 @@ QString MenuText(QString text) { return text.replace(u'&', QStringLiteral("&&"))
 
 }  // namespace
 
-BiblesMenu::BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add)
+BiblesMenu::BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add, std::function<void()> remove)
     : QObject(&menu), menu_(menu), group_(new QActionGroup(this)), choose_(std::move(choose)) {
   group_->setExclusive(true);
   menu_.addSeparator()->setObjectName(QStringLiteral("mnuBiblesLine"));
-  add_ = menu_.addAction(QStringLiteral("&Add a Bible\u2026"));
+  add_ = menu_.addAction(QStringLiteral("&Add a Bible or Commentary\u2026"));
   add_->setObjectName(QStringLiteral("mnuBiblesAdd"));
   connect(add_, &QAction::triggered, this, [add = std::move(add)] { add(); });
+  QAction* removal = menu_.addAction(QStringLiteral("&Remove\u2026"));
+  removal->setObjectName(QStringLiteral("mnuBiblesRemove"));
+  connect(removal, &QAction::triggered, this, [remove = std::move(remove)] { remove(); });
 }
 
 void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder) {

@@ -14,14 +14,15 @@ class QMenu;
 namespace vl {
 
 // The entries of the Bibles menu: one checkable entry per Bible of the
-// library, Ctrl+1 to Ctrl+9 on the first nine, and "Add a Bible…" last.
+// library, Ctrl+1 to Ctrl+9 on the first nine, then "Add a Bible or
+// Commentary…" and "Remove…".
 class BiblesMenu : public QObject {
   Q_OBJECT
 
  public:
   using ChooseBible = std::function<void(const std::string& folder)>;
 
-  BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add);
+  BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add, std::function<void()> remove);
 
   // Lists the library's Bibles, the one shown checked.
   void Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder);

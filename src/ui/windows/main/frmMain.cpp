@@ -236,7 +236,7 @@ void frmMain::BuildMenus() {
   QMenu* bibles = addMenu("mnuBibles", QStringLiteral("&Bibles"));
   bibles_ = new BiblesMenu(
       *bibles, [this](const std::string& folder) { guard_.Run([this, &folder] { SwitchBible(folder); }); },
-      [this] { Guarded(&frmMain::mnuBiblesAdd_Click); });
+      [this] { Guarded(&frmMain::mnuBiblesAdd_Click); }, [this] { Guarded(&frmMain::mnuBiblesRemove_Click); });
   // A Bible imported meanwhile from the command line shows up too.
   connect(bibles, &QMenu::aboutToShow, this, [this] { Guarded(&frmMain::ListLibrary); });
 

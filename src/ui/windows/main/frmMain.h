@@ -97,6 +97,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpAbout_Click();
   void mnuHelpShortcuts_Click();
   void mnuBiblesAdd_Click();
+  void mnuBiblesRemove_Click();
 
   // Shows another Bible of the library at the book, chapter and caret line
   // shown now, where it has them. False, with a message, when its catalogue

@@ -19,6 +19,7 @@
 #include "ui/windows/main/bibles_menu.h"
 #include "ui/windows/frmAddBible.h"
 #include "ui/windows/frmBibleNames.h"
+#include "ui/windows/frmRemoveFromLibrary.h"
 #include "ui/windows/frmDictionary.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/windows/main/view_menu.h"
@@ -158,7 +159,15 @@ void frmMain::mnuBiblesAdd_Click() {
   activateWindow();
   if (answer != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
   ListLibrary();
-  SwitchBible(dialog.ImportedFolder());
+  if (!dialog.ImportedCommentary()) SwitchBible(dialog.ImportedFolder());
+}
+
+// The menu lists the library afresh when it next opens.
+void frmMain::mnuBiblesRemove_Click() {
+  frmRemoveFromLibrary dialog(services_, library_, bible_.path, this);
+  dialog.exec();
+  activateWindow();
+  if (dialog.RemovedAny()) ListLibrary();
 }
 
 }  // namespace vl
