@@ -23,6 +23,7 @@ constexpr const char* kUsage =
     "  --names             names dictionary from StrongsHebrew and StrongsGreek (default)\n"
     "  --no-names          write the names dictionary with its caption only\n"
     "  --psalm-titles      put the canonical Psalm titles before verse 1\n"
+    "  --no-word-study     leave out a tagged Bible's Strong's numbers and dictionaries\n"
     "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
     "  --force             replace an existing bible.dat in OUTDIR\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
       options.names = true;
     } else if (arg == "--no-names") {
       options.names = false;
+    } else if (arg == "--no-word-study") {
+      options.wordStudy = false;
     } else if (arg == "--psalm-titles") {
       options.psalmTitles = true;
     } else if (arg == "--curly-quotes") {

@@ -15,6 +15,7 @@
 #include "import/units_table.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
+#include "import/word_study_import.h"
 #include "core/library/edition_title.h"
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
@@ -191,6 +192,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   StrongsTags tags;
   VerseTextOptions verseOptions;
   verseOptions.straightQuotes = options.straightQuotes;
+  WordStudyImport wordStudy(verseOptions);
   std::vector<std::vector<int>> verseCounts(canon.size());
   std::string maps[2];
   for (const RawBook& book : raw) {
@@ -211,6 +213,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
           file += kCrLf;
         }
         const std::string text = textMapper.Map(vt.text);
+        if (options.wordStudy) {
+          wordStudy.AddVerse({book.canonicalIndex + 1, static_cast<int>(c + 1), static_cast<int>(v + 1)}, verses[v], text,
+                             vt.title);
+        }
         if (text.empty()) ++report.emptyVerses;
         words.Add(text);
         file += std::to_string(v + 1);
@@ -285,6 +291,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     if (report.names == 0) throw ImportError("no proper names found in the Strong's dictionaries");
   }
   writer.Add(kNamesDictionaryFile, std::move(namesFile));
+  WriteWordStudy(wordStudy, library, options.hebrew, options.greek, writer, say);
+  report.wordTags = wordStudy.Tags();
+  report.unplacedWordTags = wordStudy.Unplaced();
+  report.lexiconEntries = wordStudy.LexiconEntries();
   report.dictNear = dictMapper.MappedToNearest();
   report.dictDropped = dictMapper.Dropped();
   report.dictUnknown = dictMapper.Unknown();
@@ -329,6 +339,10 @@ std::string Summary(const ImportReport& r, bool verbose) {
         << " ranges across chapters, " << c.otherCanon << " outside the 66 books, " << c.notInText
         << " not in this text, " << c.duplicate << " repeated within a topic.\n";
     out << "  Names: " << r.namesWithoutMeaning << " left out for want of a clean meaning.\n";
+    if (r.wordTags) {
+      out << "  Word study: " << r.wordTags << " Strong's numbers (" << r.unplacedWordTags
+          << " on words the text does not show), " << r.lexiconEntries << " dictionary entries.\n";
+    }
   }
   out << "Done in " << static_cast<long>(r.seconds * 1000 + 0.5) / 1000.0 << " s.\n";
   return out.str();

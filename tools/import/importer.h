@@ -18,6 +18,7 @@ struct ImportOptions {
   std::string module = "KJV";         // name or abbreviation of a Bible module
   std::string dictionary = "Nave";    // topical dictionary module
   bool names = true;                  // names dictionary from Strong's
+  bool wordStudy = true;              // a tagged Bible's Strong's numbers and dictionaries
   std::string hebrew = "StrongsHebrew";
   std::string greek = "StrongsGreek";
   bool psalmTitles = false;           // canonical Psalm titles before verse 1
@@ -43,6 +44,7 @@ struct ImportReport {
   ReferenceCounts references;
   std::size_t names = 0;
   std::size_t namesWithoutMeaning = 0;
+  std::size_t wordTags = 0, unplacedWordTags = 0, lexiconEntries = 0;
   double seconds = 0;
 };
 
