@@ -276,8 +276,16 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   if (names) {
     say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
     NamesBuilder builder;
-    library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddHebrew(key, entryRaw); });
-    library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddGreek(key, entryRaw); });
+    // Read once: the word study takes the same entries.
+    const bool study = options.wordStudy && wordStudy.HasTags();
+    library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) {
+      builder.AddHebrew(key, entryRaw);
+      if (study) wordStudy.AddLexiconEntry('H', key, entryRaw);
+    });
+    library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) {
+      builder.AddGreek(key, entryRaw);
+      if (study) wordStudy.AddLexiconEntry('G', key, entryRaw);
+    });
     const auto lines = builder.Build([&](const std::string& upper) { return words.Spelling(upper); },
                                      [&](const std::string& upper, const std::string& entry) {
                                        return tags.Count(upper, entry);

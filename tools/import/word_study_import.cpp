@@ -1,6 +1,7 @@
 #include "import/word_study_import.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/text/code_page.h"
 #include "core/wordstudy/word_tags.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::size_t NumberPrefix(const VerseKey& key) { return std::to_string(key.verse).size() + 1; }
+
+// Numbers have at most five digits.
+constexpr std::uint32_t kGreekBase = 100000;
+std::uint32_t IndexOf(const StrongsNumber& n) {
+  return (n.language == 'G' ? kGreekBase : 0) + static_cast<std::uint32_t>(n.value);
+}
+StrongsNumber NumberOf(std::uint32_t index) {
+  return {index >= kGreekBase ? 'G' : 'H', static_cast<int>(index % kGreekBase)};
+}
 
 }  // namespace
 
@@ -40,12 +50,10 @@ void WordStudyImport::AddVerse(const VerseKey& key, std::string_view osis, std::
 }
 
 void WordStudyImport::CountRendering(const StrongsNumber& number, std::string_view word) {
-  std::string spelling = cp1252::ToUtf8(word);
-  std::replace(spelling.begin(), spelling.end(), ';', ',');
-  // 'In the beginning' and 'the beginning' are one rendering.
-  std::string lower;
-  for (const char c : word) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  ++renderings_[number][lower][spelling];
+  auto& spellings = renderings_[IndexOf(number)];
+  const auto found = std::find_if(spellings.begin(), spellings.end(), [&](const auto& s) { return s.first == word; });
+  if (found == spellings.end()) spellings.emplace_back(word, 1);
+  else ++found->second;
 }
 
 void WordStudyImport::AddLexiconEntry(char language, std::string_view key, std::string_view raw) {
@@ -55,21 +63,27 @@ void WordStudyImport::AddLexiconEntry(char language, std::string_view key, std::
 std::string WordStudyImport::TagsFile() const { return WordTagsHeader() + std::string(kCrLf) + lines_; }
 
 std::string WordStudyImport::LexiconFile() const {
+  // Each number's renderings, spellings that differ only in letter case
+  // ('In the beginning', 'the beginning') joined under the most frequent.
+  struct Spellings {
+    int total = 0, best = 0;
+    std::string shown;
+  };
+  std::map<StrongsNumber, std::map<std::string, Spellings>> byNumber;
+  for (const auto& [index, spellings] : renderings_) {
+    auto& grouped = byNumber[NumberOf(index)];
+    for (const auto& [spelling, count] : spellings) {
+      Spellings& s = grouped[cp1252::Upper(spelling)];
+      s.total += count;
+      if (count > s.best || (count == s.best && spelling < s.shown)) s.best = count, s.shown = spelling;
+    }
+  }
   std::vector<LexiconEntry> entries = entries_;
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
   std::string file = LexiconHeader() + std::string(kCrLf);
   for (LexiconEntry& entry : entries) {
-    if (const auto found = renderings_.find(entry.number); found != renderings_.end()) {
-      for (const auto& [lower, spellings] : found->second) {
-        int total = 0;
-        const std::string* shown = nullptr;
-        int best = 0;
-        for (const auto& [spelling, count] : spellings) {
-          total += count;
-          if (count > best) best = count, shown = &spelling;
-        }
-        entry.renderings.push_back({*shown, total});
-      }
+    if (const auto found = byNumber.find(entry.number); found != byNumber.end()) {
+      for (const auto& [upper, s] : found->second) entry.renderings.push_back({cp1252::ToUtf8(s.shown), s.total});
       std::stable_sort(entry.renderings.begin(), entry.renderings.end(), [](const Rendering& a, const Rendering& b) {
         return a.count != b.count ? a.count > b.count : a.text < b.text;
       });
@@ -89,6 +103,10 @@ void WriteWordStudy(WordStudyImport& study, const SwordLibrary& library, const s
   if (!hebrewModule || !greekModule) {
     say("The Strong's dictionaries " + hebrew + " and " + greek +
         " are not both installed: the word study shows numbers without their entries.");
+    return;
+  }
+  if (study.LexiconEntries() > 0) {
+    writer.Add(std::string(kLexiconFile), study.LexiconFile());
     return;
   }
   say("Reading the word study's dictionaries " + hebrewModule->name + " and " + greekModule->name + "...");

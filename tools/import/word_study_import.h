@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,13 +47,14 @@ class WordStudyImport {
   std::string lines_;
   std::size_t tags_ = 0, unplaced_ = 0;
   std::vector<LexiconEntry> entries_;
-  // Renderings by number: the word lower-cased -> each spelling's count.
-  std::map<StrongsNumber, std::unordered_map<std::string, std::map<std::string, int>>> renderings_;
+  // How often each number is rendered by each spelling (code page bytes),
+  // by the number's index; a number has few spellings, so a list will do.
+  std::unordered_map<std::uint32_t, std::vector<std::pair<std::string, int>>> renderings_;
 };
 
-// Reads the Strong's dictionaries hebrew and greek into study when the
-// Bible has tags, and adds the side files to writer; say tells the user
-// what is left out.
+// Adds the side files to writer when the Bible has tags, reading the
+// Strong's dictionaries hebrew and greek into study unless they were fed to
+// it already (with the names); say tells the user what is left out.
 void WriteWordStudy(WordStudyImport& study, const SwordLibrary& library, const std::string& hebrew,
                     const std::string& greek, DataFolderWriter& writer, const std::function<void(const std::string&)>& say);
 

@@ -40,6 +40,11 @@ std::string FormatVerseTags(const VerseKey& key, const std::vector<TaggedWord>& 
 
 WordTags WordTags::Parse(std::string_view text, std::string_view path) {
   WordTags tags;
+  // A tagged word takes a dozen bytes of the file: room for all at once
+  // spares the copies and page faults of growing.
+  tags.words_.reserve(text.size() / 10);
+  tags.numbers_.reserve(text.size() / 10);
+  tags.verses_.reserve(text.size() / 64);
   side_file::ReadLines(text, kWordTagsName, kWordTagsVersion, path, [&](std::string_view line) { tags.ParseLine(line); });
   return tags;
 }
