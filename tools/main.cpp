@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  --no-names          write the names dictionary with its caption only\n"
     "  --psalm-titles      put each Psalm's title on a line before verse 1 (default)\n"
     "  --no-psalm-titles   leave the Psalm titles out\n"
+    "  --no-word-study     leave out a tagged Bible's Strong's numbers and dictionaries\n"
     "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
     "  --force             replace what an earlier import wrote into OUTDIR (never other files)\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
       options.names = true;
     } else if (arg == "--no-names") {
       options.names = false;
+    } else if (arg == "--no-word-study") {
+      options.wordStudy = false;
     } else if (arg == "--psalm-titles") {
       options.psalmTitles = true;
     } else if (arg == "--no-psalm-titles") {

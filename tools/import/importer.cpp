@@ -19,6 +19,7 @@
 #include "import/units_table.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
+#include "import/word_study_import.h"
 #include "core/library/edition_title.h"
 #include "core/store/book_forms.h"
 #include "core/store/map_file.h"
@@ -175,6 +176,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   StrongsTags tags;
   VerseTextOptions verseOptions;
   verseOptions.straightQuotes = options.straightQuotes;
+  WordStudyImport wordStudy(verseOptions);
   std::vector<std::vector<int>> verseCounts(canon.size());
   std::string maps[2];
   for (const RawBook& book : raw) {
@@ -197,6 +199,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
           ++report.psalmTitles;
         }
         const std::string text = textMapper.Map(vt.text);
+        if (options.wordStudy) {
+          wordStudy.AddVerse({book.canonicalIndex + 1, static_cast<int>(c + 1), static_cast<int>(v + 1)}, verses[v], text,
+                             vt.title);
+        }
         if (text.empty()) ++report.emptyVerses;
         if (names && english) words.Add(text);
         file += std::to_string(v + 1);
@@ -263,8 +269,16 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   if (names) {
     say("Collecting proper names from " + hebrew->name + " and " + greek->name + "...");
     NamesBuilder builder;
-    library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddHebrew(key, entryRaw); });
-    library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) { builder.AddGreek(key, entryRaw); });
+    // Read once: the word study takes the same entries.
+    const bool study = options.wordStudy && wordStudy.HasTags();
+    library.ForEachEntry(hebrew->name, [&](std::string_view key, std::string_view entryRaw) {
+      builder.AddHebrew(key, entryRaw);
+      if (study) wordStudy.AddLexiconEntry('H', key, entryRaw);
+    });
+    library.ForEachEntry(greek->name, [&](std::string_view key, std::string_view entryRaw) {
+      builder.AddGreek(key, entryRaw);
+      if (study) wordStudy.AddLexiconEntry('G', key, entryRaw);
+    });
     const auto lines = builder.Build([&](const std::string& upper) { return words.Spelling(upper); },
                                      [&](const std::string& upper, const std::string& entry) {
                                        return tags.Count(upper, entry);
@@ -279,6 +293,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     if (report.names == 0) throw ImportError("no proper names found in the Strong's dictionaries");
   }
   writer.Add(kNamesDictionaryFile, std::move(namesFile));
+  WriteWordStudy(wordStudy, library, options.hebrew, options.greek, writer, say);
+  report.wordTags = wordStudy.Tags();
+  report.unplacedWordTags = wordStudy.Unplaced();
+  report.lexiconEntries = wordStudy.LexiconEntries();
   report.dictNear = dictMapper.MappedToNearest();
   report.dictDropped = dictMapper.Dropped();
   report.dictUnknown = dictMapper.Unknown();
@@ -336,6 +354,10 @@ std::string Summary(const ImportReport& r, bool verbose) {
       out << "\n";
     }
     out << "  Names: " << r.namesWithoutMeaning << " left out for want of a clean meaning.\n";
+    if (r.wordTags) {
+      out << "  Word study: " << r.wordTags << " Strong's numbers (" << r.unplacedWordTags
+          << " on words the text does not show), " << r.lexiconEntries << " dictionary entries.\n";
+    }
   }
   out << "Done in " << static_cast<long>(r.seconds * 1000 + 0.5) / 1000.0 << " s.\n";
   return out.str();

@@ -20,6 +20,7 @@ struct ImportOptions {
   std::string module = "KJV";         // name or abbreviation of a Bible module
   std::string dictionary = "Nave";    // topical dictionary module
   bool names = true;                  // names dictionary from Strong's
+  bool wordStudy = true;              // a tagged Bible's Strong's numbers and dictionaries
   std::string hebrew = "StrongsHebrew";
   std::string greek = "StrongsGreek";
   bool psalmTitles = true;            // Psalm titles on a line of their own before verse 1
@@ -49,6 +50,7 @@ struct ImportReport {
   int psalmTitles = 0;          // written before their Psalm's verse 1
   std::string otherBooks;       // what was left out of the module, said openly
   bool bookForms = false;       // the language's book forms written beside the Bible
+  std::size_t wordTags = 0, unplacedWordTags = 0, lexiconEntries = 0;
   double seconds = 0;
   std::optional<CommentaryReport> commentary;  // set when the module was a commentary
 };

@@ -4,6 +4,7 @@
 
 #include "import/markup.h"
 #include "core/text/code_page.h"
+#include "core/wordstudy/strongs_number.h"
 
 namespace vl::import {
 namespace {
@@ -13,12 +14,8 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') 
 }  // namespace
 
 std::string StrongsKey(std::string_view text) {
-  if (text.rfind("strong:", 0) == 0) text.remove_prefix(7);
-  if (text.size() < 2 || (text[0] != 'H' && text[0] != 'G')) return {};
-  std::string_view digits = text.substr(1);
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
-  while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
-  return std::string(1, text[0]) + std::string(digits);
+  const auto number = ParseStrongsNumber(text);
+  return number ? number->ToString() : std::string();
 }
 
 void StrongsTags::AddVerse(std::string_view osis) {
