@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "reader_window.h"
+#include "main_window_harness.h"
 #include "temp_folder.h"
 #include "ui/kit/qt_text.h"
 
@@ -50,7 +50,7 @@ void LookUp(QWidget* dictionary, const QString& word) {
   QTest::keyClick(box, Qt::Key_Return);
 }
 
-QString NameMeaning(ReaderWindow& reader, const QString& name) {
+QString NameMeaning(MainWindowHarness& reader, const QString& name) {
   reader.Action("mnuReferencesNamesDictionary")->trigger();
   QWidget* names = TopLevel("frmBibleNames");
   if (!names) return QStringLiteral("(no names window)");
@@ -72,7 +72,7 @@ class DictionariesWindowTest : public QObject {
 
   void naveReferenceOpensItsPassageInTheSpanishBible() {
     DataFolder data(PathToQString((spanish_.Path() / "bible").string()));
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     reader.Action("mnuReferencesDictionary")->trigger();
     QWidget* dictionary = TopLevel("frmDictionary");
@@ -88,7 +88,7 @@ class DictionariesWindowTest : public QObject {
     QTest::mouseClick(references->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(references->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("JUAN 3:16"));
-    QVERIFY(reader.Passage()->Text().starts_with("16 Porque de tal manera am\xF3 Dios al mundo"));
+    QVERIFY(reader.View()->Text().starts_with("16 Porque de tal manera am\xF3 Dios al mundo"));
     QVERIFY(reader.services.messages.isEmpty());
   }
 
@@ -97,7 +97,7 @@ class DictionariesWindowTest : public QObject {
     const TempFolder* folders[2] = {&english_, &spanish_};
     for (int b = 0; b < 2; ++b) {
       DataFolder data(PathToQString((folders[b]->Path() / "bible").string()));
-      ReaderWindow reader(data);
+      MainWindowHarness reader(data);
       QVERIFY(reader.Start());
       meanings[b] = NameMeaning(reader, QStringLiteral("abel"));
     }

@@ -1,5 +1,6 @@
 #include "ui/platform/qt_app_services.h"
 
+#include <QMessageBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>

@@ -302,10 +302,10 @@ class AddBibleTest : public QObject {
     qputenv("FAKE_IMPORTER_MODULES", reader.data.File(QStringLiteral("modules.txt")).toLocal8Bit());
     frmAddBible dialog(reader.services, reader.Library(), nullptr);
     qunsetenv("FAKE_IMPORTER_MODULES");
-    QCOMPARE(Rows(Child<QListWidget>(dialog, "lstModules")),
+    QCOMPARE(Rows(NamedChild<QListWidget>(dialog, "lstModules")),
              (QStringList{kWorldEnglish, QStringLiteral("Commentary: A Commentary That Takes Its Time (SlowNotes)"),
                           QStringLiteral("Commentary: Treasury of David (TDavid)")}));
-    QCOMPARE(Child<QLabel>(dialog, "lblModules")->text(), QStringLiteral("&Bibles and commentaries installed on this computer:"));
+    QCOMPARE(NamedChild<QLabel>(dialog, "lblModules")->text(), QStringLiteral("&Bibles and commentaries installed on this computer:"));
     QVERIFY(OpenActive(dialog));
     Press(Qt::Key_Tab);
     Press(Qt::Key_B, Qt::AltModifier);

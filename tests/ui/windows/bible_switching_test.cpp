@@ -15,6 +15,7 @@
 #include <vector>
 #include <functional>
 
+#include "core/files/paths.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_record.h"
 #include "ui/kit/qt_text.h"
@@ -344,7 +345,7 @@ class BibleSwitchingTest : public QObject {
     WriteMiniBible(library.User(), "b-long", std::string(5000, 'L'), genesis, {});
     WriteMiniBible(library.User(), "c-nul", std::string("Nul\0Title", 9), genesis, {});
     auto reader = library.Start(own);
-    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&reader->window, Qt::Key_B, Qt::AltModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
     menu->close();
@@ -353,9 +354,9 @@ class BibleSwitchingTest : public QObject {
     QCOMPARE(reader->Action("mnuBiblesBible3")->text(), QString(79, u'L') + QChar(0x2026));
     QCOMPARE(reader->Action("mnuBiblesBible4")->text(), QStringLiteral("Nul Title"));
     PressCtrl(*reader, Qt::Key_4);
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Nul TitleV:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), QStringLiteral("Nul TitleV:") + QString::fromStdString(VersionText()));
     PressCtrl(*reader, Qt::Key_3);
-    QCOMPARE(reader->window->windowTitle(), QString(79, u'L') + QChar(0x2026) + QStringLiteral("V:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), QString(79, u'L') + QChar(0x2026) + QStringLiteral("V:") + QString::fromStdString(VersionText()));
     QCOMPARE(reader->services.messages, QStringList());
   }
 
@@ -370,9 +371,9 @@ class BibleSwitchingTest : public QObject {
     QCOMPARE(reader->services.messages.size(), 1);
     QVERIFY2(reader->services.messages.first().contains(PathToQString(library.Second())),
              qPrintable(reader->services.messages.first()));
-    QVERIFY(!reader->window->findChild<QAction*>(QStringLiteral("mnuBiblesBible2")));
+    QVERIFY(!reader->window.findChild<QAction*>(QStringLiteral("mnuBiblesBible2")));
     QVERIFY(reader->Action("mnuBiblesBible1")->isChecked());
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Sample Edition V:1.0.57"));
+    QCOMPARE(reader->window.windowTitle(), QStringLiteral("Sample Edition V:") + QString::fromStdString(VersionText()));
   }
 
   // A folder of the library that cannot be looked into is named once at
@@ -387,7 +388,7 @@ class BibleSwitchingTest : public QObject {
                                         "    Error 75: Path/File access error")
                              .arg(PathToQString(library.User() / "loop"))});
     PressCtrl(*reader, Qt::Key_2);
-    QCOMPARE(reader->window->BibleFolder(), library.Second());
+    QCOMPARE(reader->window.BibleFolder(), library.Second());
   }
 
   // Alt+B, R lists what the user added (not the program's own Bible);
@@ -411,7 +412,7 @@ class BibleSwitchingTest : public QObject {
         work(*dialog);
         QTest::keyClick(dialog->findChild<QListWidget*>(QStringLiteral("lstFolders")), Qt::Key_Escape);
       });
-      QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+      QTest::keyClick(&reader->window, Qt::Key_B, Qt::AltModifier);
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
       QTest::keyClick(menu, Qt::Key_R);
@@ -454,7 +455,7 @@ class BibleSwitchingTest : public QObject {
     Library library;
     auto reader = library.Start(own);
     PressCtrl(*reader, Qt::Key_2);
-    QCOMPARE(reader->window->BibleFolder(), library.Second());
+    QCOMPARE(reader->window.BibleFolder(), library.Second());
     reader->services.answerYes = true;
     QTimer::singleShot(0, [&] {
       QPointer<QWidget> dialog = QApplication::activeModalWidget();
@@ -464,7 +465,7 @@ class BibleSwitchingTest : public QObject {
       QTest::keyClick(list, Qt::Key_Return);
       QTest::keyClick(list, Qt::Key_Escape);
     });
-    QTest::keyClick(reader->window.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&reader->window, Qt::Key_B, Qt::AltModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QTest::keyClick(menu, Qt::Key_R);

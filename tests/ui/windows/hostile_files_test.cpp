@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "ui/kit/qt_text.h"
-#include "reader_window.h"
+#include "main_window_harness.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -61,14 +61,14 @@ class HostileFilesTest : public QObject {
     const std::string path = PathFromQString(data.File(QStringLiteral("setting.bib")));
     MakeSessionFile(kind, path);
     const auto type = std::filesystem::symlink_status(path).type();
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QCOMPARE(reader.Child<QLabel>("lblBook")->text(), QStringLiteral("Genesis 1"));
     const QStringList expected =
         refused ? QStringList{QStringLiteral("Error 75: Not a file but a device, pipe or socket: ") + PathToQString(path)}
                 : QStringList{};
     QCOMPARE(reader.services.messages, expected);
-    reader.window->close();
+    reader.window.close();
     QCOMPARE(reader.services.messages, expected);
     QCOMPARE(std::filesystem::symlink_status(path).type(), type);
     QVERIFY(!std::filesystem::exists(path + ".new"));
@@ -84,16 +84,16 @@ class HostileFilesTest : public QObject {
   void nulBytesInVerseTextNeverReachTheClipboard() {
     DataFolder data;
     data.Write(QStringLiteral("ot/Genesis.txt"), QByteArray("CHAPTER 1\r\n1 In the\0beginning.\r\n", 32));
-    ReaderWindow reader(data);
+    MainWindowHarness reader(data);
     QVERIFY(reader.Start());
     QTest::keyClick(reader.Child<QLineEdit>("txtQuery"), Qt::Key_C, Qt::AltModifier);
     QVERIFY2(!reader.services.clipboard.contains(QChar(0)), qPrintable(reader.services.clipboard));
     QVERIFY2(reader.services.clipboard.contains(QStringLiteral("1 In the beginning.")),
              qPrintable(reader.services.clipboard));
     reader.services.clipboard.clear();
-    reader.Passage()->setFocus();
-    reader.Passage()->selectAll();
-    QTest::keyClick(reader.Passage(), Qt::Key_C, Qt::ControlModifier);
+    reader.View()->setFocus();
+    reader.View()->selectAll();
+    QTest::keyClick(reader.View(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY2(reader.services.clipboard.contains(QStringLiteral("1 In the beginning.")),
              qPrintable(reader.services.clipboard));
     QVERIFY(!reader.services.clipboard.contains(QChar(0)));

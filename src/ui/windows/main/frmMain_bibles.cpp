@@ -164,7 +164,7 @@ void frmMain::mnuBiblesAdd_Click() {
 
 // The menu lists the library afresh when it next opens.
 void frmMain::mnuBiblesRemove_Click() {
-  frmRemoveFromLibrary dialog(services_, library_, bible_.path, this);
+  frmRemoveFromLibrary dialog(services_, state_->Library(), BibleFolder(), this);
   dialog.exec();
   activateWindow();
   if (dialog.RemovedAny()) ListLibrary();
