@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/text/code_page.h"
 #include "import/markup.h"
 
 namespace vl::import {
@@ -49,6 +50,9 @@ PlacedTags PlaceTags(std::string_view osis, std::string_view text, std::string_v
                      const std::function<std::string(std::string_view)>& convert) {
   PlacedTags placed;
   std::size_t cursor[2] = {0, 0};  // in text, in title
+  // A divine name is written in capitals where the markup has it in small
+  // capitals or plain ('Jah' as 'JAH'), so runs are found letter case aside.
+  const std::string upperText = cp1252::Upper(text), upperTitle = cp1252::Upper(title);
   int skipDepth = 0, titleDepth = 0;
   std::optional<OpenWord> open;
   auto finish = [&]() {
@@ -73,10 +77,11 @@ PlacedTags PlaceTags(std::string_view osis, std::string_view text, std::string_v
     if (token.kind == Kind::Text) {
       if (skipDepth > 0) continue;
       const std::string converted = convert(token.body);
-      const std::string_view run = Trimmed(converted);
+      const std::string upperRun = cp1252::Upper(Trimmed(converted));
+      const std::string_view run = upperRun;
       if (run.empty()) continue;
       const bool inTitle = titleDepth > 0;
-      const std::string_view target = inTitle ? title : text;
+      const std::string_view target = inTitle ? upperTitle : upperText;
       std::size_t& from = cursor[inTitle ? 1 : 0];
       const std::size_t found = target.find(run, from);
       if (found == std::string_view::npos) {

@@ -2,6 +2,7 @@
 // keyboard type it: with Shift where the layout needs Shift for the
 // character (a US "+" is Shift and "=", a German "=" is Shift and "0").
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -65,6 +66,13 @@ class KeyboardLayoutsTest : public QObject {
     QVERIFY(h.ShowActive());
     const QList<QAction*> entries = MenuShortcuts(h.window);
     QVERIFY(entries.size() >= 10);
+    // A command that opens a modal dialog (Print, Export as PDF) has run
+    // once the dialog is up; closing it lets the next key come.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
     for (QAction* entry : entries) {
       // Open Chapter acts on the passage view's result line only.
       if (entry->shortcutContext() == Qt::WidgetShortcut && focus != QLatin1String("RTFPassage")) continue;
