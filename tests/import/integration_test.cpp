@@ -22,7 +22,9 @@
 #include <vector>
 #include <tuple>
 
+#include "core/canon/verse_key.h"
 #include "core/dictionaries/dictionary_file.h"
+#include "core/reading/shown_passage.h"
 #include "core/library/bible_library.h"
 #include "core/library/sword_modules.h"
 #include "core/session/catalogue.h"
@@ -91,6 +93,40 @@ int ExpectSixtySixBooks(const Catalogue& catalogue, int otVerses, int ntVerses) 
   EXPECT_EQ(ot.verses, otVerses);
   EXPECT_EQ(nt.verses, ntVerses);
   return ot.verses + nt.verses;
+}
+
+// Every chapter of the Bible, as the lists show it, splits into verse keys
+// of its own canonical book and chapter in rising order (a translation may
+// lack a verse), each span beginning with its number; title lines belong to
+// no verse, so the keys count exactly the verse lines of the files. Returns
+// the verses keyed.
+int ExpectEveryChapterSplitsIntoItsVerses(const Catalogue& catalogue) {
+  ScriptureStore store(catalogue.prefixes);
+  int keyed = 0, wrong = 0;
+  for (int t = 0; t < 2; ++t) {
+    const std::vector<BookRecord> records = ReadMapFile(catalogue.prefixes[t]);
+    for (std::size_t row = 0; row < records.size(); ++row) {
+      const std::optional<int> book = CanonicalBook({t, static_cast<int>(row)});
+      for (int c = 1; c <= records[row].chapters; ++c) {
+        std::string name = ListedName(records[row]);
+        const std::string text = store.GetPassage(name, static_cast<std::int16_t>(c));
+        const ShownPassage shown =
+            VersesPassage(ShownPassage::Kind::Chapter, ChapterSource{}, book, static_cast<std::int16_t>(c), text);
+        int last = 0;
+        for (const ShownVerse& verse : shown.verses) {
+          const std::string number = std::to_string(verse.key.verse) + " ";
+          const bool right = book && verse.key.book == *book && verse.key.chapter == c && verse.key.verse > last &&
+                             text.compare(verse.start, number.size(), number) == 0;
+          if (!right && ++wrong <= 5) ADD_FAILURE() << name << " " << c << ": verse " << verse.key.verse;
+          last = verse.key.verse;
+        }
+        if (shown.verses.empty() && ++wrong <= 5) ADD_FAILURE() << name << " " << c << " has no verse";
+        keyed += static_cast<int>(shown.verses.size());
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  return keyed;
 }
 
 // Each listed book name is one word that the store finds in its own
@@ -695,6 +731,14 @@ TEST_F(WebImport, PsalmTitlesOnTheirOwnLine) {
 constexpr BibleModule kReinaValera{"RV1909", "vl-import-rv1909",
                                    "the SWORD module RV1909 (sword-text-sparv) is not installed"};
 using ReinaValeraImport = ImportedBible<kReinaValera>;
+
+// The same verses keyed in all three Bibles, though the Reina-Valera's
+// titles stand apart and the WEB numbers two more verses.
+TEST_F(KjvImport, EveryChapterSplitsIntoItsVerseKeys) { EXPECT_EQ(ExpectEveryChapterSplitsIntoItsVerses(catalogue_), 31102); }
+TEST_F(WebImport, EveryChapterSplitsIntoItsVerseKeys) { EXPECT_EQ(ExpectEveryChapterSplitsIntoItsVerses(catalogue_), 23145 + 7959); }
+TEST_F(ReinaValeraImport, EveryChapterSplitsIntoItsVerseKeys) {
+  EXPECT_EQ(ExpectEveryChapterSplitsIntoItsVerses(catalogue_), 23145 + 7957);
+}
 
 TEST_F(ReinaValeraImport, BooksChaptersAndVerses) {
   EXPECT_EQ(catalogue_.title, "Reina Valera 1909 ");

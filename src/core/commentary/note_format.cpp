@@ -31,7 +31,6 @@ struct Style {
   int link = -1;
   bool bold = false;
   bool italic = false;
-  friend bool operator==(const Style&, const Style&) = default;
 };
 
 void AppendEscaped(std::string& out, std::string_view text) {
