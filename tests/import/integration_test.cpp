@@ -106,7 +106,7 @@ int ExpectEveryChapterSplitsIntoItsVerses(const Catalogue& catalogue) {
   for (int t = 0; t < 2; ++t) {
     const std::vector<BookRecord> records = ReadMapFile(catalogue.prefixes[t]);
     for (std::size_t row = 0; row < records.size(); ++row) {
-      const std::optional<int> book = CanonicalBook({t, static_cast<int>(row)});
+      const std::optional<int> book = vl::CanonicalBook(BookPlace{t, static_cast<int>(row)});
       for (int c = 1; c <= records[row].chapters; ++c) {
         std::string name = ListedName(records[row]);
         const std::string text = store.GetPassage(name, static_cast<std::int16_t>(c));
