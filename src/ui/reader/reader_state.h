@@ -29,7 +29,7 @@ class ReaderState : public QObject {
   void SetLibrary(BibleLibrary library) { library_ = std::move(library); }
 
   // The Bible shown: its folder, catalogue and store. The store moves the
-  // main window's lists through selector, as the Parts ask.
+  // main window's lists through selector when a passage is read.
   void ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSelector* selector);
   bool HasBible() const { return store_.has_value(); }
   const CatalogueFolder& Folder() const { return folder_; }

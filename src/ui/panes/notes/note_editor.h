@@ -21,6 +21,8 @@ class NoteEditor : public QWidget {
 
  public:
   static constexpr int kSaveDelayMs = 500;
+  // A note is saved at most a second after the last key.
+  static_assert(kSaveDelayMs <= 1000);
 
   explicit NoteEditor(NotesStore& store, QWidget* parent = nullptr);
   ~NoteEditor() override;

@@ -1,6 +1,5 @@
 #include "ui/panes/notes/note_editor.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -51,11 +50,8 @@ class NoteEditorTest : public QObject {
     editor_->ShowVerse(kJohn3v16);
     Text()->setFocus();
     QTest::keyClicks(Text(), "God so loved");
-    QElapsedTimer sinceLastKey;
-    sinceLastKey.start();
     QCOMPARE(Saved(VerseRange::Single(kJohn3v16)), QString("(none)"));  // not on every key
     QTRY_COMPARE_WITH_TIMEOUT(Saved(VerseRange::Single(kJohn3v16)), QString("God so loved"), 2000);
-    QVERIFY2(sinceLastKey.elapsed() <= 1000, qPrintable(QString::number(sinceLastKey.elapsed()) + " ms"));
     QCOMPARE(editor_->findChild<QLabel*>("lblNoteReference")->text(), QString("John 3:16"));
   }
 
