@@ -34,16 +34,9 @@ QWidget* TopLevel(const char* name) {
   return nullptr;
 }
 
-template <typename T>
-T* Child(QWidget* window, const char* name) {
-  T* child = window->findChild<T*>(QLatin1String(name));
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
-
 // Types a word into a dictionary window and presses Enter, as a user does.
 void LookUp(QWidget* dictionary, const QString& word) {
-  auto* box = Child<QLineEdit>(dictionary, "txtWord");
+  auto* box = NamedChild<QLineEdit>(dictionary, "txtWord");
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
   QTest::keyClicks(box, word);
@@ -55,7 +48,7 @@ QString NameMeaning(MainWindowHarness& reader, const QString& name) {
   QWidget* names = TopLevel("frmBibleNames");
   if (!names) return QStringLiteral("(no names window)");
   LookUp(names, name);
-  return Child<QPlainTextEdit>(names, "txtDefinition")->toPlainText();
+  return NamedChild<QPlainTextEdit>(names, "txtDefinition")->toPlainText();
 }
 
 }  // namespace
@@ -79,8 +72,8 @@ class DictionariesWindowTest : public QObject {
     QVERIFY(dictionary);
     QCOMPARE(dictionary->windowTitle(), QStringLiteral("Topical Dictionary (English)"));
     LookUp(dictionary, QStringLiteral("gifts from god"));
-    QCOMPARE(Child<QLabel>(dictionary, "lblStatus")->text(), QStringLiteral("Found!!!"));
-    auto* references = Child<QListWidget>(dictionary, "lstReferences");
+    QCOMPARE(NamedChild<QLabel>(dictionary, "lblStatus")->text(), QStringLiteral("Found!!!"));
+    auto* references = NamedChild<QListWidget>(dictionary, "lstReferences");
     const auto rows = references->findItems(QStringLiteral("Juan 3:16"), Qt::MatchExactly);
     QCOMPARE(rows.size(), 1);
     references->setFocus(Qt::OtherFocusReason);
