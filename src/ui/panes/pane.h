@@ -38,6 +38,14 @@ class Pane : public QDockWidget {
  protected:
   PaneContext& Context() { return context_; }
 
+  // The passage view's text size in points: a pane's text zooms with it
+  // (Ctrl+Plus/Minus/0, Ctrl+wheel).
+  double PassagePoints() const;
+  // Called whenever the passage view's text size changes.
+  virtual void FollowZoom(double points) { static_cast<void>(points); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   PaneContext context_;
 };
