@@ -253,11 +253,11 @@ void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
   SetSelStart(0);
 }
 
-void PassageView::SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour) {
+void PassageView::SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour, MarkStyle style) {
   if (spans.empty()) {
     if (marks_.erase(layer) == 0) return;
   } else {
-    marks_[layer] = MarkSet{std::move(spans), colour};
+    marks_[layer] = MarkSet{std::move(spans), colour, style};
   }
   viewport()->update();
 }
@@ -312,9 +312,9 @@ void PassageView::PaintMarks(const QRect& area, const MarkSet& marks) {
         const int lineTo = std::min<int>(static_cast<int>(to), line.textStart() + line.textLength());
         if (lineTo <= lineFrom) continue;
         const qreal left = line.cursorToX(lineFrom), right = line.cursorToX(lineTo);
-        painter.fillRect(QRectF(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left),
-                                line.height()),
-                         marks.colour);
+        QRectF box(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left), line.height());
+        if (marks.style == MarkStyle::kUnderline) box.setTop(box.bottom() - std::max<qreal>(2.0, line.height() / 8));
+        painter.fillRect(box, marks.colour);
       }
     }
   }

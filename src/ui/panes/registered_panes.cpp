@@ -1,8 +1,25 @@
 #include "ui/panes/registered_panes.h"
 
+#include "ui/panes/bookmarks/bookmarks_pane.h"
+#include "ui/panes/notes/note_pane.h"
+
 namespace vl {
+namespace {
+
+template <typename P>
+Pane* Make(PaneContext context, QWidget* parent) {
+  return new P(context, parent);
+}
+
+}  // namespace
 
 // A new pane adds one line here.
-std::vector<PaneSpec> RegisteredPanes() { return {}; }
+std::vector<PaneSpec> RegisteredPanes() {
+  return {
+      {"Bookmarks", QStringLiteral("Boo&kmarks"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+       Qt::RightDockWidgetArea, Make<BookmarksPane>},
+      {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
+  };
+}
 
 }  // namespace vl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <array>
+
+#include "core/notes/notes_store.h"
+
+namespace vl {
+
+class PassageView;
+class ReaderState;
+
+// Draws the reader's highlights, bookmarks and notes over the passage view
+// as layers of marks, whatever Bible is shown: again after every passage
+// and every change to them. The view's text is never touched.
+class VerseMarksPainter : public QObject {
+  Q_OBJECT
+
+ public:
+  VerseMarksPainter(ReaderState& state, PassageView& view);
+
+  // The colour of highlight 1 to kHighlightColours, over this view's
+  // background, and its name for menus.
+  static QColor HighlightColour(int colour, bool darkBackground);
+  static QString HighlightName(int colour);
+
+  void Repaint();
+
+ private:
+  ReaderState& state_;
+  PassageView& view_;
+};
+
+}  // namespace vl
