@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ui/kit/highlight_colours.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/qt_text.h"
 #include "core/text/rtf_reader.h"
@@ -269,9 +270,7 @@ const std::vector<TextSpan>& PassageView::MarkLayerSpans(int layer) const {
 }
 
 void PassageView::SetMarks(std::vector<TextSpan> marks) {
-  const QPalette& colours = palette();
-  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
-  SetMarkLayer(kSearchHits, std::move(marks), dark ? QColor(120, 90, 0) : QColor(255, 226, 80));
+  SetMarkLayer(kSearchHits, std::move(marks), HasDarkBackground(*this) ? QColor(120, 90, 0) : QColor(255, 226, 80));
 }
 
 std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {

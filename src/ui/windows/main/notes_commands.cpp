@@ -11,10 +11,10 @@
 #include "core/notes/verse_marks.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
+#include "ui/kit/highlight_colours.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/reader/reader_state.h"
-#include "ui/windows/main/verse_marks_painter.h"
 
 namespace vl {
 namespace {
@@ -90,7 +90,7 @@ void NotesCommands::AddHighlightItems(QMenu& menu, const std::vector<VerseKey>* 
     }
   };
   for (int colour = 1; colour <= kHighlightColours; ++colour) {
-    add(colour, QStringLiteral("&%1 %2").arg(colour).arg(VerseMarksPainter::HighlightName(colour)));
+    add(colour, QStringLiteral("&%1 %2").arg(colour).arg(HighlightName(colour)));
   }
   menu.addSeparator();
   add(0, QStringLiteral("&0 Clear Highlight"));

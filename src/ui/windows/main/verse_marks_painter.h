@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
-#include <array>
 
 #include "core/notes/notes_store.h"
 
@@ -19,11 +17,6 @@ class VerseMarksPainter : public QObject {
 
  public:
   VerseMarksPainter(ReaderState& state, PassageView& view);
-
-  // The colour of highlight 1 to kHighlightColours, over this view's
-  // background, and its name for menus.
-  static QColor HighlightColour(int colour, bool darkBackground);
-  static QString HighlightName(int colour);
 
   void Repaint();
 
