@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/windows/main/bibles_menu.h"
 #include "ui/panes/pane.h"
@@ -516,7 +517,15 @@ void frmMain::cmdGet_Click() {
   const std::string reference = FromQString(txtReference->text());
   LookupResult result = LookupReference(reference, state_->Store());
   lblBook->setText(ToQString(result.heading));
+  const bool found = !result.passage.empty();
   RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
+  // A form that several books share took the first of them: said at the
+  // box, as the heading and the view keep their own words.
+  if (found && !result.ambiguity.empty()) {
+    QToolTip::showText(txtReference->mapToGlobal(QPoint(0, txtReference->height())),
+                       ToQString(result.ambiguity) + QStringLiteral(": ") + lblBook->text() + QStringLiteral(" is shown"),
+                       txtReference);
+  }
   ReportPassage(ShownPassage::Kind::Lookup, LookupSource{reference}, result.book, result.chapter);
 }
 
