@@ -45,6 +45,18 @@ void BM_HighlightsOfChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_HighlightsOfChapter)->Unit(benchmark::kMillisecond);
 
+// What else the view marks on a chapter: its bookmarks and notes, ranges
+// that may begin in a chapter before it.
+void BM_BookmarksAndNotesOfChapter(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::vector<Bookmark> bookmarks = Store().BookmarksInChapter(Shown().canonicalBook, Shown().chapter);
+    const std::vector<Note> notes = Store().NotesInChapter(Shown().canonicalBook, Shown().chapter);
+    benchmark::DoNotOptimize(bookmarks.data());
+    benchmark::DoNotOptimize(notes.data());
+  }
+}
+BENCHMARK(BM_BookmarksAndNotesOfChapter)->Unit(benchmark::kMillisecond);
+
 // The rows of the Bookmarks pane: reference, date and folder of each (the
 // first words come from the Bible shown, read like any passage).
 void BM_BookmarksPaneRows(benchmark::State& state) {
@@ -89,6 +101,7 @@ int main(int argc, char** argv) {
   const std::string folder = vl::bench::BenchDataFolder(&vl::g_fixture);
   vl::bench::RatioReporter reporter(
       {{"BM_HighlightsOfChapter", "BM_ReadChapter", 2.0},
+       {"BM_BookmarksAndNotesOfChapter", "BM_ReadChapter", 2.0},
        {"BM_BookmarksPaneRows", "BM_ReadChapter", 30.0},
        {"BM_FindInNotes", "BM_ReadChapter", 0},
        {"BM_ToggleBookmark", "BM_WriteSmallFileDurably", 5.0}},

@@ -33,6 +33,15 @@ CREATE TABLE highlights(
   PRIMARY KEY(book, chapter, verse)) WITHOUT ROWID;
 )";
 
+// Version 3: the few ranges that reach past their first chapter, indexed
+// apart, so that finding what touches a chapter reads no other rows.
+constexpr const char* kAddVersion3 = R"(
+CREATE INDEX bookmarks_across_chapters ON bookmarks(book, chapter)
+  WHERE book <> last_book OR chapter <> last_chapter;
+CREATE INDEX notes_across_chapters ON notes(book, chapter)
+  WHERE book <> last_book OR chapter <> last_chapter;
+)";
+
 // Version 1 to 2: ranges, folders and highlights; every old entry becomes a
 // range of its one verse.
 constexpr const char* kFromVersion1 = R"(
@@ -57,9 +66,12 @@ bool NotesFileIsNewer(SqliteDb& db) { return Version(db) > kNotesSchemaVersion; 
 int PrepareNotesSchema(SqliteDb& db) {
   const int version = Version(db);
   if (version == kNotesSchemaVersion || version > kNotesSchemaVersion) return version;
-  if (version == 1) db.Execute(kFromVersion1);
-  db.Execute(kCreateVersion2);
-  if (version == 1) db.Execute(kCopyVersion1);
+  if (version < 2) {
+    if (version == 1) db.Execute(kFromVersion1);
+    db.Execute(kCreateVersion2);
+    if (version == 1) db.Execute(kCopyVersion1);
+  }
+  db.Execute(kAddVersion3);
   db.Execute("PRAGMA user_version = " + std::to_string(kNotesSchemaVersion));
   return version;
 }

@@ -7,7 +7,7 @@ class SqliteDb;
 // The layout of the notes file that this program writes, kept in the file's
 // user_version. Version 1 knew single verses only, bookmarks without folders
 // and no highlights.
-inline constexpr int kNotesSchemaVersion = 2;
+inline constexpr int kNotesSchemaVersion = 3;
 
 // Creates the tables in a new file or brings an older file up to date, inside
 // the caller's transaction. Returns the version the file had (0 when new).

@@ -20,9 +20,17 @@ constexpr const char* kRangeColumns = "book, chapter, verse, last_book, last_cha
 
 // The condition of a range touching chapter ?1:?2 (a query's first two
 // parameters).
-constexpr const char* kTouchesChapter =
-    " WHERE (book = ?1 AND chapter = ?2) OR (last_book = ?1 AND last_chapter = ?2)"
-    " OR ((book, chapter) < (?1, ?2) AND (last_book, last_chapter) > (?1, ?2))";
+// The rows of a table's select whose ranges touch chapter ?2 of book ?1:
+// those that begin in it, those that end in it, and those across it. Three
+// selects, each one reading an index, where one with OR would read every
+// row; the last reads only the ranges across chapters, which the planner
+// would not pick by itself.
+std::string TouchingChapter(const std::string& select, const std::string& table) {
+  return select + " WHERE book = ?1 AND chapter = ?2 UNION " + select +
+         " WHERE last_book = ?1 AND last_chapter = ?2 UNION " + select + " INDEXED BY " + table +
+         "_across_chapters WHERE (book <> last_book OR chapter <> last_chapter)"
+         " AND (book, chapter) < (?1, ?2) AND (last_book, last_chapter) > (?1, ?2)";
+}
 
 constexpr const char* kSameRange =
     " WHERE book = ?1 AND chapter = ?2 AND verse = ?3 AND last_book = ?4 AND last_chapter = ?5 AND last_verse = ?6";
@@ -209,7 +217,7 @@ std::optional<Row> NotesStore::RowOfRange(const std::string& select, Row (*read)
 std::vector<Bookmark> NotesStore::Bookmarks() const { return Rows(kBookmarkSelect + kCanonOrder, BookmarkAtRow); }
 
 std::vector<Bookmark> NotesStore::BookmarksInChapter(int book, int chapter) const {
-  return Rows(kBookmarkSelect + kTouchesChapter + kCanonOrder, BookmarkAtRow, book, chapter);
+  return Rows(TouchingChapter(kBookmarkSelect, "bookmarks") + kCanonOrder, BookmarkAtRow, book, chapter);
 }
 
 std::optional<Bookmark> NotesStore::BookmarkAt(const VerseRange& range) const {
@@ -286,7 +294,7 @@ void NotesStore::SetHighlight(const std::vector<VerseKey>& verses, int colour) {
 std::vector<Note> NotesStore::Notes() const { return Rows(kNoteSelect + kCanonOrder, NoteAtRow); }
 
 std::vector<Note> NotesStore::NotesInChapter(int book, int chapter) const {
-  return Rows(kNoteSelect + kTouchesChapter + kCanonOrder, NoteAtRow, book, chapter);
+  return Rows(TouchingChapter(kNoteSelect, "notes") + kCanonOrder, NoteAtRow, book, chapter);
 }
 
 std::optional<Note> NotesStore::NoteOn(const VerseRange& range) const { return RowOfRange(kNoteSelect, NoteAtRow, range); }

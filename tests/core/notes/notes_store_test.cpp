@@ -35,7 +35,7 @@ TEST_F(NotesStoreTest, ANewFileGetsTheSchemaInWalModeAndItsFolder) {
   { NotesStore store(path_); }
   ASSERT_TRUE(fs::exists(path_));
   RawNotesFile raw(path_);
-  EXPECT_EQ(raw.Query("PRAGMA user_version"), "2");
+  EXPECT_EQ(raw.Query("PRAGMA user_version"), "3");
   EXPECT_EQ(raw.Query("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(raw.Query("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name)"),
             "bookmarks highlights notes");
@@ -66,7 +66,7 @@ TEST_F(NotesStoreTest, AVersion1FileIsMigratedKeepingEveryEntry) {
   EXPECT_EQ(store->Bookmarks().size(), 3u);
   store.reset();  // the store keeps the file to itself while open
   RawNotesFile raw(path_);
-  EXPECT_EQ(raw.Query("PRAGMA user_version"), "2");
+  EXPECT_EQ(raw.Query("PRAGMA user_version"), "3");
   EXPECT_EQ(raw.Query("SELECT count(*) FROM sqlite_schema WHERE name LIKE '%v1%'"), "0");
 }
 
@@ -159,6 +159,12 @@ TEST_F(NotesStoreTest, BookmarksComeInCanonOrderAndByChapterIncludingRangesAcros
   for (const Bookmark& b : store.BookmarksInChapter(43, 3)) john3.push_back(b.range.first);
   EXPECT_EQ(john3, (std::vector<VerseKey>{{43, 2, 20}, {43, 3, 16}}));
   EXPECT_EQ(store.BookmarksInChapter(43, 4).size(), 2u);
+
+  // Across a book's end: the chapter it passes over whole, in the next book.
+  store.ToggleBookmark({{1, 50, 26}, {2, 2, 1}});
+  EXPECT_EQ(store.BookmarksInChapter(2, 1).size(), 1u);
+  EXPECT_EQ(store.BookmarksInChapter(1, 50).size(), 1u);
+  EXPECT_TRUE(store.BookmarksInChapter(2, 3).empty());
 }
 
 TEST_F(NotesStoreTest, HighlightsAreOneColourPerVerseAndZeroClears) {
