@@ -61,14 +61,26 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   });
   connect(list_, &QTreeView::activated, this, [this] { OpenCurrent(); });
   connect(&notes_, &UserNotes::changed, this, [this](int changes) {
-    if (!changing_ && (changes & UserNotes::kBookmarks)) Reload();
+    if (changing_ || !(changes & UserNotes::kBookmarks)) return;
+    // Ten thousand bookmarks are read again only where someone sees them.
+    if (isVisible()) {
+      Reload();
+    } else {
+      stale_ = true;
+    }
   });
   list_->installEventFilter(this);
   filter_->installEventFilter(this);
-  Reload();
+  stale_ = true;  // read when first shown: a closed pane costs the start nothing
+}
+
+void BookmarksList::showEvent(QShowEvent* event) {
+  if (stale_) Reload();
+  QWidget::showEvent(event);
 }
 
 void BookmarksList::Reload() {
+  stale_ = false;
   const std::optional<VerseRange> keep = CurrentRange();
   const int row = list_->currentIndex().row();
   std::vector<Bookmark> bookmarks;

@@ -43,6 +43,7 @@ class BookmarksList : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::optional<VerseRange> CurrentRange() const;
@@ -58,6 +59,7 @@ class BookmarksList : public QWidget {
   QTreeView* list_;
   std::vector<Bookmark> removed_;  // most recent last, for Ctrl+Z
   bool changing_ = false;          // our own change: the list is reloaded once
+  bool stale_ = false;             // changed while hidden: read again when shown
 };
 
 }  // namespace vl
