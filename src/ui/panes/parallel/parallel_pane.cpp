@@ -1,6 +1,8 @@
 #include "ui/panes/parallel/parallel_pane.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -115,9 +117,8 @@ void ParallelPane::BuildControls() {
   connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) { RowChosen(index.row()); });
   connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowTableScroll(); });
   // A wider or narrower column wraps its verses anew.
-  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!syncing_) table_->resizeRowsToContents();
-  });
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { RemeasureRows(); });
+  table_->viewport()->installEventFilter(this);
 
   layout->addWidget(label);
   layout->addWidget(lstBibles_);
@@ -263,14 +264,15 @@ void ParallelPane::ShowRows() {
   }
   stale_ = false;
   std::vector<std::string> titles{shownTitle_};
-  std::vector<ChapterReader> readers{ReaderOf(shownBible_.get(), shownTitle_)};
+  const ShownPassage& passage = state.Passage();
+  std::vector<ChapterReader> readers{passage.kind == ShownPassage::Kind::Search ? ReaderOf(shownBible_.get(), shownTitle_)
+                                                                                : ShownVersesReader()};
   for (Column& column : columns_) {
     titles.push_back(column.title);
     readers.push_back(ReaderOf(column.bible.get(), column.title));
   }
   const std::vector<VerseKey> keys = KeysShown();
   syncing_ = true;
-  const ShownPassage& passage = state.Passage();
   model_->SetRows(std::move(titles), AlignVerses(keys, readers), passage.kind == ShownPassage::Kind::Search);
   if (const auto* search = std::get_if<SearchSource>(&passage.source); search && passage.kind == ShownPassage::Kind::Search) {
     model_->SetQuery(search->query, search->wordSearch);
@@ -278,7 +280,7 @@ void ParallelPane::ShowRows() {
     model_->SetQuery(std::nullopt, true);
   }
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  table_->resizeRowsToContents();
+  measured_.assign(keys.size(), false);
   syncing_ = false;
 
   // Where each row's verse begins in the view's document, which holds one
@@ -306,6 +308,56 @@ void ParallelPane::ShowRows() {
   }
   FollowViewScroll();
   FollowCaret();
+  MeasureRowsInSight();
+}
+
+ChapterReader ParallelPane::ShownVersesReader() {
+  shownVerses_.clear();
+  const std::string& text = Context().passage.Text();
+  for (const ShownVerse& verse : Context().state.Passage().verses) {
+    if (verse.start > text.size()) continue;
+    shownVerses_[{verse.key.book, verse.key.chapter}].verses.try_emplace(
+        verse.key.verse, VerseBody(std::string_view(text).substr(verse.start, verse.length)));
+  }
+  return [this](int book, int chapter) -> const ChapterVerses& {
+    static const ChapterVerses kNone;
+    const auto found = shownVerses_.find({book, chapter});
+    return found == shownVerses_.end() ? kNone : found->second;
+  };
+}
+
+void ParallelPane::MeasureRowsInSight() {
+  const int rows = model_->rowCount();
+  if (rows == 0 || static_cast<int>(measured_.size()) != rows) return;
+  const bool wasSyncing = std::exchange(syncing_, true);
+  const int bottom = table_->viewport()->height();
+  for (int row = std::max(table_->rowAt(0), 0); row < rows; ++row) {
+    if (!measured_[static_cast<std::size_t>(row)]) {
+      table_->resizeRowToContents(row);
+      measured_[static_cast<std::size_t>(row)] = true;
+    }
+    if (table_->rowViewportPosition(row) > bottom) break;
+  }
+  syncing_ = wasSyncing;
+}
+
+void ParallelPane::RemeasureRows() {
+  std::fill(measured_.begin(), measured_.end(), false);
+  MeasureRowsInSight();
+}
+
+void ParallelPane::ScrollToRow(int row, QAbstractItemView::ScrollHint hint) {
+  const QModelIndex index = model_->index(row, 0);
+  table_->scrollTo(index, hint);
+  // Rows measured on the way may have grown: once more, with their heights.
+  MeasureRowsInSight();
+  table_->scrollTo(index, hint);
+  MeasureRowsInSight();
+}
+
+bool ParallelPane::eventFilter(QObject* watched, QEvent* event) {
+  if (table_ && watched == table_->viewport() && event->type() == QEvent::Resize) MeasureRowsInSight();
+  return Pane::eventFilter(watched, event);
 }
 
 void ParallelPane::FollowCaret() {
@@ -317,7 +369,7 @@ void ParallelPane::FollowCaret() {
   syncing_ = true;
   const QModelIndex index = model_->index(row, 0);
   table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-  table_->scrollTo(index, QAbstractItemView::EnsureVisible);
+  ScrollToRow(row, QAbstractItemView::EnsureVisible);
   syncing_ = false;
 }
 
@@ -339,14 +391,14 @@ void ParallelPane::FollowViewScroll() {
   const int row = model_->RowOf(first->key);
   if (row < 0) return;
   syncing_ = true;
-  table_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+  ScrollToRow(row, QAbstractItemView::PositionAtTop);
   // The caret's row stays in sight while the view shows the caret.
   const std::optional<VerseKey> caret = Context().state.CaretVerse();
   const ShownVerse* caretVerse = caret ? passage.Find(*caret) : nullptr;
   const std::int32_t bottom = view.OffsetAt(QPoint(0, view.viewport()->height() - 1));
   if (caretVerse && caretVerse->start >= first->start && static_cast<std::int64_t>(caretVerse->start) <= bottom) {
     const int caretRow = model_->RowOf(*caret);
-    if (caretRow >= 0) table_->scrollTo(model_->index(caretRow, 0), QAbstractItemView::EnsureVisible);
+    if (caretRow >= 0) ScrollToRow(caretRow, QAbstractItemView::EnsureVisible);
   }
   syncing_ = false;
 }
@@ -358,6 +410,7 @@ std::int64_t ParallelPane::ViewPositionOf(int row) const {
 
 void ParallelPane::FollowTableScroll() {
   if (syncing_ || stale_) return;
+  MeasureRowsInSight();
   const int row = table_->rowAt(0);
   const std::int64_t position = ViewPositionOf(row);
   if (position < 0) return;
@@ -395,7 +448,8 @@ void ParallelPane::FollowZoom(double points) {
   QFont font = Context().passage.font();
   font.setPointSizeF(points);
   model_->SetFont(font);
-  table_->resizeRowsToContents();
+  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).lineSpacing() * 2 + 4);
+  RemeasureRows();
 }
 
 void ParallelPane::showEvent(QShowEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QPointer>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <set>
@@ -41,6 +44,7 @@ class ParallelPane : public Pane {
 
  protected:
   void FollowZoom(double points) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -61,6 +65,14 @@ class ParallelPane : public Pane {
   void ShowRows();
   std::vector<VerseKey> KeysShown();
   ChapterReader ReaderOf(BibleByKey* bible, std::string title);
+
+  // Wrapped rows are measured only as they come into sight: a long chapter
+  // in three Bibles would take longer to measure than the view to show.
+  void MeasureRowsInSight();
+  void RemeasureRows();
+  void ScrollToRow(int row, QAbstractItemView::ScrollHint hint);
+  // The shown Bible's verses from the view's own text, as a chapter reader.
+  ChapterReader ShownVersesReader();
 
   void FollowCaret();
   void FollowViewScroll();
@@ -84,6 +96,8 @@ class ParallelPane : public Pane {
   bool columnsStale_ = true;
   bool syncing_ = false;
   std::vector<std::int64_t> viewPositions_;  // by row
+  std::vector<bool> measured_;               // by row
+  std::map<std::pair<int, int>, ChapterVerses> shownVerses_;  // by book and chapter
 };
 
 }  // namespace vl
