@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,6 +31,8 @@ namespace {
 constexpr int kFolderRole = Qt::UserRole;
 // The Bible list shows this many rows; more scroll.
 constexpr int kListRows = 4;
+// The pane's narrowest width, in average characters.
+constexpr int kNarrowestColumns = 48;
 
 const BibleEntry* EntryOf(const BibleLibrary& library, const std::string& folder) {
   for (const BibleEntry& entry : library.bibles) {
@@ -96,6 +99,8 @@ void ParallelPane::BuildControls() {
   lstBibles_ = new QListWidget(body);
   lstBibles_->setObjectName(QStringLiteral("lstParallelBibles"));
   label->setBuddy(lstBibles_);
+  lstBibles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstBibles_->setTextElideMode(Qt::ElideRight);
   lstBibles_->setMaximumHeight(lstBibles_->fontMetrics().height() * kListRows + 2 * lstBibles_->frameWidth() + 4);
   connect(lstBibles_, &QListWidget::itemChanged, this, &ParallelPane::BibleChecked);
 
@@ -123,6 +128,8 @@ void ParallelPane::BuildControls() {
   layout->addWidget(label);
   layout->addWidget(lstBibles_);
   layout->addWidget(table_, 1);
+  // Two or three columns of wrapped verses need room beside the passage.
+  body->setMinimumWidth(body->fontMetrics().averageCharWidth() * kNarrowestColumns);
   setWidget(body);
   setFocusProxy(table_);
 }
@@ -343,7 +350,14 @@ void ParallelPane::MeasureRowsInSight() {
 
 void ParallelPane::RemeasureRows() {
   std::fill(measured_.begin(), measured_.end(), false);
-  MeasureRowsInSight();
+  // Every column of a stretched table is resized in turn: measured once,
+  // when all have their widths.
+  if (remeasureQueued_) return;
+  remeasureQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    remeasureQueued_ = false;
+    MeasureRowsInSight();
+  });
 }
 
 void ParallelPane::ScrollToRow(int row, QAbstractItemView::ScrollHint hint) {

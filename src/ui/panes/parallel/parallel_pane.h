@@ -95,6 +95,7 @@ class ParallelPane : public Pane {
   bool stale_ = true;  // the passage changed while the pane was closed
   bool columnsStale_ = true;
   bool syncing_ = false;
+  bool remeasureQueued_ = false;
   std::vector<std::int64_t> viewPositions_;  // by row
   std::vector<bool> measured_;               // by row
   std::map<std::pair<int, int>, ChapterVerses> shownVerses_;  // by book and chapter

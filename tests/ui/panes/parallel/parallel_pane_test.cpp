@@ -186,18 +186,22 @@ class ParallelPaneTest : public QObject {
   void rowsFollowThePassage_data() {
     QTest::addColumn<QString>("reference");
     QTest::addColumn<int>("nextChapters");
+    QTest::addColumn<bool>("back");  // Alt+Left afterwards
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("chapter, a verse missing") << QStringLiteral("John 3") << 0
+    QTest::newRow("chapter, a verse missing") << QStringLiteral("John 3") << 0 << false
         << QStringList{QStringLiteral("1|Hab\u00EDa un hombre de los fariseos.|A man named Nicodemus."),
                        QStringLiteral("2|Este vino a Jes\u00FAs de noche.|"),
                        QStringLiteral("3|Respondi\u00F3 Jes\u00FAs.|Jesus replied."),
                        QStringLiteral("4|Nicodemo le dijo.|How can a man be born?")};
-    QTest::newRow("lookup range") << QStringLiteral("John 3:2-3") << 0
+    QTest::newRow("lookup range") << QStringLiteral("John 3:2-3") << 0 << false
         << QStringList{QStringLiteral("2|Este vino a Jes\u00FAs de noche.|"),
                        QStringLiteral("3|Respondi\u00F3 Jes\u00FAs.|Jesus replied.")};
-    QTest::newRow("next chapter into a missing book") << QStringLiteral("John 3") << 1
+    QTest::newRow("next chapter into a missing book") << QStringLiteral("John 3") << 1 << false
         << QStringList{QStringLiteral("1|Hechos one 1.|Not in Third Edition"), QStringLiteral("2|Hechos one 2.|")};
-    QTest::newRow("back across the book") << QStringLiteral("Acts 1") << -1
+    QTest::newRow("back in the history") << QStringLiteral("John 3:2-3") << 1 << true
+        << QStringList{QStringLiteral("2|Este vino a Jes\u00FAs de noche.|"),
+                       QStringLiteral("3|Respondi\u00F3 Jes\u00FAs.|Jesus replied.")};
+    QTest::newRow("back across the book") << QStringLiteral("Acts 1") << -1 << false
         << QStringList{QStringLiteral("1|Hab\u00EDa un hombre de los fariseos.|A man named Nicodemus."),
                        QStringLiteral("2|Este vino a Jes\u00FAs de noche.|"),
                        QStringLiteral("3|Respondi\u00F3 Jes\u00FAs.|Jesus replied."),
@@ -206,6 +210,7 @@ class ParallelPaneTest : public QObject {
   void rowsFollowThePassage() {
     QFETCH(QString, reference);
     QFETCH(int, nextChapters);
+    QFETCH(bool, back);
     QFETCH(QStringList, rows);
     Library library;
     auto reader = library.Start();
@@ -214,6 +219,7 @@ class ParallelPaneTest : public QObject {
     for (int step = 0; step < std::abs(nextChapters); ++step) {
       QTest::keyClick(reader->View(), nextChapters > 0 ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::ControlModifier);
     }
+    if (back) QTest::keyClick(reader->View(), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(Rows(*reader), rows);
     QVERIFY(reader->services.messages.isEmpty());
   }
