@@ -98,13 +98,7 @@ Reader& TheReader() {
 
 // Times one command to the painted chapter.
 bool TimeToPaint(benchmark::State& state, Reader& r, const std::function<void()>& command) {
-  const double seconds = r.clock->SecondsToPaint(command);
-  if (seconds < 0) {
-    state.SkipWithError("the passage view never painted");
-    return false;
-  }
-  state.SetIterationTime(seconds);
-  return true;
+  return bench::TimeToPaint(state, *r.clock, command, "the passage view never painted");
 }
 
 void BM_ChapterClickToPaint(benchmark::State& state) {

@@ -86,26 +86,14 @@ struct Reader {
   bool loaded = false;
 };
 
-std::unique_ptr<Reader> g_plain, g_withPane;
+bench::ReaderPair<Reader> g_readers;
 
-Reader& Plain() {
-  if (!g_plain) g_plain = std::make_unique<Reader>(false);
-  return *g_plain;
-}
-Reader& WithPane() {
-  if (!g_withPane) g_withPane = std::make_unique<Reader>(true);
-  return *g_withPane;
-}
+Reader& Plain() { return g_readers.Plain(); }
+Reader& WithPane() { return g_readers.WithPane(); }
 
 // Times one command to the painted view (and pane, when open).
 bool TimeToPaint(benchmark::State& state, Reader& r, const std::function<void()>& command) {
-  const double seconds = r.clock->SecondsToPaint(command);
-  if (seconds < 0) {
-    state.SkipWithError("the view or the pane never painted");
-    return false;
-  }
-  state.SetIterationTime(seconds);
-  return true;
+  return bench::TimeToPaint(state, *r.clock, command, "the view or the pane never painted");
 }
 
 // Psalm 119 after Psalm 118, so that every iteration shows it anew.
@@ -182,8 +170,5 @@ int main(int argc, char** argv) {
         if (vl::OtherBibles().empty()) note += "; no other Bible found: the pane has no columns";
         return note;
       },
-      [] {
-        vl::g_plain.reset();
-        vl::g_withPane.reset();
-      });
+      [] { vl::g_readers.Reset(); });
 }

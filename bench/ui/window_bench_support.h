@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -122,6 +123,41 @@ class PaintEndClock : public QObject {
   std::set<QObject*> painted_;
   Clock::time_point last_;
   bool painting_ = false;
+};
+
+// Times one command to the end of the paints its clock waits for, as the
+// iteration's time; an error for the benchmark when they never came.
+inline bool TimeToPaint(benchmark::State& state, PaintEndClock& clock, const std::function<void()>& command,
+                        const char* neverPainted) {
+  const double seconds = clock.SecondsToPaint(command);
+  if (seconds < 0) {
+    state.SkipWithError(neverPainted);
+    return false;
+  }
+  state.SetIterationTime(seconds);
+  return true;
+}
+
+// The two windows a figure compares, one with no pane and one with a pane
+// open, each made when first used; Reset ends them before the application.
+template <class Reader>
+class ReaderPair {
+ public:
+  Reader& Plain() {
+    if (!plain_) plain_ = std::make_unique<Reader>(false);
+    return *plain_;
+  }
+  Reader& WithPane() {
+    if (!withPane_) withPane_ = std::make_unique<Reader>(true);
+    return *withPane_;
+  }
+  void Reset() {
+    plain_.reset();
+    withPane_.reset();
+  }
+
+ private:
+  std::unique_ptr<Reader> plain_, withPane_;
 };
 
 // Runs the event loop until the widget has painted; false after 5 s.
