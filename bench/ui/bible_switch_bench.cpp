@@ -41,10 +41,9 @@ const std::string& FirstBible() {
 // folder, which makes the figure meaningless and says so.
 const std::string& SecondBible() {
   static const std::string folder = [] {
-    for (const char* candidate : {static_cast<const char*>(std::getenv("VERSALUME_BENCH_SECOND")),
-                                  VERSALUME_BENCH_SECOND_DEFAULT}) {
-      if (candidate && *candidate && std::filesystem::exists(std::filesystem::path(candidate) / "bible.dat"))
-        return std::string(candidate);
+    if (std::string configured = bench::ConfiguredBible("VERSALUME_BENCH_SECOND", VERSALUME_BENCH_SECOND_DEFAULT);
+        !configured.empty()) {
+      return configured;
     }
     return WritableCopy(VERSALUME_FIXTURES "/data");
   }();
@@ -63,48 +62,12 @@ class SwitchServices : public bench::BenchServices {
   QString scratch_;
 };
 
-// Stops a clock when the widget's next paint has ended. The paint runs
-// inside this filter, so the time is taken once the chapter has been
-// drawn and before anything queued behind the paint runs.
-class PaintEndClock : public QObject {
- public:
-  using Clock = std::chrono::steady_clock;
-
-  explicit PaintEndClock(QWidget* widget) { widget->installEventFilter(this); }
-
-  // Runs the command and the event loop until the next paint has ended;
-  // the seconds from the command to then, or a negative number after 5 s.
-  double SecondsToPaint(const std::function<void()>& command) {
-    painted_.reset();
-    const Clock::time_point start = Clock::now();
-    command();
-    while (!painted_ && Clock::now() - start < std::chrono::seconds(5)) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return painted_ ? std::chrono::duration<double>(*painted_ - start).count() : -1;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || painting_) return false;
-    painting_ = true;
-    QCoreApplication::sendEvent(watched, event);  // the widget's own filters and paint
-    painting_ = false;
-    if (!painted_) painted_ = Clock::now();
-    return true;
-  }
-
- private:
-  std::optional<Clock::time_point> painted_;
-  bool painting_ = false;
-};
-
 // One window at John 3 of the first Bible, with the second in its library.
 struct Reader {
   Reader() : services(scratch.path()), window(services) {
     qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
     loaded = window.Form_Load();
-    clock = std::make_unique<PaintEndClock>(window.Passage()->viewport());
+    clock = std::make_unique<bench::PaintEndClock>(window.Passage()->viewport());
     clock->SecondsToPaint([this] { window.show(); });
   }
   template <class T>
@@ -122,7 +85,7 @@ struct Reader {
   QTemporaryDir scratch;
   SwitchServices services;
   frmMain window;
-  std::unique_ptr<PaintEndClock> clock;
+  std::unique_ptr<bench::PaintEndClock> clock;
   bool loaded = false;
 };
 
@@ -135,13 +98,7 @@ Reader& TheReader() {
 
 // Times one command to the painted chapter.
 bool TimeToPaint(benchmark::State& state, Reader& r, const std::function<void()>& command) {
-  const double seconds = r.clock->SecondsToPaint(command);
-  if (seconds < 0) {
-    state.SkipWithError("the passage view never painted");
-    return false;
-  }
-  state.SetIterationTime(seconds);
-  return true;
+  return bench::TimeToPaint(state, *r.clock, command, "the passage view never painted");
 }
 
 void BM_ChapterClickToPaint(benchmark::State& state) {

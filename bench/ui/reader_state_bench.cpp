@@ -67,16 +67,10 @@ struct Reader {
   bool loaded = false;
 };
 
-std::unique_ptr<Reader> g_plain, g_withPane;
+bench::ReaderPair<Reader> g_readers;
 
-Reader& Plain() {
-  if (!g_plain) g_plain = std::make_unique<Reader>(false);
-  return *g_plain;
-}
-Reader& WithPane() {
-  if (!g_withPane) g_withPane = std::make_unique<Reader>(true);
-  return *g_withPane;
-}
+Reader& Plain() { return g_readers.Plain(); }
+Reader& WithPane() { return g_readers.WithPane(); }
 
 void ChapterClicks(benchmark::State& state, Reader& r) {
   r.Child<QComboBox>("cmbTestaments")->setCurrentIndex(0);
@@ -156,8 +150,5 @@ int main(int argc, char** argv) {
         const std::string& folder = vl::DataFolder();
         return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
       },
-      [] {
-        vl::g_plain.reset();
-        vl::g_withPane.reset();
-      });
+      [] { vl::g_readers.Reset(); });
 }

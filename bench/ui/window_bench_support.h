@@ -6,8 +6,12 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +55,17 @@ class BenchServices : public QtAppServices {
   static inline int windows_ = 0;
 };
 
+// The first folder holding a catalogue of these two: the environment
+// variable's value, then the one configured when building; empty if neither.
+inline std::string ConfiguredBible(const char* environmentVariable, const char* configured) {
+  for (const char* candidate : {static_cast<const char*>(std::getenv(environmentVariable)), configured}) {
+    if (candidate && *candidate && std::filesystem::exists(std::filesystem::path(candidate) / "bible.dat")) {
+      return candidate;
+    }
+  }
+  return {};
+}
+
 // Counts the paints of a widget.
 class PaintWatcher : public QObject {
  public:
@@ -77,6 +92,84 @@ class PaintWatcher : public QObject {
  private:
   QPointer<QWidget> widget_;
   bool painted_ = false;
+};
+
+// Stops a clock when the next paint of every widget watched has ended. The
+// paint runs inside this filter, so the time is taken once the text has been
+// drawn and before anything queued behind the paint runs.
+class PaintEndClock : public QObject {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit PaintEndClock(QWidget* widget) { Watch(widget); }
+  void Watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    watched_.push_back(widget);
+  }
+
+  // Runs the command and the event loop until the next paints have ended;
+  // the seconds from the command to then, or a negative number after 5 s.
+  double SecondsToPaint(const std::function<void()>& command) {
+    painted_.clear();
+    const Clock::time_point start = Clock::now();
+    command();
+    while (painted_.size() < watched_.size() && Clock::now() - start < std::chrono::seconds(5)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    if (painted_.size() < watched_.size()) return -1;
+    return std::chrono::duration<double>(last_ - start).count();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painting_) return false;
+    painting_ = true;
+    QCoreApplication::sendEvent(watched, event);  // the widget's own filters and paint
+    painting_ = false;
+    if (painted_.insert(watched).second) last_ = Clock::now();
+    return true;
+  }
+
+ private:
+  std::vector<QObject*> watched_;
+  std::set<QObject*> painted_;
+  Clock::time_point last_;
+  bool painting_ = false;
+};
+
+// Times one command to the end of the paints its clock waits for, as the
+// iteration's time; an error for the benchmark when they never came.
+inline bool TimeToPaint(benchmark::State& state, PaintEndClock& clock, const std::function<void()>& command,
+                        const char* neverPainted) {
+  const double seconds = clock.SecondsToPaint(command);
+  if (seconds < 0) {
+    state.SkipWithError(neverPainted);
+    return false;
+  }
+  state.SetIterationTime(seconds);
+  return true;
+}
+
+// The two windows a figure compares, one with no pane and one with a pane
+// open, each made when first used; Reset ends them before the application.
+template <class Reader>
+class ReaderPair {
+ public:
+  Reader& Plain() {
+    if (!plain_) plain_ = std::make_unique<Reader>(false);
+    return *plain_;
+  }
+  Reader& WithPane() {
+    if (!withPane_) withPane_ = std::make_unique<Reader>(true);
+    return *withPane_;
+  }
+  void Reset() {
+    plain_.reset();
+    withPane_.reset();
+  }
+
+ private:
+  std::unique_ptr<Reader> plain_, withPane_;
 };
 
 // Runs the event loop until the widget has painted; false after 5 s.

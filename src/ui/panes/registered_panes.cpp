@@ -2,6 +2,7 @@
 
 #include "ui/panes/bookmarks/bookmarks_pane.h"
 #include "ui/panes/notes/note_pane.h"
+#include "ui/panes/parallel/parallel_pane.h"
 
 namespace vl {
 namespace {
@@ -19,6 +20,7 @@ std::vector<PaneSpec> RegisteredPanes() {
       {"Bookmarks", QStringLiteral("Boo&kmarks"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
        Qt::RightDockWidgetArea, Make<BookmarksPane>},
       {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
+      ParallelPane::Spec(),
   };
 }
 

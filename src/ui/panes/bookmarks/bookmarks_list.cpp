@@ -32,15 +32,9 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // F2 names the folder, whatever the column
-  // Widths from the font, not the rows: sizing to contents would read every
-  // verse of ten thousand bookmarks.
-  QHeaderView* header = list_->header();
-  header->setStretchLastSection(false);
-  header->setSectionResizeMode(BookmarksModel::kFirstWords, QHeaderView::Stretch);
-  const QFontMetrics metrics = list_->fontMetrics();
-  header->resizeSection(BookmarksModel::kReference, metrics.horizontalAdvance(QStringLiteral("1 Corinthians 13:10-13  ")));
-  header->resizeSection(BookmarksModel::kDate, metrics.horizontalAdvance(QStringLiteral("2026-12-13  ")));
-  header->resizeSection(BookmarksModel::kFolder, metrics.horizontalAdvance(QStringLiteral("Folder name  ")));
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionResizeMode(BookmarksModel::kFirstWords, QHeaderView::Stretch);
+  SizeColumns();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filter_);
@@ -72,6 +66,21 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   list_->installEventFilter(this);
   filter_->installEventFilter(this);
   stale_ = true;  // read when first shown: a closed pane costs the start nothing
+}
+
+// Widths from the font, not the rows: sizing to contents would read every
+// verse of ten thousand bookmarks.
+void BookmarksList::SizeColumns() {
+  QHeaderView* header = list_->header();
+  const QFontMetrics metrics = list_->fontMetrics();
+  header->resizeSection(BookmarksModel::kReference, metrics.horizontalAdvance(QStringLiteral("1 Corinthians 13:10-13")));
+  header->resizeSection(BookmarksModel::kDate, metrics.horizontalAdvance(QStringLiteral("2026-12-13  ")));
+  header->resizeSection(BookmarksModel::kFolder, metrics.horizontalAdvance(QStringLiteral("Folder  ")));
+}
+
+void BookmarksList::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) SizeColumns();
+  QWidget::changeEvent(event);
 }
 
 void BookmarksList::showEvent(QShowEvent* event) {

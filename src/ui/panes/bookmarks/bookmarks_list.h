@@ -44,8 +44,11 @@ class BookmarksList : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Zoomed with the pane: the columns keep fitting their text.
+  void changeEvent(QEvent* event) override;
 
  private:
+  void SizeColumns();
   std::optional<VerseRange> CurrentRange() const;
   void SetCurrent(const std::optional<VerseRange>& range, int orRow);
   void OpenCurrent();
