@@ -39,7 +39,8 @@ const QColor kMarkColour(255, 214, 102);
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 QString ListCaption(const std::optional<StrongsNumber>& number) {
-  return QStringLiteral("Every verse wi&th %1").arg(number ? QString::fromStdString(number->ToString()) : QString());
+  return QStringLiteral("Every verse wi&th %1")
+      .arg(number ? QString::fromStdString(number->ToString()) : QStringLiteral("this word"));
 }
 
 }  // namespace
@@ -97,6 +98,8 @@ void WordStudyPane::BuildControls() {
   layout->addWidget(listVerses_);
   layout->addWidget(concordanceNote_);
   layout->addWidget(concordance_, 2);
+  // Room for a definition's lines and a verse's reference beside its text.
+  body->setMinimumWidth(320);
   setWidget(body);
   body->setFocusProxy(entry_);
   setFocusProxy(entry_);
