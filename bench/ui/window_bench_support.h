@@ -38,10 +38,12 @@ class BenchServices : public QtAppServices {
   QString folder_;
 };
 
-// Counts the paints of a widget.
+// Counts the paints of a widget; given ready, only those that come once it holds.
 class PaintWatcher : public QObject {
  public:
-  explicit PaintWatcher(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  explicit PaintWatcher(QWidget* widget, std::function<bool()> ready = {}) : widget_(widget), ready_(std::move(ready)) {
+    widget->installEventFilter(this);
+  }
   ~PaintWatcher() override {
     if (widget_) widget_->removeEventFilter(this);
   }
@@ -57,12 +59,13 @@ class PaintWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
+    if (event->type() == QEvent::Paint && (!ready_ || ready_())) painted_ = true;
     return false;
   }
 
  private:
   QPointer<QWidget> widget_;
+  std::function<bool()> ready_;
   bool painted_ = false;
 };
 

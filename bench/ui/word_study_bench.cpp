@@ -11,9 +11,7 @@
 #include <QTreeView>
 #include <memory>
 
-#include "core/files/data_files.h"
 #include "core/session/catalogue.h"
-#include "core/store/map_file.h"
 #include "core/wordstudy/word_tags.h"
 #include "ui/kit/passage_view.h"
 #include "ui/panes/pane.h"
@@ -29,33 +27,6 @@ const std::string& DataFolder() {
 }
 
 bool HasTags() { return std::filesystem::exists(std::filesystem::path(DataFolder()) / kWordTagsFile); }
-
-// Waits for a paint of widget that comes once ready() holds.
-class ReadyPaint : public QObject {
- public:
-  ReadyPaint(QWidget* widget, std::function<bool()> ready) : widget_(widget), ready_(std::move(ready)) {
-    widget->installEventFilter(this);
-  }
-  ~ReadyPaint() override { widget_->removeEventFilter(this); }
-  bool Wait() {
-    done_ = false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!done_ && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done_;
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && ready_()) done_ = true;
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-  std::function<bool()> ready_;
-  bool done_ = false;
-};
 
 struct Reader {
   Reader() : services(DataFolder()), window(services) {
@@ -129,10 +100,10 @@ void BM_CaretMoveToPaintedPane(benchmark::State& state) {
   bench::WaitForPaint(entry->viewport());
   const QString expected[] = {QStringLiteral("loved \u2014 G25"), QStringLiteral("the world \u2014 G2889")};
   std::size_t i = 0;
-  ReadyPaint painted(entry->viewport(), [&] { return entry->toPlainText().startsWith(expected[i % 2]); });
+  bench::PaintWatcher painted(entry->viewport(), [&] { return entry->toPlainText().startsWith(expected[i % 2]); });
   for (auto _ : state) {
     view->SetSelStart(static_cast<std::int64_t>(r.words[++i % 2]));
-    if (!painted.Wait()) {
+    if (!painted.WaitForPaint()) {
       state.SkipWithError(("the pane never painted the word's entry: " + entry->toPlainText().left(40).toStdString()).c_str());
       break;
     }
@@ -142,13 +113,7 @@ BENCHMARK(BM_CaretMoveToPaintedPane)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // What listing a word found all over the Old Testament cannot do without.
 void BM_ReadOldTestamentFiles(benchmark::State& state) {
-  const std::string prefix = LoadCatalogue(DataFolder()).prefixes[0];
-  std::vector<std::string> paths;
-  for (const BookRecord& r : ReadMapFile(prefix)) paths.push_back(BookFilePath(prefix, ListedName(r)));
-  std::string buffer;
-  for (auto _ : state) {
-    for (const std::string& path : paths) benchmark::DoNotOptimize(ReadDataFileInto(path, buffer).data());
-  }
+  bench::ReadTestamentFiles(state, LoadCatalogue(DataFolder()).prefixes[0]);
 }
 BENCHMARK(BM_ReadOldTestamentFiles)->Unit(benchmark::kMillisecond);
 
@@ -163,11 +128,11 @@ void BM_ConcordanceH430ListedInPane(benchmark::State& state) {
   auto* button = r.Child<QPushButton>("cmdWordStudyVerses");
   if (!button->text().endsWith(QStringLiteral("H430"))) return state.SkipWithError("the caret is not on H430");
   auto* list = r.Child<QTreeView>("lstWordStudyVerses");
-  ReadyPaint painted(list->viewport(), [list] { return list->model()->rowCount() > 0; });
+  bench::PaintWatcher painted(list->viewport(), [list] { return list->model()->rowCount() > 0; });
   int books = 0;
   for (auto _ : state) {
     button->click();
-    if (!painted.Wait()) state.SkipWithError("the list never painted");
+    if (!painted.WaitForPaint()) state.SkipWithError("the list never painted");
     books = list->model()->rowCount();
   }
   state.counters["books"] = books;
