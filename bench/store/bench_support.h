@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/data_files.h"
 #include "core/session/catalogue.h"
+#include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 
 namespace vl::bench {
@@ -29,6 +31,17 @@ inline std::string BenchDataFolder(bool* isFixture = nullptr) {
   }
   if (isFixture) *isFixture = true;
   return VERSALUME_FIXTURES "/data";
+}
+
+// The book files of a testament's prefix, each read once per iteration: what
+// listing a word found all over the testament cannot do without.
+inline void ReadTestamentFiles(benchmark::State& state, const std::string& prefix) {
+  std::vector<std::string> paths;
+  for (const BookRecord& r : ReadMapFile(prefix)) paths.push_back(BookFilePath(prefix, ListedName(r)));
+  std::string buffer;
+  for (auto _ : state) {
+    for (const std::string& path : paths) benchmark::DoNotOptimize(ReadDataFileInto(path, buffer).data());
+  }
 }
 
 // The scripture of that folder, read once.

@@ -66,10 +66,12 @@ inline std::string ConfiguredBible(const char* environmentVariable, const char* 
   return {};
 }
 
-// Counts the paints of a widget.
+// Counts the paints of a widget; given ready, only those that come once it holds.
 class PaintWatcher : public QObject {
  public:
-  explicit PaintWatcher(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  explicit PaintWatcher(QWidget* widget, std::function<bool()> ready = {}) : widget_(widget), ready_(std::move(ready)) {
+    widget->installEventFilter(this);
+  }
   ~PaintWatcher() override {
     if (widget_) widget_->removeEventFilter(this);
   }
@@ -85,12 +87,13 @@ class PaintWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted_ = true;
+    if (event->type() == QEvent::Paint && (!ready_ || ready_())) painted_ = true;
     return false;
   }
 
  private:
   QPointer<QWidget> widget_;
+  std::function<bool()> ready_;
   bool painted_ = false;
 };
 

@@ -75,15 +75,7 @@ BENCHMARK(BM_OpenLexicon)->Unit(benchmark::kMillisecond);
 
 // The book files of the Old Testament, each read once: what listing a
 // word found all over it cannot do without.
-void BM_ReadOldTestamentFiles(benchmark::State& state) {
-  const std::string& prefix = TheCatalogue().prefixes[0];
-  std::vector<std::string> paths;
-  for (const BookRecord& r : ReadMapFile(prefix)) paths.push_back(BookFilePath(prefix, ListedName(r)));
-  std::string buffer;
-  for (auto _ : state) {
-    for (const std::string& path : paths) benchmark::DoNotOptimize(ReadDataFileInto(path, buffer).data());
-  }
-}
+void BM_ReadOldTestamentFiles(benchmark::State& state) { bench::ReadTestamentFiles(state, TheCatalogue().prefixes[0]); }
 BENCHMARK(BM_ReadOldTestamentFiles)->Unit(benchmark::kMillisecond);
 
 // Every verse with H430, grouped by book, with each verse's line.

@@ -3,6 +3,7 @@
 #include "ui/panes/bookmarks/bookmarks_pane.h"
 #include "ui/panes/notes/note_pane.h"
 #include "ui/panes/parallel/parallel_pane.h"
+#include "ui/panes/wordstudy/word_study_pane.h"
 
 namespace vl {
 namespace {
@@ -21,6 +22,7 @@ std::vector<PaneSpec> RegisteredPanes() {
        Qt::RightDockWidgetArea, Make<BookmarksPane>},
       {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
       ParallelPane::Spec(),
+      WordStudyPane::Spec(),
   };
 }
 

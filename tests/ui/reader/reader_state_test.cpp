@@ -262,7 +262,7 @@ class ReaderStateTest : public QObject {
     auto reader = bibles.Start();
     reader->window->AddPane(RecorderSpec());
     QVERIFY(reader->Start());
-    auto* pane = reader->window->findChild<RecordingPane*>();
+    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(pane);
     QCOMPARE(pane->heard.back().range, Range(kGenesis, 1, 1, 3));  // start-up
 
@@ -327,7 +327,7 @@ class ReaderStateTest : public QObject {
     auto reader = bibles.Start();
     reader->window->AddPane(RecorderSpec());
     QVERIFY(reader->Start());
-    auto* pane = reader->window->findChild<RecordingPane*>();
+    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(!pane->isVisible());
     Type(*reader, "txtReference", QStringLiteral("john 3:16-17"));
     Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);  // the pane's own key opens it
@@ -372,7 +372,7 @@ class ReaderStateTest : public QObject {
     QCOMPARE(withPane->window->centralWidget()->size(), plain->window->centralWidget()->size());
 
     withPane->window->resize(900, 600);
-    auto* pane = withPane->window->findChild<RecordingPane*>();
+    auto* pane = withPane->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     pane->show();
     QTRY_VERIFY(withPane->window->centralWidget()->width() < 900);
     const QSize chrome = plain->window->size() - plain->window->centralWidget()->size();
@@ -399,13 +399,13 @@ class ReaderStateTest : public QObject {
     {
       auto reader = start();
       Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-      auto* pane = reader->window->findChild<RecordingPane*>();
+      auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
       reader->window->addDockWidget(Qt::BottomDockWidgetArea, pane);
       QTRY_VERIFY(pane->isVisible());
       reader->window->close();
     }
     auto reader = start();
-    auto* pane = reader->window->findChild<RecordingPane*>();
+    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QTRY_VERIFY(pane->isVisible());
     QCOMPARE(reader->window->dockWidgetArea(pane), Qt::BottomDockWidgetArea);
     // Closed, it stays closed.
@@ -414,7 +414,7 @@ class ReaderStateTest : public QObject {
     reader->window->close();
     reader = start();
     QTest::qWait(20);
-    QVERIFY(!reader->window->findChild<RecordingPane*>()->isVisible());
+    QVERIFY(!reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"))->isVisible());
   }
 
  private:

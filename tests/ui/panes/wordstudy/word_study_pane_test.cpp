@@ -1,0 +1,271 @@
+// The Word Study pane through the real window, worked by keys: the entry of
+// the word at the caret, a verse and a Bible without tags, the links of a
+// definition, the concordance opening a verse with its word marked, and
+// what Ctrl+C copies.
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeView>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "core/wordstudy/tagged_fixture.h"
+#include "main_window_harness.h"
+#include "scoped_environment.h"
+#include "ui/kit/qt_text.h"
+#include "ui/panes/wordstudy/word_study_pane.h"
+
+using namespace vl;
+using namespace vl::test;
+
+namespace {
+
+// The tagged Bible as the program's own, the untagged sample Bible in the
+// user's library (Ctrl+2); the Word Study pane opened by its key.
+class Reader {
+ public:
+  Reader() : stateHome_("XDG_STATE_HOME", PathToQString(state_.Path().string())) {
+    WriteTaggedBible(tagged_);
+    std::filesystem::copy(VERSALUME_FIXTURES "/data", library_.Path() / "sample", std::filesystem::copy_options::recursive);
+    data_.emplace(PathToQString(tagged_.Path().string()));
+    h_.emplace(*data_);
+    h_->services.userLibrary = PathToQString(library_.Path().string());
+    if (!h_->Start()) qFatal("the reader did not start");
+    QTest::keyClick(&h_->window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+
+  MainWindowHarness& h() { return *h_; }
+  QDockWidget* Pane() const { return h_->Child<QDockWidget>("paneWordStudy"); }
+  QTextBrowser* Entry() const { return h_->Child<QTextBrowser>("txtWordStudyEntry"); }
+  QString EntryText() const { return Entry()->toPlainText(); }
+  QPushButton* ListButton() const { return h_->Child<QPushButton>("cmdWordStudyVerses"); }
+  QTreeView* Verses() const { return h_->Child<QTreeView>("lstWordStudyVerses"); }
+  QString VersesNote() const { return h_->Child<QLabel>("lblWordStudyVerses")->text(); }
+
+  // Looks the verse up, then walks the caret by the arrow keys from the
+  // start of its line to the first place of word after it.
+  void CaretOn(const QString& reference, const std::string& line, const std::string& word) {
+    h_->Lookup(reference);
+    const std::string& text = h_->View()->Text();
+    const std::size_t lineStart = text.find(line);
+    QVERIFY2(lineStart != std::string::npos, qPrintable(reference));
+    const std::size_t wordStart = text.find(word, lineStart);
+    QVERIFY(wordStart != std::string::npos);
+    h_->View()->SetFocus();
+    h_->View()->SetSelStart(static_cast<std::int64_t>(lineStart));
+    for (std::size_t i = lineStart; i < wordStart; ++i) QTest::keyClick(h_->View(), Qt::Key_Right);
+    QCOMPARE(static_cast<std::size_t>(h_->View()->SelStart()), wordStart);
+  }
+
+  // F6 from the passage view: the pane's first control takes the focus.
+  void FocusPane() {
+    h_->View()->SetFocus();
+    QTest::keyClick(h_->View(), Qt::Key_F6);
+    QVERIFY(Pane()->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // The text of a row of the concordance: its two columns.
+  QString Row(const QModelIndex& index) const {
+    const QAbstractItemModel* model = Verses()->model();
+    return model->index(index.row(), 0, index.parent()).data().toString() + u'|' +
+           model->index(index.row(), 1, index.parent()).data().toString();
+  }
+
+ private:
+  TempFolder tagged_{"versalume-tagged"};
+  TempFolder library_{"versalume-library"};
+  TempFolder state_{"versalume-state"};
+  ScopedEnvironment stateHome_;
+  std::optional<DataFolder> data_;
+  std::optional<MainWindowHarness> h_;
+};
+
+// The paragraph of the entry that holds text.
+QTextBlock BlockWith(const QTextBrowser* entry, const QString& text) {
+  for (QTextBlock block = entry->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text() == text) return block;
+  }
+  return {};
+}
+
+}  // namespace
+
+class WordStudyPaneTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void openedByItsKeyFromTheViewMenu() {
+    Reader reader;
+    QAction* toggle = reader.h().Action("mnuViewpaneWordStudy");
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(), QStringLiteral("&Word Study"));
+    QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+W")));
+    QVERIFY(reader.Pane()->isVisible());
+    QVERIFY(reader.Pane()->isAncestorOf(QApplication::focusWidget()));
+  }
+
+  void caretOnAWordShowsWhatItTranslates_data() {
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Hebrew word with lemma, sound, definition and renderings")
+        << "Genesis 1:1" << QString::fromStdString(kGenesis1v1) << "God"
+        << QStringList{"God \u2014 H430", "\u05D0\u05DC\u05D4\u05D9\u05DD", "'\u0115l\u00F4h\u00EEym (el-o-heem')",
+                       "Plural of H433; gods in the ordinary sense", "Rendered as: God (2346), gods (244)"};
+    QTest::newRow("Greek word") << "John 3:16" << QString::fromStdString(kJohn3v16) << "loved"
+                                << QStringList{"loved \u2014 G25", "\u1F00\u03B3\u03B1\u03C0\u03AC\u03C9",
+                                               "Rendered as: love (135), loved (8)"};
+    QTest::newRow("caret at the end of the word") << "John 3:16" << QString::fromStdString(kJohn3v16) << " the world"
+                                                  << QStringList{"loved \u2014 G25"};
+    QTest::newRow("number the lexicon lacks") << "Psalms 3:1" << QString::fromStdString(kPsalm3v1) << "LORD"
+                                              << QStringList{"LORD \u2014 H3068", "The lexicon has no entry for this number."};
+    QTest::newRow("untagged word") << "Genesis 1:1" << QString::fromStdString(kGenesis1v1) << "the beginning"
+                                   << QStringList{"\u201Cthe\u201D in Genesis 1:1 has no Strong's number."};
+    QTest::newRow("verse without tags") << "Genesis 2:1" << "1 Thus the heavens" << "heavens"
+                                        << QStringList{"No word study for Genesis 2:1: the Bible gives no Strong's numbers in this verse."};
+  }
+  void caretOnAWordShowsWhatItTranslates() {
+    QFETCH(QString, reference);
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(QStringList, shown);
+    Reader reader;
+    reader.CaretOn(reference, line.toStdString(), word.toStdString());
+    for (const QString& text : shown) QVERIFY2(reader.EntryText().contains(text), qPrintable(reader.EntryText()));
+  }
+
+  void hebrewLemmaReadsRightToLeftAndGreekLeftToRight() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "God");
+    const QTextBlock hebrew = BlockWith(reader.Entry(), QStringLiteral("\u05D0\u05DC\u05D4\u05D9\u05DD"));
+    QVERIFY(hebrew.isValid());
+    QCOMPARE(hebrew.blockFormat().layoutDirection(), Qt::RightToLeft);
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    const QTextBlock greek = BlockWith(reader.Entry(), QStringLiteral("\u1F00\u03B3\u03B1\u03C0\u03AC\u03C9"));
+    QVERIFY(greek.isValid());
+    QVERIFY(greek.blockFormat().layoutDirection() != Qt::RightToLeft);
+  }
+
+  void aNumberInADefinitionIsALinkToItsEntry() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    reader.FocusPane();
+    QCOMPARE(QApplication::focusWidget(), reader.Entry());
+    // Tab goes to the definition's one link, Enter follows it.
+    QTest::keyClick(reader.Entry(), Qt::Key_Tab);
+    QCOMPARE(reader.Entry()->textCursor().selectedText(), QStringLiteral("G5368"));
+    QTest::keyClick(reader.Entry(), Qt::Key_Return);
+    QVERIFY2(reader.EntryText().startsWith(QStringLiteral("G5368")), qPrintable(reader.EntryText()));
+    QVERIFY(reader.EntryText().contains(QStringLiteral("to be a friend to")));
+    QCOMPARE(reader.ListButton()->text(), QStringLiteral("Every verse wi&th G5368"));
+  }
+
+  void ctrlCCopiesTheEntryAsPlainText() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "God");
+    reader.FocusPane();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(reader.h().services.clipboard,
+             QStringLiteral("H430 \u05D0\u05DC\u05D4\u05D9\u05DD\n'\u0115l\u00F4h\u00EEym (el-o-heem')\n"
+                            "Plural of H433; gods in the ordinary sense\nRendered: God (2346), gods (244)\n"));
+  }
+
+  // Alt+T lists every verse with the number, grouped by book with counts;
+  // Enter on a verse opens it with every word of the number marked.
+  void concordanceOpensAVerseWithItsWordMarked() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "heaven");
+    QVERIFY(reader.EntryText().contains(QStringLiteral("H8064")));
+    reader.FocusPane();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(reader.VersesNote(), QStringLiteral("H8064: 2 verses in 1 books, 3 times"));
+    QTreeView* verses = reader.Verses();
+    QCOMPARE(QApplication::focusWidget(), verses);
+    const QModelIndex genesis = verses->model()->index(0, 0);
+    QCOMPARE(verses->model()->rowCount(), 1);
+    QCOMPARE(reader.Row(genesis), QStringLiteral("Genesis|2 verses, 3 times"));
+    QCOMPARE(reader.Row(verses->currentIndex()),
+             QStringLiteral("Genesis 1:1|In the beginning God created the heaven and the earth."));
+    QTest::keyClick(verses, Qt::Key_Down);
+    QVERIFY(reader.Row(verses->currentIndex()).startsWith(QStringLiteral("Genesis 2:4|These are the generations")));
+    QTest::keyClick(verses, Qt::Key_Return);
+
+    PassageView* view = reader.h().View();
+    QCOMPARE(reader.h().Heading(), QStringLiteral("Genesis 2"));
+    const std::vector<TextSpan>& marks = view->MarkLayerSpans(WordStudyPane::kWordMarks);
+    QCOMPARE(marks.size(), std::size_t{2});
+    for (const TextSpan& mark : marks) QCOMPARE(view->Text().substr(mark.start, mark.length), std::string("heavens"));
+    QVERIFY(view->Text().substr(marks[0].start - 40, 40).find("These are the generations of the") != std::string::npos);
+    // The caret stands on the first of them, so the entry stays the number's.
+    QCOMPARE(static_cast<std::size_t>(view->SelStart()), marks[0].start);
+    QVERIFY(reader.EntryText().contains(QStringLiteral("heavens \u2014 H8064")));
+  }
+
+  void ctrlCInTheConcordanceCopiesTheSelectedRows() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "earth");
+    reader.FocusPane();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(reader.VersesNote().startsWith(QStringLiteral("H776: 2 verses")));
+    QTreeView* verses = reader.Verses();
+    QTest::keyClick(verses, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(verses, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(reader.h().services.clipboard,
+             QStringLiteral("Genesis 1:1\tIn the beginning God created the heaven and the earth.\n"
+                            "Genesis 2:4\t") +
+                 ToQString(kGenesis2v4.substr(2)) + u'\n');
+  }
+
+  void aBibleWithoutTagsSaysSoAndTheTaggedOneComesBack() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY(reader.EntryText().contains(QStringLiteral("G25")));
+    auto* box = reader.h().Reference();
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_2, Qt::ControlModifier);
+    QTRY_VERIFY(reader.EntryText().contains(QStringLiteral("No word study for this Bible")));
+    QVERIFY(!reader.ListButton()->isEnabled());
+    QCOMPARE(reader.h().services.messages, QStringList());
+    QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY(reader.EntryText().contains(QStringLiteral("G25")));
+  }
+
+  void damagedTagsAreNamedInThePane() {
+    Reader reader;
+    reader.h().data.Write(QStringLiteral("wordstudy/tags.txt"), "versalume word tags 1\r\n43 3 16\t3+x:G1063\r\n");
+    reader.h().Reference()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(reader.h().Reference(), Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(reader.h().Reference(), Qt::Key_1, Qt::ControlModifier);
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY2(reader.EntryText().contains(QStringLiteral("cannot be read")), qPrintable(reader.EntryText()));
+    QVERIFY(reader.EntryText().contains(QStringLiteral("line 2")));
+    QVERIFY(reader.h().window.isVisible());
+  }
+
+  // Pinned to the mouse, the pane follows the word under it, not the caret.
+  void pinnedToTheMouseItFollowsTheWordUnderIt() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "God");
+    reader.FocusPane();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(reader.h().Child<QCheckBox>("chkWordStudyMouse")->isChecked());
+    PassageView* view = reader.h().View();
+    QTextCursor cursor(view->document());
+    cursor.setPosition(static_cast<int>(view->toPlainText().indexOf(QStringLiteral("created")) + 2));
+    QTest::mouseMove(view->viewport(), view->cursorRect(cursor).center());
+    QTRY_VERIFY2(reader.EntryText().contains(QStringLiteral("created \u2014 H1254")), qPrintable(reader.EntryText()));
+    // The caret moved by keys no longer leads.
+    view->SetFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    QVERIFY(reader.EntryText().contains(QStringLiteral("created \u2014 H1254")));
+  }
+};
+
+QTEST_MAIN(WordStudyPaneTest)
+#include "word_study_pane_test.moc"
