@@ -28,9 +28,10 @@ QColor HighlightColour(int colour, bool darkBackground) { return darkBackground 
 
 QString HighlightName(int colour) { return QString::fromLatin1(Of(colour).name); }
 
-bool HasDarkBackground(const QWidget& widget) {
-  const QPalette& colours = widget.palette();
-  return colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
 }
+
+bool HasDarkBackground(const QWidget& widget) { return IsDarkPalette(widget.palette()); }
 
 }  // namespace vl

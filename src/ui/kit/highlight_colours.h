@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QPalette;
 class QWidget;
 
 namespace vl {
@@ -12,7 +13,8 @@ namespace vl {
 QColor HighlightColour(int colour, bool darkBackground);
 // Its name for menus, "Yellow" for 1.
 QString HighlightName(int colour);
-// Whether the widget draws light text on a dark background.
+// Whether the widget, or the palette, draws light text on a dark background.
 bool HasDarkBackground(const QWidget& widget);
+bool IsDarkPalette(const QPalette& palette);
 
 }  // namespace vl

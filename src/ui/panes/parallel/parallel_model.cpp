@@ -7,6 +7,7 @@
 
 #include "core/canon/reference_text.h"
 #include "core/parallel/parallel_text.h"
+#include "ui/kit/highlight_colours.h"
 #include "ui/kit/qt_text.h"
 
 namespace vl {
@@ -78,6 +79,12 @@ QString ParallelModel::CellText(int row, int column) const {
                 static_cast<std::size_t>(column - 1)];
 }
 
+void ParallelModel::SetHighlights(std::map<VerseKey, int> colours) {
+  if (colours == highlights_) return;
+  highlights_ = std::move(colours);
+  if (!rows_.empty()) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
 QString ParallelModel::VerseLabel(const VerseKey& key) const {
   return oneChapter_ ? QString::number(key.verse) : ToQString(ReferenceText(key));
 }
@@ -98,12 +105,15 @@ QVariant ParallelModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return column == 0 ? QVariant(Qt::AlignRight | Qt::AlignTop) : QVariant(Qt::AlignLeft | Qt::AlignTop);
     case Qt::BackgroundRole:
-      if (row != caretRow_) return {};
-      {
+      if (row == caretRow_) {
         QColor caret = QPalette().color(QPalette::Highlight);
         caret.setAlpha(48);
         return QBrush(caret);
       }
+      if (const auto colour = highlights_.find(shown.key); colour != highlights_.end() && column > 0) {
+        return QBrush(HighlightColour(colour->second, IsDarkPalette(QPalette())));
+      }
+      return {};
     case kMarksRole: {
       if (column == 0 || !query_) return {};
       QList<QPoint> marks;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class ParallelModel : public QAbstractTableModel {
   void SetFont(const QFont& font);
   // The row shown marked as the caret's verse; -1 for none.
   void SetCaretRow(int row);
+  // The reader's highlight colour (1 to 5) of each verse that has one.
+  void SetHighlights(std::map<VerseKey, int> colours);
 
   const std::vector<ParallelRow>& Rows() const { return rows_; }
   const std::vector<std::string>& Titles() const { return titles_; }
@@ -58,6 +61,7 @@ class ParallelModel : public QAbstractTableModel {
   std::optional<std::string> query_;
   bool wordSearch_ = true;
   QFont font_;
+  std::map<VerseKey, int> highlights_;
   QFont noteFont_;
   int caretRow_ = -1;
 };

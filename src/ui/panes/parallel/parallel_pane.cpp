@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "core/library/bible_library.h"
 #include "core/library/edition_title.h"
@@ -87,6 +89,22 @@ ParallelPane::ParallelPane(PaneContext context, QWidget* parent)
     FollowCaret();
   });
   connect(Context().passage.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowViewScroll(); });
+  connect(&state.Notes(), &UserNotes::changed, this, [this](int changes) {
+    if (changes & UserNotes::kHighlights) ShowHighlights();
+  });
+}
+
+// The reader's highlights, on the rows of every column as in the view.
+void ParallelPane::ShowHighlights() {
+  std::map<VerseKey, int> colours;
+  std::set<std::pair<int, int>> chapters;
+  for (const ParallelRow& row : model_->Rows()) chapters.insert({row.key.book, row.key.chapter});
+  Context().state.Notes().Read([&](const NotesStore& store) {
+    for (const auto& [book, chapter] : chapters) {
+      for (const Highlight& h : store.HighlightsInChapter(book, chapter)) colours[h.verse] = h.colour;
+    }
+  });
+  model_->SetHighlights(std::move(colours));
 }
 
 ParallelPane::~ParallelPane() = default;
@@ -281,6 +299,7 @@ void ParallelPane::ShowRows() {
   const std::vector<VerseKey> keys = KeysShown();
   syncing_ = true;
   model_->SetRows(std::move(titles), AlignVerses(keys, readers), passage.kind == ShownPassage::Kind::Search);
+  ShowHighlights();
   if (const auto* search = std::get_if<SearchSource>(&passage.source); search && passage.kind == ShownPassage::Kind::Search) {
     model_->SetQuery(search->query, search->wordSearch);
   } else {

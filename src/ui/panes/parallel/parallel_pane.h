@@ -63,6 +63,7 @@ class ParallelPane : public Pane {
   // choice, named in one message.
   void OpenColumns();
   void ShowRows();
+  void ShowHighlights();
   std::vector<VerseKey> KeysShown();
   ChapterReader ReaderOf(BibleByKey* bible, std::string title);
 
