@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/commentary/commentary_note.h"
+#include "core/commentary/commentary_reader.h"
+#include "core/reading/shown_passage.h"
+#include "ui/panes/pane.h"
+
+class QComboBox;
+class QTextBrowser;
+class QUrl;
+
+namespace vl {
+
+class NotesFindBar;
+
+// The Commentary pane: the notes of the commentary chosen on what the
+// passage view shows. Links in the notes open their passage as a lookup
+// does; the choice of commentary is kept for the next start.
+class CommentaryPane : public Pane {
+  Q_OBJECT
+
+ public:
+  CommentaryPane(PaneContext context, QWidget* parent);
+
+  // The selection, or every note shown under its reference.
+  void CopyShown() override;
+
+  static PaneSpec Spec();
+
+ protected:
+  void FollowZoom(double points) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // What the notes shown were read for; the same again reads nothing.
+  struct ShownFor {
+    std::string folder;
+    ShownPassage::Kind kind = ShownPassage::Kind::None;
+    std::optional<VerseRange> range;
+    std::optional<VerseKey> caret;  // for a search result only
+    friend bool operator==(const ShownFor&, const ShownFor&) = default;
+  };
+
+  // The library's commentaries into the box, the one kept chosen.
+  void FillChoices();
+  void Choose(int index);
+  void Follow();
+  void ShowMessage(const QString& message);
+  void BringCaretVerseIntoView();
+  void OpenLink(const QUrl& address);
+
+  QComboBox* choices_;
+  QTextBrowser* notes_;
+  NotesFindBar* find_;
+  std::vector<std::string> choiceFolders_;
+  std::optional<CommentaryReader> reader_;
+  QString readerError_;
+  std::optional<ShownFor> shownFor_;
+  std::vector<CommentaryNote> shownNotes_;
+  QStringList linkTargets_;
+  bool filling_ = false;
+};
+
+}  // namespace vl
