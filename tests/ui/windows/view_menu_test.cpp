@@ -73,7 +73,7 @@ class ViewMenuTest : public QObject {
       QVERIFY2(!keys.contains(key), qPrintable(caption));
       keys.insert(key);
     }
-    QCOMPARE(keys.size(), 8);
+    QCOMPARE(keys.size(), 9);  // with the Commentary pane's item
   }
 
   void stepsChapters_data() {
