@@ -64,6 +64,8 @@ CommentaryPane::CommentaryPane(PaneContext context, QWidget* parent) : Pane(tr("
   layout->addWidget(choices_);
   layout->addWidget(notes_, 1);
   layout->addWidget(find_);
+  // Notes need room for a line of words beside the passage.
+  body->setMinimumWidth(260);
   setWidget(body);
   setFocusProxy(notes_);
   setTabOrder(choices_, notes_);

@@ -28,7 +28,7 @@ QString ParagraphHtml(const NoteParagraph& paragraph, const std::vector<int>& li
     case ParagraphKind::Heading:
       return QStringLiteral("<p><b>%1</b></p>").arg(body);
     case ParagraphKind::Item:
-      return QStringLiteral("<p style=\"-qt-block-indent:%1\">&bull; %2</p>").arg(std::max(paragraph.level, 1)).arg(body);
+      return QStringLiteral("<p style=\"margin-left:%1px\">&bull; %2</p>").arg(14 * std::max(paragraph.level, 1)).arg(body);
     case ParagraphKind::Text:
       break;
   }
