@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QTextBrowser>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -42,9 +43,11 @@ const fs::path& CommentaryRoot() {
     options.quiet = true;
     std::ostringstream progress;
     try {
+      fs::create_directories(made);
       import::RunImport(options, progress);
     } catch (const std::exception& e) {
       g_importError = e.what();
+      std::cerr << "Scofield not imported: " << g_importError << "\n";
       return fs::path();
     }
     return made;
@@ -69,10 +72,20 @@ struct Reader {
   }
   ~Reader() { window.close(); }
 
-  // The passage, and the pane's notes when it is open, painted.
+  // Both may paint in one pass, so both are armed before the click.
+  void Arm() {
+    passage->Arm();
+    if (notes) notes->Arm();
+  }
+  // The passage, and the pane's notes when it is open, painted; false
+  // after 5 s.
   bool WaitForPaints() {
-    const bool passagePainted = passage->WaitForPaint();
-    return passagePainted && (!notes || notes->WaitForPaint());
+    QElapsedTimer timer;
+    timer.start();
+    while (!(passage->Painted() && (!notes || notes->Painted())) && timer.elapsed() < 5000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return passage->Painted() && (!notes || notes->Painted());
   }
 
   bench::BenchServices services;
@@ -97,6 +110,7 @@ void ChapterClicks(benchmark::State& state, std::unique_ptr<Reader>& reader, boo
   int row = 0;
   for (auto _ : state) {
     row = (row + 1) % chapters->count();
+    r.Arm();
     chapters->setCurrentRow(row);
     if (!r.WaitForPaints()) state.SkipWithError("a view never painted");
   }
@@ -115,8 +129,7 @@ int main(int argc, char** argv) {
       argc, argv, {{"BM_ChapterClickWithCommentaryPaneToPaint", "BM_ChapterClickToPaint", 0, 0, 5}},
       [] {
         const std::string& folder = vl::DataFolder();
-        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
-               (vl::g_importError.empty() ? "" : "\nScofield not imported: " + vl::g_importError);
+        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
       },
       [] {
         vl::g_closed.reset();
