@@ -143,22 +143,26 @@ void CommentaryPane::Follow() {
   const ShownPassage& passage = state.Passage();
   if (choiceFolders_.empty()) {
     shownFor_.reset();
+    shownPlace_.clear();
     return ShowMessage(tr("No commentary is in your library. Add one with Bibles \u203a Add a Bible or Commentary."));
   }
   if (!reader_) {
     shownFor_.reset();
+    shownPlace_.clear();
     return ShowMessage(readerError_);
   }
   ShownFor wanted{reader_->Folder(), passage.kind, passage.range, std::nullopt};
   if (passage.kind == ShownPassage::Kind::Search) wanted.caret = state.CaretVerse();
   if (shownFor_ == wanted) return BringCaretVerseIntoView();
   shownFor_ = wanted;
+  shownPlace_.clear();
   PassageNotes found;
   try {
     found = NotesOfPassage(*reader_, passage, state.CaretVerse());
   } catch (const AppError& e) {
     return ShowMessage(tr("The notes could not be read.\n%1").arg(ErrorMessage(e)));
   }
+  shownPlace_ = Utf8(found.place);
   if (found.outcome != PassageNotes::Outcome::Notes) {
     return ShowMessage(OutcomeMessage(found, Utf8(reader_->Catalogue().title)));
   }
@@ -190,17 +194,34 @@ void CommentaryPane::OpenLink(const QUrl& address) {
   Context().state.RequestReference(linkTargets_[number]);
 }
 
-void CommentaryPane::CopyShown() {
+QString CommentaryPane::ShownText(bool selectionOnly) const {
   const QTextCursor cursor = notes_->textCursor();
-  QString text;
-  if (cursor.hasSelection()) {
-    text = cursor.selection().toPlainText();
-  } else if (!shownNotes_.empty()) {
-    text = NotesPlainText(shownNotes_);
-  } else {
-    text = notes_->toPlainText();
-  }
+  if (selectionOnly && cursor.hasSelection()) return cursor.selection().toPlainText();
+  if (!shownNotes_.empty()) return NotesPlainText(shownNotes_);
+  return notes_->toPlainText();
+}
+
+void CommentaryPane::CopyShown() {
+  const QString text = ShownText(true);
   if (!text.isEmpty()) Context().services.SetClipboardText(text);
+}
+
+QString CommentaryPane::PrintTitle() const {
+  const QString title = choices_->currentText();
+  return shownPlace_.isEmpty() ? title : tr("%1: %2").arg(title, shownPlace_);
+}
+
+QFont CommentaryPane::PrintFont() const { return notes_->font(); }
+
+bool CommentaryPane::HasSelection() const { return notes_->textCursor().hasSelection(); }
+
+std::vector<PrintSection> CommentaryPane::PrintSections(bool selectionOnly) const {
+  PrintSection section;
+  QString text = ShownText(selectionOnly);
+  // Printed as the passage is: code-page text with CR LF breaks.
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  section.columns.push_back(PrintText{FromQString(text), {}});
+  return {std::move(section)};
 }
 
 void CommentaryPane::FollowZoom(double points) {

@@ -9,6 +9,7 @@
 #include "core/commentary/commentary_reader.h"
 #include "core/reading/shown_passage.h"
 #include "ui/panes/pane.h"
+#include "ui/print/printable.h"
 
 class QComboBox;
 class QTextBrowser;
@@ -20,8 +21,9 @@ class NotesFindBar;
 
 // The Commentary pane: the notes of the commentary chosen on what the
 // passage view shows. Links in the notes open their passage as a lookup
-// does; the choice of commentary is kept for the next start.
-class CommentaryPane : public Pane {
+// does; the choice of commentary is kept for the next start. It prints the
+// notes it shows, after the passage.
+class CommentaryPane : public Pane, public Printable {
   Q_OBJECT
 
  public:
@@ -31,6 +33,12 @@ class CommentaryPane : public Pane {
   void CopyShown() override;
 
   static PaneSpec Spec();
+
+  // The commentary and the passage its notes are on.
+  QString PrintTitle() const override;
+  QFont PrintFont() const override;
+  bool HasSelection() const override;
+  std::vector<PrintSection> PrintSections(bool selectionOnly) const override;
 
  protected:
   void FollowZoom(double points) override;
@@ -54,6 +62,9 @@ class CommentaryPane : public Pane {
   void ShowMessage(const QString& message);
   void BringCaretVerseIntoView();
   void OpenLink(const QUrl& address);
+  // The selection when asked and there is one, otherwise every note shown
+  // under its reference (or the message shown instead).
+  QString ShownText(bool selectionOnly) const;
 
   QComboBox* choices_;
   QTextBrowser* notes_;
@@ -64,6 +75,7 @@ class CommentaryPane : public Pane {
   std::optional<ShownFor> shownFor_;
   std::vector<CommentaryNote> shownNotes_;
   QStringList linkTargets_;
+  QString shownPlace_;  // "John 3", for the printout's title
   bool filling_ = false;
 };
 

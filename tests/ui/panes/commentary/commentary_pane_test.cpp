@@ -12,7 +12,11 @@
 #include <string>
 
 #include "ui/kit/qt_text.h"
+#include "ui/panes/commentary/commentary_pane.h"
+#include "ui/print/printable.h"
 #include "main_window_harness.h"
+#include "pdf_reading.h"
+#include "ui/print/print_commands.h"
 #include "mini_bible.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
@@ -307,6 +311,48 @@ class CommentaryPaneTest : public QObject {
     Press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(reader->services.clipboard, ToQString(reader->View()->SelText()));
     QVERIFY(reader->services.clipboard != QStringLiteral("Light"));
+  }
+
+  // Printed after the passage, the pane gives the notes it shows under the
+  // commentary's title and the passage, or only the selection.
+  void printsTheNotesShownOrTheSelection() {
+    Library library;
+    auto reader = library.Start();
+    OpenPane(*reader);
+    reader->Lookup(QStringLiteral("Genesis 1:1-5"));
+    auto* pane = reader->window.findChild<CommentaryPane*>();
+    QVERIFY(pane);
+    PrintContent content = ComposePrintout(*pane, {}, true, 11);
+    QCOMPARE(content.title, QStringLiteral("Sample Notes: Genesis 1:1-5"));
+    QCOMPARE(content.sections.size(), std::size_t{1});
+    QCOMPARE(content.sections[0].columns.size(), std::size_t{1});
+    QCOMPARE(content.sections[0].columns[0].text,
+             std::string("Genesis 1:1\r\nIn the beginning: the Word was there, John 1:1.\r\n\r\n"
+                         "Genesis 1:3-5\r\nLight and day."));
+    QVERIFY(!pane->HasSelection());
+    Notes(*reader)->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("day"));
+    QVERIFY(pane->HasSelection());
+    QCOMPARE(ComposePrintout(*pane, {}, true, 11).sections[0].columns[0].text, std::string("day"));
+    QCOMPARE(ComposePrintout(*pane, {}, false, 11).sections[0].columns[0].text, content.sections[0].columns[0].text);
+
+    // The window's PDF holds the notes after the passage while the pane is
+    // open, and not once it is closed.
+    const TempFolder out("versalume-pdf");
+    const QString withPane = PathToQString(out / "with.pdf");
+    QVERIFY(reader->window.Printing().ExportPdfTo(withPane));
+    const QString printed = PdfPages(withPane).join(u'\n');
+    QVERIFY2(printed.contains(QStringLiteral("Sample Notes: Genesis 1:1-5")), qPrintable(printed));
+    QVERIFY2(printed.indexOf(QStringLiteral("Light and day.")) > printed.indexOf(QStringLiteral("Genesis one 5.")),
+             qPrintable(printed));
+    OpenPane(*reader);  // closes it
+    QVERIFY(!pane->isVisible());
+    const QString withoutPane = PathToQString(out / "without.pdf");
+    QVERIFY(reader->window.Printing().ExportPdfTo(withoutPane));
+    const QString passageOnly = PdfPages(withoutPane).join(u'\n');
+    QVERIFY(passageOnly.contains(QStringLiteral("Genesis one 5.")));
+    QVERIFY(!passageOnly.contains(QStringLiteral("Light and day.")));
   }
 
   // Ctrl+F in the pane goes to its find box; typing finds, Enter goes on
