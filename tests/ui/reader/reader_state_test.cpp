@@ -115,6 +115,8 @@ class TwoBibles {
 // A pane that writes down every passage it hears of, and lists the keys
 // of the last one.
 class RecordingPane : public Pane {
+  Q_OBJECT  // found among the window's other panes by its own type
+
  public:
   RecordingPane(PaneContext context, QWidget* parent) : Pane(QStringLiteral("Recorder"), context, parent) {
     list_ = new QListWidget(this);

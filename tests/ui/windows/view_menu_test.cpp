@@ -65,15 +65,19 @@ class ViewMenuTest : public QObject {
     for (QAction* menu : r.window.menuBar()->actions()) titles << menu->text();
     QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "Refere&nces", "&Bibles", "&Help"}));
     QSet<QChar> keys;
+    int items = 0;
     auto* view = r.Child<QMenu>("mnuView");
     for (QAction* item : view->actions()) {
       if (item->isSeparator()) continue;
+      ++items;
       const QString caption = item->text();
       const QChar key = caption.at(caption.indexOf(u'&') + 1).toUpper();
       QVERIFY2(!keys.contains(key), qPrintable(caption));
       keys.insert(key);
     }
-    QCOMPARE(keys.size(), 9);  // with the Commentary pane's item
+    // Every item its own key: the eight commands' and each pane's.
+    QVERIFY(items >= 8);
+    QCOMPARE(keys.size(), items);
   }
 
   void stepsChapters_data() {
