@@ -64,7 +64,7 @@ struct Reader {
     passage = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
     passage->WaitForPaint();
     if (withPane) {
-      window.findChild<QDockWidget*>(QStringLiteral("paneCommentary"))->show();
+      window.findChild<QDockWidget*>(QStringLiteral("Commentary"))->show();
       auto* notesView = window.findChild<QTextBrowser*>(QStringLiteral("txtCommentary"));
       notes = std::make_unique<bench::PaintWatcher>(notesView->viewport());
       notes->WaitForPaint();

@@ -42,7 +42,7 @@ QString OutcomeMessage(const PassageNotes& found, const QString& title) {
 }  // namespace
 
 PaneSpec CommentaryPane::Spec() {
-  return PaneSpec{"paneCommentary", tr("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+  return PaneSpec{"Commentary", tr("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
                   Qt::RightDockWidgetArea,
                   [](PaneContext context, QWidget* parent) { return new CommentaryPane(context, parent); }};
 }

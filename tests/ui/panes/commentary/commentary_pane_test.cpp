@@ -139,12 +139,12 @@ class CommentaryPaneTest : public QObject {
   void followsTheChapterWithTheCaretVerseInView() {
     Library library;
     auto reader = library.Start();
-    QAction* item = reader->Action("mnuViewpaneCommentary");
+    QAction* item = reader->Action("mnuViewCommentary");
     QCOMPARE(item->text(), QStringLiteral("Co&mmentary"));
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     reader->View()->SetFocus();
     OpenPane(*reader);
-    QVERIFY(reader->Child<QDockWidget>("paneCommentary")->isVisible());
+    QVERIFY(reader->Child<QDockWidget>("Commentary")->isVisible());
     QCOMPARE(QApplication::focusWidget(), Notes(*reader));
     QCOMPARE(reader->Heading(), QStringLiteral("Genesis 1"));
     QCOMPARE(NotesText(*reader), QStringLiteral("Genesis, introduction\nGenesis is the book of beginnings.\n"
