@@ -19,11 +19,12 @@ inline std::filesystem::path NotesBenchFolder() {
 }
 
 // Made once, in NotesBenchFolder(), with every verse of the chapter given
-// highlighted as well.
-inline NotesStore& FilledNotesStore(int book = 1, int chapter = 2, int verses = 25) {
-  static NotesStore& store = [&]() -> NotesStore& {
+// highlighted as well, and closed: a window opens it as the user's own.
+inline std::string FilledNotesFile(int book = 1, int chapter = 2, int verses = 25) {
+  static const std::string path = [&] {
     std::filesystem::remove_all(NotesBenchFolder());
-    static NotesStore made((NotesBenchFolder() / "notes.sqlite").string());
+    const std::string file = (NotesBenchFolder() / "notes.sqlite").string();
+    NotesStore made(file);
     made.AllOrNothing([&] {
       for (int i = 0; i < kNotesEntries; ++i) {
         // Each i its own verse: book, then chapter, then verse.
@@ -37,8 +38,14 @@ inline NotesStore& FilledNotesStore(int book = 1, int chapter = 2, int verses = 
       for (int v = 1; v <= verses; ++v) shown.push_back({book, chapter, v});
       made.SetHighlight(shown, 2);
     });
-    return made;
+    return file;
   }();
+  return path;
+}
+
+// The filled file, open.
+inline NotesStore& FilledNotesStore(int book = 1, int chapter = 2, int verses = 25) {
+  static NotesStore store(FilledNotesFile(book, chapter, verses));
   return store;
 }
 

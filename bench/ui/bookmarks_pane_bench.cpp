@@ -6,6 +6,7 @@
 #include "core/canon/reference_text.h"
 #include "filled_notes_store.h"
 #include "ui/panes/bookmarks/bookmarks_list.h"
+#include "ui/reader/user_notes.h"
 #include "window_bench_support.h"
 
 namespace vl {
@@ -27,10 +28,11 @@ void BM_EmptyListPainted(benchmark::State& state) {
 BENCHMARK(BM_EmptyListPainted)->Unit(benchmark::kMillisecond);
 
 void BM_BookmarksPaneFilled(benchmark::State& state) {
-  NotesStore& store = bench::FilledNotesStore();
+  UserNotes notes;
+  notes.SetStore(std::make_unique<NotesStore>(bench::FilledNotesFile()));
   int rows = 0;
   for (auto _ : state) {
-    BookmarksList pane(store, FirstWords);
+    BookmarksList pane(notes, FirstWords);
     pane.resize(400, 600);
     pane.show();
     if (!bench::WaitForPaint(&pane)) state.SkipWithError("no paint");

@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "bench_support.h"
 #include "ui/kit/qt_text.h"
@@ -27,6 +30,15 @@ class BenchServices : public QtAppServices {
   // Only the Bibles a benchmark names, never those installed on the machine.
   std::vector<std::string> BibleLibraryRoots() const override { return libraryRoots; }
   std::vector<std::string> libraryRoots;
+  // Never the user's own notes: an empty file of each window's own, unless
+  // one is given.
+  std::string UserNotesFile() const override { return notesFile; }
+  std::string notesFile = (OwnNotesFolder() / ("notes-" + std::to_string(++windows_) + ".sqlite")).string();
+
+  // Where those files are; gone when the benchmarks end.
+  static std::filesystem::path OwnNotesFolder() {
+    return std::filesystem::temp_directory_path() / ("versalume-bench-notes-" + std::to_string(::getpid()));
+  }
   void ShowMessage(QWidget*, const QString& text) override {
     ++messages;
     lastMessage = text;
@@ -36,6 +48,7 @@ class BenchServices : public QtAppServices {
 
  private:
   QString folder_;
+  static inline int windows_ = 0;
 };
 
 // Counts the paints of a widget.
@@ -87,6 +100,7 @@ inline int RunWindowBenchmarks(int argc, char** argv, std::vector<RatioReporter:
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (beforeExit) beforeExit();
+  std::filesystem::remove_all(BenchServices::OwnNotesFolder());
   return 0;
 }
 

@@ -199,6 +199,19 @@ TEST(ConvertNaveEntry, EveryReferenceKeptInOrderRepeatsOnce) {
   EXPECT_EQ(e.definition, "Topic");
 }
 
+// In the quotations a passage is paired with the one it quotes: a passage
+// quoted twice stays beside each that quotes it, so the pairs read in order.
+TEST(ConvertNaveEntry, APassagePairedByWithStaysBesideItsPartner) {
+  const std::string raw =
+      R"(<entryFree n="QUOTATIONS"><def><lb/>IN THE NEW TESTAMENT <ref osisRef="Matt.9.13">Mt 9:13</ref>; with )"
+      R"(<ref osisRef="Hos.6.6">Ho 6:6</ref>. <ref osisRef="Matt.12.7">Mt 12:7</ref>; with )"
+      R"(<ref osisRef="Hos.6.6">Ho 6:6</ref>. <ref osisRef="Matt.9.13">Mt 9:13</ref>. </def></entryFree>)";
+  ReferenceCounts counts;
+  const NaveEntry e = ConvertNaveEntry("QUOTATIONS", raw, nullptr, counts);
+  EXPECT_EQ(e.references, (std::vector<std::string>{"Mat 9:13", "Hos 6:6", "Mat 12:7", "Hos 6:6"}));
+  EXPECT_EQ(counts.duplicate, 1u);  // the last Mt 9:13, paired with nothing
+}
+
 TEST(ConvertNaveEntry, LongOutlineKeptWhole) {
   std::string raw = "<def>";
   std::string expected;

@@ -28,4 +28,6 @@ std::vector<std::string> FakeAppServices::BibleLibraryRoots() const {
 
 std::string FakeAppServices::UserBibleLibrary() const { return PathFromQString(userLibrary); }
 
+std::string FakeAppServices::UserNotesFile() const { return PathFromQString(notesFile); }
+
 }  // namespace vl::test

@@ -13,6 +13,7 @@ class FakeAppServices : public AppServices {
   explicit FakeAppServices(QString applicationFolder)
       : settingsFile(applicationFolder + QStringLiteral("/user-config/Versalume.ini")),
         userLibrary(applicationFolder + QStringLiteral("/user-bibles")),
+        notesFile(applicationFolder + QStringLiteral("/user-data/notes.sqlite")),
         folder_(std::move(applicationFolder)) {}
 
   QString ApplicationFolder() const override { return folder_; }
@@ -49,6 +50,16 @@ class FakeAppServices : public AppServices {
   std::vector<std::string> BibleLibraryRoots() const override;
   std::string UserBibleLibrary() const override;
   QString ImporterProgram() const override { return importer; }
+  std::string UserNotesFile() const override;
+  // Answered with the name set below, as if the user had picked it.
+  QString AskFileToSave(QWidget*, const QString& title, const QString&, const QString&) override {
+    fileDialogs << title;
+    return fileChosen;
+  }
+  QString AskFileToOpen(QWidget*, const QString& title, const QString&) override {
+    fileDialogs << title;
+    return fileChosen;
+  }
 
   bool anotherInstance = false;
   bool realMessageBoxes = false;
@@ -66,6 +77,9 @@ class FakeAppServices : public AppServices {
   QString settingsFile;
   QString userLibrary;
   QString importer;
+  QString notesFile;     // the user's notes store
+  QString fileChosen;    // what every file dialog answers
+  QStringList fileDialogs;
 
  private:
   QString folder_;

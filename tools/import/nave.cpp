@@ -217,6 +217,17 @@ bool IsSeparatorOnly(std::string_view s) {
   return true;
 }
 
+// '; with ' before a reference: it is the passage the one before quotes or
+// answers (Matthew 12:7 with Hosea 6:6), so it stays beside it even when the
+// topic lists it already.
+bool PairsWithTheOneBefore(std::string_view before) {
+  std::size_t end = before.size();
+  while (end > 0 && IsSeparator(before[end - 1])) --end;
+  std::size_t start = end;
+  while (start > 0 && !IsSeparator(before[start - 1])) --start;
+  return before.substr(start, end - start) == "with";
+}
+
 // Verses the module left outside the tag of a one-chapter book's reference:
 // '<ref osisRef="Jude.1.1">Jude 1</ref>:8-13' means Jude 1:8-13. Takes
 // ':8-13' or ':9,10' from the start of text and gives '8-13' or '9', '10'.
@@ -451,7 +462,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
   entry.definition = WholeDefinition(items, entry.headword);
 
   std::unordered_set<std::string> written;
-  auto add = [&](const ConvertedReference& ref) {
+  auto add = [&](const ConvertedReference& ref, bool paired = false) {
     using Status = ConvertedReference::Status;
     switch (ref.status) {
       case Status::Garbled:
@@ -463,7 +474,7 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
       case Status::NotInText: ++counts.notInText; return;
       case Status::Ok: break;
     }
-    if (!written.insert(ref.text).second) {
+    if (!written.insert(ref.text).second && !paired) {
       ++counts.duplicate;
       return;
     }
@@ -483,7 +494,8 @@ NaveEntry ConvertNaveEntry(std::string_view key, std::string_view raw, const Ver
     }
     const auto shown = ShownNumbers(ref.shown);
     if (ref.versesAfterTag.empty() || !shown || shown->size() != 1) {
-      add(ConvertReference(ref.osisRef, ref.shown, ref.before, afters[f], index, names));
+      add(ConvertReference(ref.osisRef, ref.shown, ref.before, afters[f], index, names),
+          f > 0 && PairsWithTheOneBefore(ref.before));
       continue;
     }
     // 'Jude 1' + ':8-13': the chapter shown in the tag, the verses after it.

@@ -108,12 +108,16 @@ BibleLibrary ListBibles(const std::vector<std::string>& roots) {
   return library;
 }
 
-std::string UserBibleFolder() {
+std::string UserDataFolder() {
   fs::path data = Environment("XDG_DATA_HOME");
   // The base directory rules ignore a relative path.
   if (data.empty() || data.is_relative()) data = fs::path(Environment("HOME")) / ".local" / "share";
-  return (data / kProgramFolder / kBiblesFolder).string();
+  return (data / kProgramFolder).string();
 }
+
+std::string UserBibleFolder() { return (fs::path(UserDataFolder()) / kBiblesFolder).string(); }
+
+std::string UserNotesFile() { return (fs::path(UserDataFolder()) / "notes.sqlite").string(); }
 
 std::vector<std::string> LibraryRoots(std::string_view applicationFolder) {
   std::vector<std::string> roots{std::string(applicationFolder)};

@@ -46,9 +46,13 @@ std::string FolderName(std::string_view folder);
 // listed beside them.
 BibleLibrary ListBibles(const std::vector<std::string>& roots);
 
-// The user's own library: $XDG_DATA_HOME/versalume/bibles, or
-// ~/.local/share/versalume/bibles when that is not set.
+// The user's own data: $XDG_DATA_HOME/versalume, or
+// ~/.local/share/versalume when that is not set.
+std::string UserDataFolder();
+// The user's own library, "bibles" in it.
 std::string UserBibleFolder();
+// The user's bookmarks, highlights and notes, "notes.sqlite" in it.
+std::string UserNotesFile();
 
 // The roots to list, in order: the program's own folder, the installed data
 // folders ("versalume" in each of $XDG_DATA_DIRS, by default

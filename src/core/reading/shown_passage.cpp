@@ -20,6 +20,18 @@ const ShownVerse* ShownPassage::Find(const VerseKey& key) const {
   return it == verses.end() ? nullptr : &*it;
 }
 
+std::vector<VerseKey> ShownPassage::VersesBetween(std::size_t from, std::size_t to) const {
+  if (to <= from) {
+    const ShownVerse* verse = VerseAt(from);
+    return verse ? std::vector<VerseKey>{verse->key} : std::vector<VerseKey>{};
+  }
+  std::vector<VerseKey> keys;
+  for (const ShownVerse& verse : verses) {
+    if (verse.start < to && from < verse.start + verse.length) keys.push_back(verse.key);
+  }
+  return keys;
+}
+
 ShownPassage VersesPassage(ShownPassage::Kind kind, PassageSource source, std::optional<int> book,
                            std::int16_t chapter, std::string_view text) {
   ShownPassage passage{kind, std::move(source), std::nullopt, {}, {}};

@@ -36,6 +36,9 @@ struct ShownPassage {
   const ShownVerse* VerseAt(std::size_t offset) const;
   // The first shown verse with that key.
   const ShownVerse* Find(const VerseKey& key) const;
+  // The verses a selection from one offset to another touches, in the
+  // view's order; the verse at from when the two are equal.
+  std::vector<VerseKey> VersesBetween(std::size_t from, std::size_t to) const;
 };
 
 // A chapter, or verses of one chapter, read from book (canonical; none for a

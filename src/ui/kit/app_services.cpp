@@ -1,6 +1,8 @@
 #include "ui/kit/app_services.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QSettings>
 
 #include "core/library/bible_library.h"
@@ -23,6 +25,19 @@ std::vector<std::string> AppServices::BibleLibraryRoots() const {
 }
 
 std::string AppServices::UserBibleLibrary() const { return UserBibleFolder(); }
+
+std::string AppServices::UserNotesFile() const { return vl::UserNotesFile(); }
+
+QString AppServices::AskFileToSave(QWidget* owner, const QString& title, const QString& suggested,
+                                   const QString& filter) {
+  return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+QString AppServices::AskFileToOpen(QWidget* owner, const QString& title, const QString& filter) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QFileDialog::getOpenFileName(owner, title, folder, filter);
+}
 
 // Installed beside the program, in the build folder as in bin/.
 QString AppServices::ImporterProgram() const {

@@ -62,6 +62,13 @@ class AppServices {
   virtual std::string UserBibleLibrary() const;
   // The importer that turns an installed SWORD module into a Bible.
   virtual QString ImporterProgram() const;
+  // The user's bookmarks, highlights and notes.
+  virtual std::string UserNotesFile() const;
+
+  // The desktop's file dialogs; an empty name when the user cancels.
+  virtual QString AskFileToSave(QWidget* owner, const QString& title, const QString& suggested,
+                                const QString& filter);
+  virtual QString AskFileToOpen(QWidget* owner, const QString& title, const QString& filter);
 };
 
 inline constexpr const char* kApplicationTitle = "Versalume";

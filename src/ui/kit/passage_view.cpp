@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ui/kit/highlight_colours.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/qt_text.h"
 #include "core/text/rtf_reader.h"
@@ -253,11 +254,11 @@ void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
   SetSelStart(0);
 }
 
-void PassageView::SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour) {
+void PassageView::SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour, MarkStyle style) {
   if (spans.empty()) {
     if (marks_.erase(layer) == 0) return;
   } else {
-    marks_[layer] = MarkSet{std::move(spans), colour};
+    marks_[layer] = MarkSet{std::move(spans), colour, style};
   }
   viewport()->update();
 }
@@ -269,9 +270,7 @@ const std::vector<TextSpan>& PassageView::MarkLayerSpans(int layer) const {
 }
 
 void PassageView::SetMarks(std::vector<TextSpan> marks) {
-  const QPalette& colours = palette();
-  const bool dark = colours.color(QPalette::Base).lightness() < colours.color(QPalette::Text).lightness();
-  SetMarkLayer(kSearchHits, std::move(marks), dark ? QColor(120, 90, 0) : QColor(255, 226, 80));
+  SetMarkLayer(kSearchHits, std::move(marks), HasDarkBackground(*this) ? QColor(120, 90, 0) : QColor(255, 226, 80));
 }
 
 std::int32_t PassageView::OffsetAt(const QPoint& viewportPoint) const {
@@ -312,9 +311,9 @@ void PassageView::PaintMarks(const QRect& area, const MarkSet& marks) {
         const int lineTo = std::min<int>(static_cast<int>(to), line.textStart() + line.textLength());
         if (lineTo <= lineFrom) continue;
         const qreal left = line.cursorToX(lineFrom), right = line.cursorToX(lineTo);
-        painter.fillRect(QRectF(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left),
-                                line.height()),
-                         marks.colour);
+        QRectF box(bounds.left() + std::min(left, right), bounds.top() + line.y(), std::abs(right - left), line.height());
+        if (marks.style == MarkStyle::kUnderline) box.setTop(box.bottom() - std::max<qreal>(2.0, line.height() / 8));
+        painter.fillRect(box, marks.colour);
       }
     }
   }

@@ -60,9 +60,13 @@ class PassageView : public QPlainTextEdit {
 
   // Layers of marks drawn under the text, each set and cleared on its own,
   // lower layers first: spans of Text(), sorted and apart, in one colour.
-  // The text itself is not touched; a new text drops every layer.
-  enum MarkLayer : int { kSearchHits = 0, kHighlights = 10, kFollowedVerse = 20 };
-  void SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour);
+  // The text itself is not touched; a new text drops every layer. The
+  // reader's highlights take one layer a colour from kHighlights on.
+  enum MarkLayer : int { kSearchHits = 0, kHighlights = 10, kBookmarkMarks = 15, kNoteMarks = 16, kFollowedVerse = 20 };
+  // A layer fills its spans, or underlines them where a fill would hide
+  // another layer's.
+  enum class MarkStyle { kFill, kUnderline };
+  void SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour, MarkStyle style = MarkStyle::kFill);
   void ClearMarkLayer(int layer) { SetMarkLayer(layer, {}, {}); }
   const std::vector<TextSpan>& MarkLayerSpans(int layer) const;
   // The search hits' layer.
@@ -97,6 +101,7 @@ class PassageView : public QPlainTextEdit {
   struct MarkSet {
     std::vector<TextSpan> spans;
     QColor colour;
+    MarkStyle style = MarkStyle::kFill;
   };
   void PaintMarks(const QRect& area, const MarkSet& marks);
   void PaintMarks(const QRect& area);

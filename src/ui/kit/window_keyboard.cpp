@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include "ui/kit/access_keys.h"
+#include "ui/platform/digit_row.h"
 
 namespace vl {
 namespace {
@@ -24,7 +25,12 @@ void RedeliverFocusIn(QWidget* control, Qt::FocusReason reason) {
 
 QWidget* WindowOfAction(const QAction* action) {
   auto* owner = qobject_cast<QWidget*>(action->parent());
-  if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu->parentWidget()) owner = menu->parentWidget();
+  // A menu is a window of its own: a submenu's item belongs to the window
+  // whose menu bar holds the menus around it.
+  while (auto* menu = qobject_cast<QMenu*>(owner)) {
+    if (!menu->parentWidget()) break;
+    owner = menu->parentWidget();
+  }
   return owner ? owner->window() : nullptr;
 }
 
@@ -171,9 +177,14 @@ bool WindowKeyboard::IsOwnShortcut(const QKeyEvent& key) const {
   const QKeySequence pressed(key.keyCombination());
   // Enter on the keypad answers to the same shortcuts as Return's twin.
   const QKeySequence withoutKeypad(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+  // Ctrl+Shift+2 types '@' on one layout and '"' on another: a shortcut on
+  // a digit is matched by the key's place. Qt's own matching then runs it.
+  const std::optional<int> digit = key.modifiers() & Qt::ShiftModifier ? DigitRowDigit(key) : std::nullopt;
+  const QKeySequence onDigit =
+      digit ? QKeySequence(QKeyCombination(key.modifiers(), Qt::Key(Qt::Key_0 + *digit))) : QKeySequence();
   for (const QAction* action : OwnActions()) {
     for (const QKeySequence& shortcut : action->shortcuts()) {
-      if (shortcut == pressed || shortcut == withoutKeypad) return true;
+      if (shortcut == pressed || shortcut == withoutKeypad || (digit && shortcut == onDigit)) return true;
     }
   }
   return false;

@@ -1,6 +1,7 @@
 #include "ui/panes/pane.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/kit/passage_view.h"
 
@@ -9,6 +10,12 @@ namespace vl {
 Pane::Pane(const QString& title, PaneContext context, QWidget* parent) : QDockWidget(title, parent), context_(context) {
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   context_.passage.installEventFilter(this);
+}
+
+QSize Pane::sizeHint() const {
+  constexpr int kReadableWidth = 340;
+  const QSize hint = QDockWidget::sizeHint();
+  return {std::max(hint.width(), kReadableWidth), hint.height()};
 }
 
 double Pane::PassagePoints() const { return context_.passage.font().pointSizeF(); }

@@ -35,6 +35,10 @@ class Pane : public QDockWidget {
   // pane shows, as plain text.
   virtual void CopyShown() = 0;
 
+  // Wide enough to read at once when opened the first time; the width the
+  // user gives it is remembered after that.
+  QSize sizeHint() const override;
+
  protected:
   PaneContext& Context() { return context_; }
 

@@ -1,13 +1,27 @@
 #include "ui/panes/registered_panes.h"
 
+#include "ui/panes/bookmarks/bookmarks_pane.h"
+#include "ui/panes/notes/note_pane.h"
 #include "ui/panes/commentary/commentary_pane.h"
 
 namespace vl {
+namespace {
+
+template <typename P>
+Pane* Make(PaneContext context, QWidget* parent) {
+  return new P(context, parent);
+}
+
+}  // namespace
 
 // A new pane adds one line here.
 std::vector<PaneSpec> RegisteredPanes() {
   return {
-      CommentaryPane::Spec(),
+      {"Bookmarks", QStringLiteral("Boo&kmarks"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+       Qt::RightDockWidgetArea, Make<BookmarksPane>},
+      {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
+      {"Commentary", QStringLiteral("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+       Qt::RightDockWidgetArea, Make<CommentaryPane>},
   };
 }
 

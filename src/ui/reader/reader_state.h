@@ -12,6 +12,7 @@
 #include "core/session/catalogue.h"
 #include "core/session/catalogue_location.h"
 #include "core/store/scripture_store.h"
+#include "ui/reader/user_notes.h"
 
 namespace vl {
 
@@ -60,6 +61,10 @@ class ReaderState : public QObject {
   };
   [[nodiscard]] Hold HoldAnnouncements() { return Hold(*this); }
 
+  // The reader's bookmarks, highlights and notes, in verse keys.
+  UserNotes& Notes() { return notes_; }
+  const UserNotes& Notes() const { return notes_; }
+
   // What a pane asks of the main window.
   void RequestVerse(const VerseKey& key) { Q_EMIT verseRequested(key); }
   void RequestReference(const QString& reference) { Q_EMIT referenceRequested(reference); }
@@ -74,6 +79,7 @@ class ReaderState : public QObject {
  private:
   void Announce();
 
+  UserNotes notes_;
   BibleLibrary library_;
   CatalogueFolder folder_;
   Catalogue catalogue_;

@@ -93,7 +93,8 @@ class DesktopKeysTest : public QObject {
       return items;
     };
     QCOMPARE(captions("mnuFile"), QStringList({"&Options|", "&Print\u2026|Ctrl+P", "Print Pre&view\u2026|",
-                                               "&Export as PDF\u2026|Ctrl+Shift+E", "E&xit|"}));
+                                               "&Export as PDF\u2026|Ctrl+Shift+E", "Export &Notes\u2026|",
+                                               "&Import Notes\u2026|", "E&xit|"}));
     QCOMPARE(captions("mnuHelp"), QStringList({"&Contents|", "Author's &Web Site|", "&About|", "&Keyboard Shortcuts|"}));
   }
 

@@ -1,7 +1,11 @@
 // The keyboard-and-focus layer on a small window of its own: captions'
 // access keys, letters that several controls share, and the key preview.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -75,6 +79,44 @@ class WindowKeyboardTest : public QObject {
     QTest::keyClicks(box, QStringLiteral("axb"));
     QCOMPARE(seen, (QStringList{"a", "x", "b"}));
     QCOMPARE(box->text(), QStringLiteral("ab"));
+  }
+
+  // Ctrl+Shift+2 on an item of a submenu of the menu bar: the key is the
+  // window's own, whether it arrives as the digit or as the character the
+  // layout gives that key with Shift ('@' here, as X11 reports it, with the
+  // key's scan code). A key the window does not own is swallowed.
+  void digitShortcutsOfSubmenusAreTheWindowsOwn_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("as the digit") << int(Qt::Key_2) << quint32(0) << true;
+#ifdef Q_OS_LINUX
+    QTest::newRow("as the shifted character") << int(Qt::Key_At) << quint32(11) << true;
+    QTest::newRow("another key's character") << int(Qt::Key_At) << quint32(12) << false;
+#endif
+    QTest::newRow("no key's place") << int(Qt::Key_At) << quint32(0) << false;
+  }
+  void digitShortcutsOfSubmenusAreTheWindowsOwn() {
+    QFETCH(int, key);
+    QFETCH(quint32, scanCode);
+    QFETCH(bool, own);
+    QMainWindow window;
+    auto* box = new QLineEdit(&window);
+    window.setCentralWidget(box);
+    QMenu* submenu = window.menuBar()->addMenu(QStringLiteral("&Edit"))->addMenu(QStringLiteral("&Highlight"));
+    QAction* green = submenu->addAction(QStringLiteral("&2 Green"));
+    green->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_2));
+    new WindowKeyboard(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::ControlModifier | Qt::ShiftModifier, scanCode, 0, 0,
+                       key == Qt::Key_At ? QStringLiteral("@") : QString());
+    override.setAccepted(false);
+    QApplication::sendEvent(box, &override);
+    // Left unaccepted, the shortcut map goes on to run the item.
+    QCOMPARE(!override.isAccepted(), own);
   }
 };
 

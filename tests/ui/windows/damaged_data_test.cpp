@@ -56,8 +56,9 @@ QMap<QString, QByteArray> Snapshot(const DataFolder& data) {
   while (it.hasNext()) {
     const QString path = it.next();
     const QString relative = QDir(data.Path()).relativeFilePath(path);
-    // The fake services keep the user's settings here; they are no data file.
-    if (relative.startsWith(QLatin1String("user-config"))) continue;
+    // The fake services keep the user's settings and notes here; they are no
+    // data file.
+    if (relative.startsWith(QLatin1String("user-config")) || relative.startsWith(QLatin1String("user-data"))) continue;
     entries.insert(relative, it.fileInfo().isDir() ? QByteArray("<folder>") : data.Read(relative));
   }
   return entries;

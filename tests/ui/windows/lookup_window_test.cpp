@@ -1,7 +1,12 @@
 // Reference lookups typed into the main window: heading and passage, Enter in
 // the reference box, and how the lists follow with "Update Books List".
 
+#include <QToolTip>
+
+#include "core/store/book_forms.h"
 #include "main_window_harness.h"
+#include "mini_bible.h"
+#include "ui/kit/qt_text.h"
 
 using vl::test::MainWindowHarness;
 
@@ -197,7 +202,33 @@ class LookupWindowTest : public QObject {
     h.Lookup("gen 3:2");
     QCOMPARE(h.Heading(), QStringLiteral("GENESIS 3:2"));
   }
+
+  // A form that several books share ('He' in Spanish) finds the first of
+  // them by the book-name rule, and the reader is told at the box what else
+  // it could have meant.
+  void aFormOfSeveralBooksSaysWhichItCouldBe() {
+    TempFolder folder("vl-ambiguous-form");
+    std::vector<vl::test::MiniBook> newTestament;
+    for (int row = 0; row < 19; ++row) newTestament.push_back({"Libro" + std::to_string(row), {{"1 uno", "2 dos"}}});
+    newTestament[4].name = "Hechos";
+    newTestament[18].name = "Hebreos";
+    vl::test::WriteMiniBible(folder, "", "Reina", {{"Genesis", {{"1 principio"}}}}, newTestament);
+    folder.Write(std::string(vl::kBookFormsFileName), "# Versalume book forms 1: es\n44\tHch|He\n58\tHe|Hb\n");
+    for (const char* file : {"words.dic", "names.dic", "units.rtf"}) folder.Write(file, "");
+    const vl::test::DataFolder data(vl::PathToQString(folder.Path().string()));
+    MainWindowHarness h(data);
+    QVERIFY(h.Start());
+    h.Lookup(QStringLiteral("He 1"));
+    QCOMPARE(h.Heading(), QStringLiteral("HECHOS 1"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("HE could be Hechos or Hebreos: HECHOS 1 is shown"));
+    // A form of one book says nothing.
+    QToolTip::hideText();
+    h.Lookup(QStringLiteral("Hch 1"));
+    QCOMPARE(h.Heading(), QStringLiteral("HECHOS 1"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
 };
+
 
 QTEST_MAIN(LookupWindowTest)
 #include "lookup_window_test.moc"

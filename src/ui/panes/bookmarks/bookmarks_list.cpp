@@ -1,55 +1,68 @@
 #include "ui/panes/bookmarks/bookmarks_list.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "core/canon/reference_text.h"
-#include "ui/kit/event_guard.h"
+#include "ui/reader/user_notes.h"
 
 namespace vl {
 namespace {
 
-enum Column { kReference, kFirstWords, kDate, kFolder, kColumns };
-
-// The index of the bookmark a row shows, in bookmarks_.
-constexpr int kIndexRole = Qt::UserRole;
-
-// '2026-12-13T09:55:12Z' as '2026-12-13'.
-QString ShownDate(const std::string& created) { return QString::fromStdString(created.substr(0, 10)); }
-
 bool IsUndo(QKeyEvent* key) { return key->matches(QKeySequence::Undo); }
 bool IsEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 bool IsDelete(QKeyEvent* key) { return key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier; }
+bool IsRename(QKeyEvent* key) { return key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier; }
 
 }  // namespace
 
-BookmarksList::BookmarksList(NotesStore& store, FirstWords firstWords, QWidget* parent)
-    : QWidget(parent), store_(store), firstWords_(std::move(firstWords)) {
+BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* parent)
+    : QWidget(parent), notes_(notes), model_(new BookmarksModel(std::move(firstWords), this)) {
   filter_ = new QLineEdit(this);
   filter_->setObjectName("txtBookmarkFilter");
-  filter_->setPlaceholderText(tr("Filter"));
+  filter_->setPlaceholderText(tr("Filter bookmarks"));
   filter_->setClearButtonEnabled(true);
-  list_ = new QTreeWidget(this);
+  list_ = new QTreeView(this);
   list_->setObjectName("lstBookmarks");
-  list_->setColumnCount(kColumns);
-  list_->setHeaderLabels({tr("Reference"), tr("Text"), tr("Date"), tr("Folder")});
+  list_->setModel(model_);
   list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);  // 10,000 rows fill at once
+  list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
-  list_->header()->setStretchLastSection(false);
-  list_->header()->setSectionResizeMode(kFirstWords, QHeaderView::Stretch);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // F2 names the folder, whatever the column
+  // Widths from the font, not the rows: sizing to contents would read every
+  // verse of ten thousand bookmarks.
+  QHeaderView* header = list_->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(BookmarksModel::kFirstWords, QHeaderView::Stretch);
+  const QFontMetrics metrics = list_->fontMetrics();
+  header->resizeSection(BookmarksModel::kReference, metrics.horizontalAdvance(QStringLiteral("1 Corinthians 13:10-13  ")));
+  header->resizeSection(BookmarksModel::kDate, metrics.horizontalAdvance(QStringLiteral("2026-12-13  ")));
+  header->resizeSection(BookmarksModel::kFolder, metrics.horizontalAdvance(QStringLiteral("Folder name  ")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filter_);
   layout->addWidget(list_);
   setFocusProxy(list_);
 
-  connect(filter_, &QLineEdit::textChanged, this, [this] { Fill(CurrentRange()); });
-  connect(list_, &QTreeWidget::itemActivated, this, [this] { OpenCurrent(); });
+  model_->onFolder = [this](const VerseRange& range, const QString& folder) {
+    changing_ = true;
+    const bool done = notes_.Apply(UserNotes::kBookmarks,
+                                   [&](NotesStore& store) { store.SetBookmarkFolder(range, folder.toStdString()); });
+    changing_ = false;
+    return done;
+  };
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    const std::optional<VerseRange> keep = CurrentRange();
+    model_->SetFilter(text);
+    SetCurrent(keep, 0);
+  });
+  connect(list_, &QTreeView::activated, this, [this] { OpenCurrent(); });
+  connect(&notes_, &UserNotes::changed, this, [this](int changes) {
+    if (!changing_ && (changes & UserNotes::kBookmarks)) Reload();
+  });
   list_->installEventFilter(this);
   filter_->installEventFilter(this);
   Reload();
@@ -57,47 +70,46 @@ BookmarksList::BookmarksList(NotesStore& store, FirstWords firstWords, QWidget* 
 
 void BookmarksList::Reload() {
   const std::optional<VerseRange> keep = CurrentRange();
-  Guarded([&] { bookmarks_ = store_.Bookmarks(); });
-  Fill(keep);
+  const int row = list_->currentIndex().row();
+  std::vector<Bookmark> bookmarks;
+  notes_.Read([&](const NotesStore& store) { bookmarks = store.Bookmarks(); });
+  model_->SetBookmarks(std::move(bookmarks));
+  SetCurrent(keep, row);
 }
+
+void BookmarksList::BibleChanged() { model_->ForgetFirstWords(); }
 
 std::optional<VerseRange> BookmarksList::CurrentRange() const {
-  const QTreeWidgetItem* row = list_->currentItem();
-  if (!row) return std::nullopt;
-  return bookmarks_[static_cast<std::size_t>(row->data(0, kIndexRole).toInt())].range;
+  const QModelIndex current = list_->currentIndex();
+  if (!current.isValid()) return std::nullopt;
+  return model_->BookmarkAt(current.row()).range;
 }
 
-void BookmarksList::Fill(const std::optional<VerseRange>& keep) {
-  const QString wanted = filter_->text().trimmed();
-  list_->setUpdatesEnabled(false);
-  list_->clear();
-  QList<QTreeWidgetItem*> rows;
-  QTreeWidgetItem* current = nullptr;
-  for (std::size_t i = 0; i < bookmarks_.size(); ++i) {
-    const Bookmark& b = bookmarks_[i];
-    const QStringList columns{QString::fromStdString(ReferenceText(b.range)),
-                              firstWords_ ? firstWords_(b.range) : QString(), ShownDate(b.created),
-                              QString::fromStdString(b.folder)};
-    if (!wanted.isEmpty() &&
-        std::none_of(columns.begin(), columns.end(), [&](const QString& c) { return c.contains(wanted, Qt::CaseInsensitive); })) {
-      continue;
-    }
-    auto* row = new QTreeWidgetItem(columns);
-    row->setData(0, kIndexRole, static_cast<int>(i));
-    if (keep && b.range == *keep) current = row;
-    rows.append(row);
-  }
-  list_->addTopLevelItems(rows);
-  list_->setCurrentItem(current ? current : list_->topLevelItem(0));
-  list_->setUpdatesEnabled(true);
+// The bookmark kept if still listed, else the row that took its place.
+void BookmarksList::SetCurrent(const std::optional<VerseRange>& range, int orRow) {
+  const int rows = model_->rowCount();
+  if (rows == 0) return;
+  int row = range ? model_->RowOf(*range) : -1;
+  if (row < 0) row = std::clamp(orRow, 0, rows - 1);
+  list_->setCurrentIndex(model_->index(row, BookmarksModel::kReference));
 }
 
 std::vector<VerseRange> BookmarksList::ListedRanges() const {
   std::vector<VerseRange> ranges;
-  for (int r = 0; r < list_->topLevelItemCount(); ++r) {
-    ranges.push_back(bookmarks_[static_cast<std::size_t>(list_->topLevelItem(r)->data(0, kIndexRole).toInt())].range);
-  }
+  for (int row = 0; row < model_->rowCount(); ++row) ranges.push_back(model_->BookmarkAt(row).range);
   return ranges;
+}
+
+QStringList BookmarksList::ListedAsText() const {
+  QStringList lines;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < BookmarksModel::kColumns; ++column) {
+      cells << model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+    }
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines;
 }
 
 void BookmarksList::OpenCurrent() {
@@ -107,40 +119,35 @@ void BookmarksList::OpenCurrent() {
 void BookmarksList::RemoveCurrent() {
   const std::optional<VerseRange> range = CurrentRange();
   if (!range) return;
-  const int place = list_->indexOfTopLevelItem(list_->currentItem());
-  Guarded([&] {
-    if (std::optional<Bookmark> removed = store_.RemoveBookmark(*range)) removed_.push_back(std::move(*removed));
-  });
-  Reload();
-  // The row that took the removed one's place, so that Delete can go on.
-  list_->setCurrentItem(list_->topLevelItem(std::min(place, list_->topLevelItemCount() - 1)));
+  std::optional<Bookmark> removed;
+  notes_.Apply(UserNotes::kBookmarks, [&](NotesStore& store) { removed = store.RemoveBookmark(*range); });
+  if (removed) removed_.push_back(std::move(*removed));
 }
 
 void BookmarksList::UndoRemove() {
   if (removed_.empty()) return;
   const Bookmark bookmark = removed_.back();
-  if (!Guarded([&] { store_.AddBookmark(bookmark); })) return;
+  changing_ = true;
+  const bool added = notes_.Apply(UserNotes::kBookmarks, [&](NotesStore& store) { store.AddBookmark(bookmark); });
+  changing_ = false;
+  if (!added) return;
   removed_.pop_back();
-  Guarded([&] { bookmarks_ = store_.Bookmarks(); });
-  Fill(bookmark.range);
+  Reload();
+  SetCurrent(bookmark.range, 0);
 }
 
-bool BookmarksList::Guarded(const std::function<void()>& change) {
-  try {
-    change();
-    return true;
-  } catch (const AppError& e) {
-    Q_EMIT storeFailed(ErrorMessage(e));
-    return false;
-  }
+void BookmarksList::EditFolder() {
+  const QModelIndex current = list_->currentIndex();
+  if (current.isValid()) list_->edit(model_->index(current.row(), BookmarksModel::kFolder));
 }
 
 bool BookmarksList::eventFilter(QObject* watched, QEvent* event) {
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (!isKey) return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  // While a folder is typed, the keys go to its editor, not here.
   const bool inList = watched == list_;
-  const bool ours = IsEnter(key) || (inList && (IsDelete(key) || IsUndo(key)));
+  const bool ours = (inList || watched == filter_) && (IsEnter(key) || (inList && (IsDelete(key) || IsUndo(key) || IsRename(key))));
   if (!ours) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::ShortcutOverride) {
     // Taken here before any window-wide shortcut on the same keys.
@@ -151,6 +158,8 @@ bool BookmarksList::eventFilter(QObject* watched, QEvent* event) {
     OpenCurrent();
   } else if (IsDelete(key)) {
     RemoveCurrent();
+  } else if (IsRename(key)) {
+    EditFolder();
   } else {
     UndoRemove();
   }

@@ -7,54 +7,57 @@
 
 #include "core/canon/verse_key.h"
 #include "core/notes/notes_store.h"
+#include "ui/panes/bookmarks/bookmarks_model.h"
 
 class QLineEdit;
-class QTreeWidget;
+class QTreeView;
 
 namespace vl {
 
-// The Bookmarks pane's content: every bookmark with its reference, the first
+class UserNotes;
+
+// The Bookmarks pane's list: every bookmark with its reference, the first
 // words of the verse in the Bible shown, its date and folder; a filter box
-// above. In the list, Enter opens the bookmark, Delete removes it and Ctrl+Z
-// brings back the last removed, whole (date and folder kept).
+// above. In the list, Enter opens the bookmark, Delete removes it, Ctrl+Z
+// brings back the last removed, whole (date and folder kept), and F2 names
+// its folder.
 class BookmarksList : public QWidget {
   Q_OBJECT
 
  public:
-  // The start of a verse's text in the Bible shown; empty when it has none.
-  using FirstWords = std::function<QString(const VerseRange&)>;
+  using FirstWords = BookmarksModel::FirstWords;
 
-  BookmarksList(NotesStore& store, FirstWords firstWords, QWidget* parent = nullptr);
+  BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* parent = nullptr);
 
-  // Reads the store again: after a bookmark was toggled elsewhere, or
-  // another Bible is shown.
+  // Reads the store again, keeping the bookmark under the cursor.
   void Reload();
+  // Another Bible is shown: the verses' words are its own.
+  void BibleChanged();
   // The bookmarks listed, in order, as the filter leaves them.
   std::vector<VerseRange> ListedRanges() const;
+  // The rows listed, each "reference<TAB>words<TAB>date<TAB>folder".
+  QStringList ListedAsText() const;
 
  Q_SIGNALS:
   void openRequested(const vl::VerseRange& range);
-  // A change the store refused, in words for a message box.
-  void storeFailed(const QString& message);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Lists what the filter lets through, keeping keep current if listed.
-  void Fill(const std::optional<VerseRange>& keep);
   std::optional<VerseRange> CurrentRange() const;
+  void SetCurrent(const std::optional<VerseRange>& range, int orRow);
   void OpenCurrent();
   void RemoveCurrent();
   void UndoRemove();
-  bool Guarded(const std::function<void()>& change);
+  void EditFolder();
 
-  NotesStore& store_;
-  FirstWords firstWords_;
+  UserNotes& notes_;
+  BookmarksModel* model_;
   QLineEdit* filter_;
-  QTreeWidget* list_;
-  std::vector<Bookmark> bookmarks_;  // as listed before filtering
-  std::vector<Bookmark> removed_;    // most recent last, for Ctrl+Z
+  QTreeView* list_;
+  std::vector<Bookmark> removed_;  // most recent last, for Ctrl+Z
+  bool changing_ = false;          // our own change: the list is reloaded once
 };
 
 }  // namespace vl

@@ -24,28 +24,22 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString OutcomeMessage(const PassageNotes& found, const QString& title) {
+QString OutcomeMessage(const CommentaryFound& found, const QString& title) {
   switch (found.outcome) {
-    case PassageNotes::Outcome::NotCovered:
+    case CommentaryFound::Outcome::NotCovered:
       return CommentaryPane::tr("%1 does not cover %2.").arg(title, Utf8(std::string(EnglishBookName(found.book))));
-    case PassageNotes::Outcome::NoNote:
+    case CommentaryFound::Outcome::NoNote:
       return CommentaryPane::tr("%1 has no note on %2.").arg(title, Utf8(found.place));
-    case PassageNotes::Outcome::OffVerse:
+    case CommentaryFound::Outcome::OffVerse:
       return CommentaryPane::tr("Put the caret on a verse of the result to see its notes.");
-    case PassageNotes::Outcome::NoPassage:
-    case PassageNotes::Outcome::Notes:
+    case CommentaryFound::Outcome::NoPassage:
+    case CommentaryFound::Outcome::Notes:
       break;
   }
   return {};
 }
 
 }  // namespace
-
-PaneSpec CommentaryPane::Spec() {
-  return PaneSpec{"Commentary", tr("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
-                  Qt::RightDockWidgetArea,
-                  [](PaneContext context, QWidget* parent) { return new CommentaryPane(context, parent); }};
-}
 
 CommentaryPane::CommentaryPane(PaneContext context, QWidget* parent) : Pane(tr("Commentary"), context, parent) {
   auto* body = new QWidget(this);
@@ -156,14 +150,14 @@ void CommentaryPane::Follow() {
   if (shownFor_ == wanted) return BringCaretVerseIntoView();
   shownFor_ = wanted;
   shownPlace_.clear();
-  PassageNotes found;
+  CommentaryFound found;
   try {
     found = NotesOfPassage(*reader_, passage, state.CaretVerse());
   } catch (const AppError& e) {
     return ShowMessage(tr("The notes could not be read.\n%1").arg(ErrorMessage(e)));
   }
   shownPlace_ = Utf8(found.place);
-  if (found.outcome != PassageNotes::Outcome::Notes) {
+  if (found.outcome != CommentaryFound::Outcome::Notes) {
     return ShowMessage(OutcomeMessage(found, Utf8(reader_->Catalogue().title)));
   }
   shownNotes_ = std::move(found.notes);

@@ -32,8 +32,6 @@ class CommentaryPane : public Pane, public Printable {
   // The selection, or every note shown under its reference.
   void CopyShown() override;
 
-  static PaneSpec Spec();
-
   // The commentary and the passage its notes are on.
   QString PrintTitle() const override;
   QFont PrintFont() const override;

@@ -13,23 +13,23 @@ std::string ChapterText(int book, int chapter) {
   return std::string(EnglishBookName(book)) + " " + std::to_string(chapter);
 }
 
-PassageNotes Outcome(const CommentaryReader& reader, int book, std::string place,
+CommentaryFound Outcome(const CommentaryReader& reader, int book, std::string place,
                      const std::function<std::vector<CommentaryNote>()>& read) {
-  PassageNotes result;
+  CommentaryFound result;
   result.book = book;
   result.place = std::move(place);
   if (!reader.CoversBook(book)) {
-    result.outcome = PassageNotes::Outcome::NotCovered;
+    result.outcome = CommentaryFound::Outcome::NotCovered;
     return result;
   }
   result.notes = read();
-  result.outcome = result.notes.empty() ? PassageNotes::Outcome::NoNote : PassageNotes::Outcome::Notes;
+  result.outcome = result.notes.empty() ? CommentaryFound::Outcome::NoNote : CommentaryFound::Outcome::Notes;
   return result;
 }
 
 }  // namespace
 
-PassageNotes NotesOfPassage(const CommentaryReader& reader, const ShownPassage& passage,
+CommentaryFound NotesOfPassage(const CommentaryReader& reader, const ShownPassage& passage,
                             const std::optional<VerseKey>& caret) {
   switch (passage.kind) {
     case ShownPassage::Kind::Chapter:
@@ -45,8 +45,8 @@ PassageNotes NotesOfPassage(const CommentaryReader& reader, const ShownPassage& 
                      [&] { return reader.NotesOfVerses(*passage.range); });
     case ShownPassage::Kind::Search:
       if (!caret) {
-        PassageNotes offVerse;
-        offVerse.outcome = PassageNotes::Outcome::OffVerse;
+        CommentaryFound offVerse;
+        offVerse.outcome = CommentaryFound::Outcome::OffVerse;
         return offVerse;
       }
       return Outcome(reader, caret->book, ReferenceText(*caret), [&] { return reader.NotesOfVerse(*caret); });

@@ -15,7 +15,7 @@ class CommentaryReader;
 // The notes a commentary has on what the passage view shows: a chapter's
 // notes in order, a lookup's verses' notes, or for a search result those of
 // the verse at the caret.
-struct PassageNotes {
+struct CommentaryFound {
   enum class Outcome {
     Notes,       // notes holds them
     NoPassage,   // nothing of the canon is shown
@@ -31,7 +31,7 @@ struct PassageNotes {
 };
 
 // Throws AppError for a damaged notes file.
-PassageNotes NotesOfPassage(const CommentaryReader& reader, const ShownPassage& passage,
+CommentaryFound NotesOfPassage(const CommentaryReader& reader, const ShownPassage& passage,
                             const std::optional<VerseKey>& caret);
 
 // The note to bring into view for the caret's verse: the first on it, else

@@ -5,16 +5,17 @@
 #include <QVBoxLayout>
 
 #include "core/canon/reference_text.h"
-#include "ui/kit/event_guard.h"
+#include "ui/reader/user_notes.h"
 
 namespace vl {
 
-NoteEditor::NoteEditor(NotesStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+NoteEditor::NoteEditor(UserNotes& notes, QWidget* parent) : QWidget(parent), notes_(notes) {
   reference_ = new QLabel(this);
   reference_->setObjectName("lblNoteReference");
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("txtNote");
   text_->setEnabled(false);
+  text_->setPlaceholderText(tr("Put the caret on a verse to write a note on it."));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(reference_);
@@ -33,33 +34,37 @@ NoteEditor::NoteEditor(NotesStore& store, QWidget* parent) : QWidget(parent), st
 
 NoteEditor::~NoteEditor() { SaveNow(); }
 
+void NoteEditor::hideEvent(QHideEvent* event) {
+  SaveNow();
+  QWidget::hideEvent(event);
+}
+
 void NoteEditor::ShowVerse(const VerseKey& verse) {
   SaveNow();
   std::optional<Note> note;
-  try {
-    note = store_.NoteAt(verse);
-  } catch (const AppError& e) {
-    Q_EMIT storeFailed(ErrorMessage(e));
-  }
+  notes_.Read([&](const NotesStore& store) { note = store.NoteAt(verse); });
   range_ = note ? note->range : VerseRange::Single(verse);
   reference_->setText(QString::fromStdString(ReferenceText(*range_)));
   loading_ = true;
   text_->setPlainText(note ? QString::fromStdString(note->text) : QString());
   loading_ = false;
-  text_->setEnabled(true);
+  // Without a notes file nothing typed could be kept.
+  text_->setEnabled(notes_.Store() != nullptr);
+  text_->setPlaceholderText(notes_.Store() ? tr("Type a note on these verses; it is kept as you type.")
+                                           : tr("Notes are not available: the notes file could not be opened."));
   unsaved_ = false;
 }
 
 void NoteEditor::SaveNow() {
   saveTimer_.stop();
   if (!unsaved_ || !range_) return;
-  try {
-    store_.SaveNote(*range_, text_->toPlainText().toStdString());
-    unsaved_ = false;
-    Q_EMIT noteSaved(*range_);
-  } catch (const AppError& e) {
-    Q_EMIT storeFailed(ErrorMessage(e));
-  }
+  const VerseRange range = *range_;
+  const std::string text = text_->toPlainText().toStdString();
+  if (!notes_.Apply(UserNotes::kNotes, [&](NotesStore& store) { store.SaveNote(range, text); })) return;
+  unsaved_ = false;
+  Q_EMIT noteSaved(range);
 }
+
+QString NoteEditor::Text() const { return text_->toPlainText(); }
 
 }  // namespace vl

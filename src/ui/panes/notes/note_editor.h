@@ -5,10 +5,13 @@
 #include <optional>
 
 #include "core/canon/verse_key.h"
-#include "core/notes/notes_store.h"
 
 class QLabel;
 class QPlainTextEdit;
+
+namespace vl {
+class UserNotes;
+}
 
 namespace vl {
 
@@ -24,7 +27,7 @@ class NoteEditor : public QWidget {
   // A note is saved at most a second after the last key.
   static_assert(kSaveDelayMs <= 1000);
 
-  explicit NoteEditor(NotesStore& store, QWidget* parent = nullptr);
+  explicit NoteEditor(UserNotes& notes, QWidget* parent = nullptr);
   ~NoteEditor() override;
 
   // Saves what waits, then shows the verse's note, or an empty page that
@@ -32,17 +35,21 @@ class NoteEditor : public QWidget {
   void ShowVerse(const VerseKey& verse);
   // The verses the page is about; nullopt before the first ShowVerse.
   std::optional<VerseRange> Range() const { return range_; }
-  // Saves now what waits to be saved.
+  // The text on the page, as typed.
+  QString Text() const;
+  // Saves now what waits to be saved. A save the store refuses is told by
+  // the notes' failed(); the text stays and is saved again after the next key.
   void SaveNow();
 
  Q_SIGNALS:
   void noteSaved(const vl::VerseRange& range);
-  // A save the store refused, in words for a message box; the text stays in
-  // the editor and is saved again after the next key.
-  void storeFailed(const QString& message);
+
+ protected:
+  // Hidden with its pane or its window: what was typed is saved then.
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  NotesStore& store_;
+  UserNotes& notes_;
   QLabel* reference_;
   QPlainTextEdit* text_;
   QTimer saveTimer_;

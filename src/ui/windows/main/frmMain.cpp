@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/windows/main/bibles_menu.h"
 #include "ui/panes/pane.h"
@@ -41,6 +42,9 @@
 #include "ui/windows/frmDictionary.h"
 #include "core/lookup/reference_lookup.h"
 #include "ui/windows/frmSearchResults.h"
+#include "ui/windows/main/notes_commands.h"
+#include "ui/windows/main/notes_store_opening.h"
+#include "ui/windows/main/verse_marks_painter.h"
 #include "ui/windows/main/view_menu.h"
 #include "ui/keys/desktop_keys.h"
 #include "ui/keys/shortcuts_window.h"
@@ -100,6 +104,8 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
       MainControls{this, RTFPassage, lblBook, {cmbTestaments, lstBooks, lstChapters}, menuBar(),
                    mnuReferences_},
       services_, *state_);
+  viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { notes_->AddContextItems(menu, offset); });
+  new VerseMarksPainter(*state_, *RTFPassage);
   for (const PaneSpec& spec : RegisteredPanes()) AddPane(spec);
   viewMenu_->RestoreLayout();
   panesPlaced_ = true;
@@ -110,6 +116,9 @@ frmMain::~frmMain() {
   qApp->removeEventFilter(this);
   // A dictionary opened from the passage view has no owner to delete it.
   if (dictionary_ && !dictionary_->parent()) delete dictionary_;
+  // The panes go before the reader state they keep to: a note still being
+  // typed is saved to it on the way out.
+  for (Pane* pane : panes_) delete pane;
 }
 
 void frmMain::BuildControls() {
@@ -214,6 +223,8 @@ void frmMain::BuildMenus() {
   addItem(file, "mnuFilePrintPreview", QStringLiteral("Print Pre&view\u2026"), &frmMain::mnuFilePrintPreview_Click);
   addItem(file, "mnuFileExportPdf", QStringLiteral("&Export as PDF\u2026"), &frmMain::mnuFileExportPdf_Click,
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  notes_ = new NotesCommands(*this, services_, *state_, *RTFPassage);
+  notes_->AddFileItems(*file);
   file->addSeparator();
   QAction* exit = addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
   printing_ = new PrintCommands(*this, services_, std::make_unique<PassagePrintable>(*RTFPassage, *lblBook));
@@ -227,6 +238,7 @@ void frmMain::BuildMenus() {
           QKeySequence(Qt::CTRL | Qt::Key_B));
   edit->addSeparator()->setObjectName(QStringLiteral("line1"));
   addItem(edit, "mnuEditSearchResults", QStringLiteral("&Seach within Results"), &frmMain::mnuEditSearchResults_Click);
+  notes_->AddEditItems(*edit);
 
   QMenu* references = addMenu("mnuReferences", QStringLiteral("Refere&nces"));
   mnuReferences_ = references;
@@ -334,6 +346,8 @@ bool frmMain::Form_Load() {
     startupExitStatus_ = 1;
     return false;
   }
+  // Before the first passage, which shows the reader's marks.
+  state_->Notes().SetStore(OpenNotesStore(services_, this));
   ShowBible(*data, std::move(catalogue));
   ReportDamagedBibles(state_->Library().damaged);
   // A damaged book or session file is reported, and the window still opens
@@ -505,7 +519,15 @@ void frmMain::cmdGet_Click() {
   const std::string reference = FromQString(txtReference->text());
   LookupResult result = LookupReference(reference, state_->Store());
   lblBook->setText(ToQString(result.heading));
+  const bool found = !result.passage.empty();
   RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
+  // A form that several books share took the first of them: said at the
+  // box, as the heading and the view keep their own words.
+  if (found && !result.ambiguity.empty()) {
+    QToolTip::showText(txtReference->mapToGlobal(QPoint(0, txtReference->height())),
+                       ToQString(result.ambiguity) + QStringLiteral(": ") + lblBook->text() + QStringLiteral(" is shown"),
+                       txtReference);
+  }
   ReportPassage(ShownPassage::Kind::Lookup, LookupSource{reference}, result.book, result.chapter);
 }
 

@@ -33,6 +33,7 @@ class QTimer;
 namespace vl {
 
 class AppServices;
+class NotesCommands;
 class PrintCommands;
 class BiblesMenu;
 class ChoiceBox;
@@ -115,6 +116,9 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   // F6 and Shift+F6: the focus goes round the passage view and the open
   // panes.
   void FocusNextPane(int step);
+  // A pane opened narrower than it reads well: the window grows for it
+  // where the screen has room, the passage gives up the rest.
+  void GiveRoomTo(Pane& pane);
 
   void SelectInLists(int testament, const std::string& book, std::int16_t chapter) override;
   void OpenReference(const QString& reference) override;
@@ -207,6 +211,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   std::vector<Pane*> panes_;  // in the order F6 visits them
   bool panesPlaced_ = false;  // the remembered layout was applied
   PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF
+  NotesCommands* notes_ = nullptr;     // bookmarks, highlights, the notes file
 };
 
 }  // namespace vl

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 #include "core/canon/chapter_verses.h"
 #include "core/canon/verse_key.h"
@@ -50,14 +52,32 @@ Pane& frmMain::AddPane(const PaneSpec& spec) {
   toggle->setShortcutContext(Qt::WindowShortcut);
   viewMenu_->AddPaneItem(toggle);
   // Opened by its key, a pane takes the keyboard at once.
-  connect(toggle, &QAction::triggered, pane, [pane](bool shown) {
-    if (shown) FocusableIn(pane)->setFocus(Qt::ShortcutFocusReason);
+  connect(toggle, &QAction::triggered, pane, [this, pane](bool shown) {
+    if (!shown) return;
+    GiveRoomTo(*pane);
+    FocusableIn(pane)->setFocus(Qt::ShortcutFocusReason);
   });
   panes_.push_back(pane);
   // One added once the window stands takes its place from the layout
   // remembered, as those added with the window did.
   if (panesPlaced_) viewMenu_->RestoreLayout();
   return *pane;
+}
+
+void frmMain::GiveRoomTo(Pane& pane) {
+  const int wanted = pane.sizeHint().width();
+  // Docked beside the passage: a floating pane has a window of its own.
+  if (pane.isFloating() || dockWidgetArea(&pane) == Qt::TopDockWidgetArea ||
+      dockWidgetArea(&pane) == Qt::BottomDockWidgetArea) {
+    return;
+  }
+  const int lacking = wanted - pane.width();
+  if (lacking <= 0) return;
+  if (!isMaximized() && !isFullScreen() && screen()) {
+    const int room = screen()->availableGeometry().right() - frameGeometry().right();
+    resize(width() + std::clamp(room, 0, lacking), height());
+  }
+  resizeDocks({&pane}, {wanted}, Qt::Horizontal);
 }
 
 void frmMain::FocusNextPane(int step) {

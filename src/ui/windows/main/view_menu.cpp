@@ -294,6 +294,7 @@ void ViewMenu::ShowContextMenu(const QPoint& viewportPoint, const QPoint& global
   open->setObjectName(QStringLiteral("mnuContextOpenChapter"));
   open->setEnabled(HitAt(state_.Passage().hits, offset) != nullptr);
   connect(open, &QAction::triggered, this, [this, offset] { guard_.Run([this, offset] { OpenChapterAt(offset); }); });
+  if (contextItems_) contextItems_(*menu, offset);
   menu->exec(globalPoint);
 }
 

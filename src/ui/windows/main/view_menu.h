@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,10 @@ class ViewMenu : public QObject {
   // Shows the chapter that holds the verse, through the lists.
   void OpenChapterOf(const VerseKey& key);
 
+  // Items the passage view's context menu adds for the offset clicked.
+  using ContextItems = std::function<void(QMenu& menu, std::size_t offset)>;
+  void SetContextItems(ContextItems add) { contextItems_ = std::move(add); }
+
   PassageZoom& Zoom() const { return *zoom_; }
   const PassageHistory& History() const { return *history_; }
 
@@ -108,6 +113,7 @@ class ViewMenu : public QObject {
   };
   ParkedSearch parked_;
   QMenu* menu_ = nullptr;
+  ContextItems contextItems_;
   QAction* openChapter_ = nullptr;
   QAction* panesSeparator_ = nullptr;
   bool restoring_ = false;  // going back or forward

@@ -1,11 +1,12 @@
 #include "ui/panes/bookmarks/bookmarks_list.h"
 
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
 #include "core/canon/reference_text.h"
+#include "ui/reader/user_notes.h"
 #include "temp_folder.h"
 
 using vl::Bookmark;
@@ -26,25 +27,30 @@ class BookmarksListTest : public QObject {
 
  private:
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<vl::NotesStore> store_;
+  std::unique_ptr<vl::UserNotes> notes_;
+  vl::NotesStore* store_ = nullptr;
   std::unique_ptr<vl::BookmarksList> pane_;
 
-  QTreeWidget* List() { return pane_->findChild<QTreeWidget*>("lstBookmarks"); }
+  QTreeView* List() { return pane_->findChild<QTreeView*>("lstBookmarks"); }
   QLineEdit* Filter() { return pane_->findChild<QLineEdit*>("txtBookmarkFilter"); }
+  QString Cell(int r, int c) { return List()->model()->index(r, c).data().toString(); }
+  QString CurrentReference() { return Cell(List()->currentIndex().row(), 0); }
   QStringList Row(int r) {
     QStringList columns;
-    for (int c = 0; c < List()->columnCount(); ++c) columns << List()->topLevelItem(r)->text(c);
+    for (int c = 0; c < List()->model()->columnCount(); ++c) columns << Cell(r, c);
     return columns;
   }
 
  private Q_SLOTS:
   void init() {
     folder_ = std::make_unique<TempFolder>("bookmarks-pane");
-    store_ = std::make_unique<vl::NotesStore>(*folder_ / "notes.sqlite");
+    notes_ = std::make_unique<vl::UserNotes>();
+    notes_->SetStore(std::make_unique<vl::NotesStore>(*folder_ / "notes.sqlite"));
+    store_ = notes_->Store();
     store_->AddBookmark({kJohn, "", "2024-07-08T09:10:11Z"});
     store_->AddBookmark({kPsalm, "Comfort", "2021-01-02T03:04:05Z"});
     store_->AddBookmark({kGenesis, "Start", "2022-05-06T07:08:09Z"});
-    pane_ = std::make_unique<vl::BookmarksList>(*store_, [](const VerseRange& r) {
+    pane_ = std::make_unique<vl::BookmarksList>(*notes_, [](const VerseRange& r) {
       return QStringLiteral("Words of ") + QString::fromStdString(vl::ReferenceText(r));
     });
     pane_->show();
@@ -53,12 +59,12 @@ class BookmarksListTest : public QObject {
   }
   void cleanup() {
     pane_.reset();
-    store_.reset();
+    notes_.reset();
     folder_.reset();
   }
 
   void listsReferenceFirstWordsDateAndFolderInCanonOrder() {
-    QCOMPARE(List()->topLevelItemCount(), 3);
+    QCOMPARE(List()->model()->rowCount(), 3);
     QCOMPARE(Row(0), (QStringList{"Genesis 1:1", "Words of Genesis 1:1", "2022-05-06", "Start"}));
     QCOMPARE(Row(1), (QStringList{"Psalms 23:1", "Words of Psalms 23:1", "2021-01-02", "Comfort"}));
     QCOMPARE(Row(2), (QStringList{"John 3:16-18", "Words of John 3:16-18", "2024-07-08", ""}));
@@ -102,13 +108,13 @@ class BookmarksListTest : public QObject {
     QTest::keyClick(List(), Qt::Key_Delete);
     QCOMPARE(pane_->ListedRanges(), (std::vector<VerseRange>{kGenesis, kJohn}));
     QCOMPARE(store_->Bookmarks().size(), std::size_t(2));
-    QCOMPARE(List()->currentItem()->text(0), QString("John 3:16-18"));  // Delete can go on from here
+    QCOMPARE(CurrentReference(), QString("John 3:16-18"));  // Delete can go on from here
     QTest::keyClick(List(), Qt::Key_Delete);
     QCOMPARE(store_->Bookmarks().size(), std::size_t(1));
 
     QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(store_->BookmarkAt(kJohn), std::optional<Bookmark>(Bookmark{kJohn, "", "2024-07-08T09:10:11Z"}));
-    QCOMPARE(List()->currentItem()->text(0), QString("John 3:16-18"));
+    QCOMPARE(CurrentReference(), QString("John 3:16-18"));
     QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(store_->BookmarkAt(kPsalm), std::optional<Bookmark>(Bookmark{kPsalm, "Comfort", "2021-01-02T03:04:05Z"}));
     QCOMPARE(pane_->ListedRanges(), (std::vector<VerseRange>{kGenesis, kPsalm, kJohn}));
@@ -125,10 +131,27 @@ class BookmarksListTest : public QObject {
     QCOMPARE(store_->Bookmarks().size(), std::size_t(2));
   }
 
-  void reloadShowsWhatWasToggledElsewhere() {
-    store_->ToggleBookmark(VerseRange::Single({66, 22, 21}));
-    pane_->Reload();
+  void aBookmarkToggledElsewhereShowsAtOnce() {
+    notes_->Apply(vl::UserNotes::kBookmarks,
+                  [](vl::NotesStore& store) { store.ToggleBookmark(VerseRange::Single({66, 22, 21})); });
     QCOMPARE(pane_->ListedRanges().back(), VerseRange::Single({66, 22, 21}));
+  }
+
+  void f2NamesTheFolderOfTheBookmarkUnderTheCursor() {
+    QTest::keyClick(List(), Qt::Key_End);
+    QTest::keyClick(List(), Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != List());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Gospel");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The item view commits a typed value once back in the event loop.
+    QTRY_COMPARE(store_->BookmarkAt(kJohn)->folder, std::string("Gospel"));
+    QCOMPARE(Row(2).last(), QString("Gospel"));
+    // And the filter finds it by that folder.
+    Filter()->setFocus();
+    QTest::keyClicks(Filter(), "gosp");
+    QCOMPARE(pane_->ListedRanges(), std::vector<VerseRange>{kJohn});
   }
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "temp_folder.h"
+#include "ui/reader/user_notes.h"
 
 using vl::VerseKey;
 using vl::VerseRange;
@@ -19,7 +20,8 @@ class NoteEditorTest : public QObject {
 
  private:
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<vl::NotesStore> store_;
+  std::unique_ptr<vl::UserNotes> notes_;
+  vl::NotesStore* store_ = nullptr;
   std::unique_ptr<vl::NoteEditor> editor_;
 
   std::string Path() const { return *folder_ / "notes.sqlite"; }
@@ -29,8 +31,10 @@ class NoteEditorTest : public QObject {
     return note ? QString::fromStdString(note->text) : QString("(none)");
   }
   void Open() {
-    store_ = std::make_unique<vl::NotesStore>(Path());
-    editor_ = std::make_unique<vl::NoteEditor>(*store_);
+    notes_ = std::make_unique<vl::UserNotes>();
+    notes_->SetStore(std::make_unique<vl::NotesStore>(Path()));
+    store_ = notes_->Store();
+    editor_ = std::make_unique<vl::NoteEditor>(*notes_);
     editor_->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
   }
@@ -42,7 +46,7 @@ class NoteEditorTest : public QObject {
   }
   void cleanup() {
     editor_.reset();
-    store_.reset();
+    notes_.reset();
     folder_.reset();
   }
 
@@ -60,7 +64,7 @@ class NoteEditorTest : public QObject {
     Text()->setFocus();
     QTest::keyClicks(Text(), "Half a sent");
     editor_.reset();  // the window closes before the timer fires
-    store_.reset();
+    notes_.reset();
     Open();
     editor_->ShowVerse(kJohn3v16);
     QCOMPARE(Text()->toPlainText(), QString("Half a sent"));

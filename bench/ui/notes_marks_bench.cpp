@@ -1,0 +1,112 @@
+// The reader's marks on their way to the painted view, with 10,000
+// bookmarks, notes and highlights in the store: a chapter whose every verse
+// is highlighted beside the same chapter with an empty store, and Ctrl+D
+// from the key to the bookmark's mark painted.
+
+#include <QAction>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/canon/chapter_verses.h"
+#include "core/session/catalogue.h"
+#include "core/store/scripture_store.h"
+#include "filled_notes_store.h"
+#include "ui/kit/passage_view.h"
+#include "ui/windows/main/frmMain.h"
+#include "window_bench_support.h"
+
+namespace vl {
+namespace {
+
+bool g_fixture = false;
+
+const std::string& DataFolder() {
+  static const std::string folder = bench::BenchDataFolder(&g_fixture);
+  return folder;
+}
+
+// Genesis 1, every verse highlighted in the filled store.
+constexpr int kGenesis = 1, kChapter = 1;
+
+int VersesOfGenesisOne() {
+  ScriptureStore store(LoadCatalogue(DataFolder()).prefixes);
+  std::string book = "GEN";
+  return static_cast<int>(SplitVerses(store.GetPassage(book, kChapter)).size());
+}
+
+struct Reader {
+  explicit Reader(bool filled) : services(DataFolder()), window(services) {
+    if (filled) services.notesFile = bench::FilledNotesFile(kGenesis, kChapter, VersesOfGenesisOne());
+    loaded = window.Form_Load();
+    window.resize(1000, 700);
+    window.show();
+    watcher = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
+    watcher->WaitForPaint();
+    window.findChild<QLineEdit*>(QStringLiteral("txtReference"))->setText(QStringLiteral("genesis 1"));
+  }
+  bool ShowGenesisOne() {
+    window.cmdGet_Click();
+    return watcher->WaitForPaint();
+  }
+  bench::BenchServices services;
+  frmMain window;
+  std::unique_ptr<bench::PaintWatcher> watcher;
+  bool loaded = false;
+};
+
+std::unique_ptr<Reader> g_empty, g_filled;
+
+Reader& Empty() {
+  if (!g_empty) g_empty = std::make_unique<Reader>(false);
+  return *g_empty;
+}
+Reader& Filled() {
+  if (!g_filled) g_filled = std::make_unique<Reader>(true);
+  return *g_filled;
+}
+
+void ChapterToPaint(benchmark::State& state, Reader& r) {
+  for (auto _ : state) {
+    if (!r.ShowGenesisOne()) state.SkipWithError("the passage view never painted");
+  }
+  state.counters["highlighted"] =
+      static_cast<double>(r.window.Passage()->MarkLayerSpans(PassageView::kHighlights + 1).size());
+}
+
+void BM_ChapterToPaint(benchmark::State& state) { ChapterToPaint(state, Empty()); }
+BENCHMARK(BM_ChapterToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_ChapterWithHighlightsToPaint(benchmark::State& state) { ChapterToPaint(state, Filled()); }
+BENCHMARK(BM_ChapterWithHighlightsToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// On, then off on the next iteration: each a committed change and a paint.
+void BM_CtrlDToMarkPainted(benchmark::State& state) {
+  Reader& r = Filled();
+  if (!r.ShowGenesisOne()) return state.SkipWithError("the passage view never painted");
+  PassageView& view = *r.window.Passage();
+  view.SetSelStart(static_cast<std::int64_t>(view.Text().find("\r\n3 ") + 2));
+  QAction* bookmark = r.window.findChild<QAction*>(QStringLiteral("mnuEditBookmark"));
+  for (auto _ : state) {
+    bookmark->trigger();
+    if (!r.watcher->WaitForPaint()) state.SkipWithError("the mark was never painted");
+  }
+}
+BENCHMARK(BM_CtrlDToMarkPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace vl
+
+int main(int argc, char** argv) {
+  return vl::bench::RunWindowBenchmarks(
+      argc, argv,
+      {{"BM_ChapterWithHighlightsToPaint", "BM_ChapterToPaint", 0, 1.5},
+       {"BM_CtrlDToMarkPainted", "BM_ChapterToPaint", 5.0}},
+      [] {
+        return "data: " + vl::DataFolder() + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
+               "; store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks, notes and highlights";
+      },
+      [] {
+        vl::g_empty.reset();
+        vl::g_filled.reset();
+        std::filesystem::remove_all(vl::bench::NotesBenchFolder());
+      });
+}

@@ -1,0 +1,118 @@
+#include "ui/panes/bookmarks/bookmarks_pane.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "core/canon/reference_text.h"
+#include "core/reading/verse_texts.h"
+#include "ui/kit/app_services.h"
+#include "ui/kit/qt_text.h"
+#include "ui/panes/bookmarks/bookmarks_list.h"
+#include "ui/reader/reader_state.h"
+
+namespace vl {
+namespace {
+
+constexpr int kFirstWords = 8;
+constexpr int kNoteWords = 12;
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+BookmarksPane::BookmarksPane(PaneContext context, QWidget* parent) : Pane(tr("Bookmarks"), context, parent) {
+  auto* content = new QWidget(this);
+  bookmarks_ = new BookmarksList(
+      context.state.Notes(), [this](const VerseRange& range) { return FirstWordsOf(range); }, content);
+  auto* findLabel = new QLabel(tr("Find in notes:"), content);
+  find_ = new QLineEdit(content);
+  find_->setObjectName(QStringLiteral("txtFindInNotes"));
+  find_->setPlaceholderText(tr("Words of a note"));
+  find_->setClearButtonEnabled(true);
+  findLabel->setBuddy(find_);
+  found_ = new QListWidget(content);
+  found_->setObjectName(QStringLiteral("lstNotesFound"));
+  found_->setUniformItemSizes(true);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(bookmarks_, 3);
+  layout->addWidget(findLabel);
+  layout->addWidget(find_);
+  layout->addWidget(found_, 1);
+  setWidget(content);
+  setFocusProxy(bookmarks_);
+  FollowZoom(PassagePoints());
+
+  ReaderState& state = context.state;
+  connect(bookmarks_, &BookmarksList::openRequested, this,
+          [&state](const VerseRange& range) { state.RequestVerse(range.first); });
+  connect(&state, &ReaderState::bibleChanged, this, [this] {
+    verses_.reset();
+    bookmarks_->BibleChanged();
+  });
+  connect(&state.Notes(), &UserNotes::changed, this, [this](int changes) {
+    if ((changes & UserNotes::kNotes) && !find_->text().trimmed().isEmpty()) FindInNotes();
+  });
+  connect(find_, &QLineEdit::textChanged, this, [this] { FindInNotes(); });
+  connect(found_, &QListWidget::itemActivated, this, [this] { OpenFoundNote(); });
+  find_->installEventFilter(this);
+}
+
+BookmarksPane::~BookmarksPane() = default;
+
+QString BookmarksPane::FirstWordsOf(const VerseRange& range) {
+  ReaderState& state = Context().state;
+  if (!state.HasBible()) return {};
+  if (!verses_) verses_ = std::make_unique<VerseTexts>(state.Store().Prefixes());
+  return ToQString(FirstWords(verses_->VerseText(range.first), kFirstWords));
+}
+
+void BookmarksPane::FindInNotes() {
+  found_->clear();
+  foundRanges_.clear();
+  const std::string words = find_->text().trimmed().toStdString();
+  if (words.empty()) return;
+  std::vector<Note> notes;
+  Context().state.Notes().Read([&](const NotesStore& store) { notes = store.FindInNotes(words); });
+  for (const Note& note : notes) {
+    QString text = QString::fromStdString(FirstWords(note.text, kNoteWords)).simplified();
+    found_->addItem(QString::fromStdString(ReferenceText(note.range)) + QStringLiteral("\t") + text);
+    foundRanges_.push_back(note.range);
+  }
+  if (found_->count() > 0) found_->setCurrentRow(0);
+}
+
+void BookmarksPane::OpenFoundNote() {
+  const int row = found_->currentRow();
+  if (row >= 0) Context().state.RequestVerse(foundRanges_[static_cast<std::size_t>(row)].first);
+}
+
+void BookmarksPane::CopyShown() {
+  QStringList lines;
+  if (found_->hasFocus() || find_->hasFocus()) {
+    for (int row = 0; row < found_->count(); ++row) lines << found_->item(row)->text();
+  } else {
+    lines = bookmarks_->ListedAsText();
+  }
+  if (!lines.isEmpty()) Context().services.SetClipboardText(lines.join(QStringLiteral("\r\n")));
+}
+
+void BookmarksPane::FollowZoom(double points) {
+  QFont font = widget()->font();
+  font.setPointSizeF(points);
+  widget()->setFont(font);
+}
+
+bool BookmarksPane::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the find box opens the first note found.
+  if (watched == find_ && event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+    OpenFoundNote();
+    return true;
+  }
+  return Pane::eventFilter(watched, event);
+}
+
+}  // namespace vl

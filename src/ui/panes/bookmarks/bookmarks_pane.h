@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/canon/verse_key.h"
+#include "ui/panes/pane.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace vl {
+
+class BookmarksList;
+class VerseTexts;
+
+// The Bookmarks pane: the bookmarks, and below them a box that finds
+// words in the reader's notes. Enter (or a double-click) on either list
+// opens the verses in the passage view.
+class BookmarksPane : public Pane {
+  Q_OBJECT
+
+ public:
+  BookmarksPane(PaneContext context, QWidget* parent);
+  ~BookmarksPane() override;
+
+  void CopyShown() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FollowZoom(double points) override;
+
+ private:
+  QString FirstWordsOf(const VerseRange& range);
+  void FindInNotes();
+  void OpenFoundNote();
+
+  std::unique_ptr<VerseTexts> verses_;  // of the Bible shown
+  BookmarksList* bookmarks_;
+  QLineEdit* find_;
+  QListWidget* found_;
+  std::vector<VerseRange> foundRanges_;  // beside found_'s rows
+};
+
+}  // namespace vl

@@ -1,0 +1,48 @@
+#include "ui/reader/user_notes.h"
+
+#include "ui/kit/event_guard.h"
+
+namespace vl {
+namespace {
+
+constexpr const char* kNoStore = "Bookmarks, highlights and notes are not available: the notes file could not be opened.";
+
+}  // namespace
+
+UserNotes::UserNotes(QObject* parent) : QObject(parent) {}
+UserNotes::~UserNotes() = default;
+
+void UserNotes::SetStore(std::unique_ptr<NotesStore> store) {
+  store_ = std::move(store);
+  Q_EMIT changed(kEverything);
+}
+
+bool UserNotes::Available() const {
+  if (!store_) Q_EMIT failed(QString::fromLatin1(kNoStore));
+  return store_ != nullptr;
+}
+
+bool UserNotes::Apply(int changes, const std::function<void(NotesStore&)>& change) {
+  if (!Available()) return false;
+  try {
+    change(*store_);
+  } catch (const AppError& e) {
+    Q_EMIT failed(ErrorMessage(e));
+    return false;
+  }
+  Q_EMIT changed(changes);
+  return true;
+}
+
+bool UserNotes::Read(const std::function<void(const NotesStore&)>& read) const {
+  if (!store_) return false;
+  try {
+    read(*store_);
+    return true;
+  } catch (const AppError& e) {
+    Q_EMIT failed(ErrorMessage(e));
+    return false;
+  }
+}
+
+}  // namespace vl

@@ -1,0 +1,356 @@
+// Bookmarks, highlights and notes through the real window, by the keys a
+// reader presses: made in one Bible, found in another, never lost.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTreeView>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "core/canon/reference_text.h"
+#include "core/notes/notes_store.h"
+#include "data_folder.h"
+#include "fake_app_services.h"
+#include "mini_bible.h"
+#include "named_child.h"
+#include "scoped_environment.h"
+#include "ui/kit/passage_view.h"
+#include "ui/kit/qt_text.h"
+#include "ui/panes/pane.h"
+#include "ui/reader/reader_state.h"
+#include "ui/windows/main/frmMain.h"
+
+using namespace vl;
+using namespace vl::test;
+
+namespace {
+
+constexpr int kMatthew = 40;
+
+std::vector<std::string> Verses(const std::string& word, int chapter, int count) {
+  std::vector<std::string> lines;
+  for (int v = 1; v <= count; ++v) {
+    lines.push_back(std::to_string(v) + " " + word + " " + std::to_string(chapter) + ":" + std::to_string(v));
+  }
+  return lines;
+}
+
+MiniBook Book(const std::string& name, const std::string& word, int chapters, int verses) {
+  MiniBook book{name, {}};
+  for (int c = 1; c <= chapters; ++c) book.chapters.push_back(Verses(word, c, verses));
+  return book;
+}
+
+VerseKey Matthew(int chapter, int verse) { return {kMatthew, chapter, verse}; }
+
+// The program's own Bible and a Spanish one in the user's library, with the
+// user's settings and notes file in a folder of the test's own.
+class Library {
+ public:
+  Library() : stateHome_("XDG_STATE_HOME", PathToQString(user_.Path().string())) {
+    WriteMiniBible(own_, "", "English Edition ", {Book("Genesis", "beginning", 3, 5)},
+                   {Book("Matthew", "kingdom", 5, 20)});
+    WriteMiniBible(library_, "spanish", "Spanish Edition ", {Book("G\xe9nesis", "principio", 3, 5)},
+                   {Book("Mateo", "reino", 5, 20)});
+    for (const std::string base : {"", "spanish/"}) {
+      const TempFolder& folder = base.empty() ? own_ : library_;
+      folder.Write(base + "words.dic", "Words\r\n");
+      folder.Write(base + "names.dic", "Names\r\n");
+      folder.Write(base + "units.rtf", "{\\rtf1\\ansi Cubit\\par}");
+    }
+    data_ = std::make_unique<DataFolder>(PathToQString(own_.Path().string()));
+  }
+
+  std::string NotesFile() const { return user_ / "data/notes.sqlite"; }
+  std::string UserFile(const std::string& name) const { return user_ / name; }
+  const DataFolder& Data() const { return *data_; }
+  QString LibraryFolder() const { return PathToQString(library_.Path().string()); }
+  QString SettingsFile() const { return PathToQString(user_ / "config/Versalume.ini"); }
+
+ private:
+  TempFolder own_{"versalume-own"};
+  TempFolder library_{"versalume-library"};
+  TempFolder user_{"versalume-user"};
+  ScopedEnvironment stateHome_;
+  std::unique_ptr<DataFolder> data_;
+};
+
+// The main window over the library, started and shown active.
+class Reader {
+ public:
+  explicit Reader(const Library& library) : services(library.Data().Path()) {
+    services.userLibrary = library.LibraryFolder();
+    services.settingsFile = library.SettingsFile();
+    services.notesFile = PathToQString(library.NotesFile());
+    window = std::make_unique<frmMain>(services);
+  }
+  bool Start() {
+    if (!window->Form_Load()) return false;
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
+  }
+
+  template <typename T>
+  T* Child(const char* name) const {
+    return NamedChild<T>(*window, name);
+  }
+  PassageView* View() const { return window->Passage(); }
+  ReaderState& State() const { return *window->findChild<ReaderState*>(); }
+  NotesStore& Store() const { return *State().Notes().Store(); }
+
+  void Lookup(const QString& reference) {
+    auto* box = Child<QLineEdit>("txtReference");
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, reference);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  // The caret at the start of a verse's line, the view focused.
+  void CaretOnVerse(int verse) {
+    const std::string text = View()->Text();
+    const std::size_t at = text.find("\r\n" + std::to_string(verse) + " ");
+    QVERIFY(at != std::string::npos);
+    View()->setFocus(Qt::OtherFocusReason);
+    View()->SetSelStart(static_cast<std::int64_t>(at + 2));
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+  }
+  // Opens a menu of the menu bar by its access key and presses an item's.
+  void MenuItem(Qt::Key menuKey, const char* menuName, Qt::Key itemKey) {
+    Press(menuKey, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu && menu->objectName() == QLatin1String(menuName));
+    QTest::keyClick(menu, itemKey);
+  }
+  // The verse numbers the view marks on a layer, as "16" or "1-2".
+  QStringList MarkedNumbers(int layer) const {
+    QStringList numbers;
+    for (const auto& span : View()->MarkLayerSpans(layer)) {
+      numbers << QString::fromStdString(View()->Text().substr(span.start, span.length)).section(' ', 0, 0).trimmed();
+    }
+    return numbers;
+  }
+
+  FakeAppServices services;
+  std::unique_ptr<frmMain> window;
+};
+
+QString Reference(const VerseRange& range) { return QString::fromStdString(ReferenceText(range)); }
+
+}  // namespace
+
+class NotesWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void ctrlDBookmarksTheCaretsVerseOrTheSelectionsVerses() {
+    Library library;
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.CaretOnVerse(16);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(reader.Store().Bookmarks().size(), std::size_t(1));
+    QCOMPARE(reader.Store().Bookmarks()[0].range, VerseRange::Single(Matthew(5, 16)));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kBookmarkMarks), QStringList{"16"});
+
+    // Shift+Down twice from verse 1 selects verses 1 and 2: one bookmark.
+    reader.CaretOnVerse(1);
+    reader.Press(Qt::Key_Down, Qt::ShiftModifier);
+    reader.Press(Qt::Key_Down, Qt::ShiftModifier);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(reader.Store().BookmarkAt({Matthew(5, 1), Matthew(5, 2)}).has_value());
+    QCOMPARE(reader.MarkedNumbers(PassageView::kBookmarkMarks), (QStringList{"1", "2", "16"}));
+
+    // Again on the same verse: the bookmark goes, its mark with it.
+    reader.CaretOnVerse(16);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!reader.Store().BookmarkAt(VerseRange::Single(Matthew(5, 16))).has_value());
+    QCOMPARE(reader.MarkedNumbers(PassageView::kBookmarkMarks), (QStringList{"1", "2"}));
+    QVERIFY(reader.services.messages.isEmpty());
+  }
+
+  void bookmarksPaneListsOpensDeletesAndUndoes() {
+    Library library;
+    {
+      NotesStore store(library.NotesFile());
+      store.AddBookmark({VerseRange::Single({1, 2, 3}), "", "2026-01-01T00:00:00Z"});
+      store.AddBookmark({VerseRange::Single(Matthew(5, 9)), "Peace", "2026-02-01T00:00:00Z"});
+    }
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* list = reader.Child<QTreeView>("lstBookmarks");
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("beginning 2:3"));
+    QCOMPARE(list->model()->index(1, 3).data().toString(), QStringLiteral("Peace"));
+
+    // Enter opens the bookmark: its chapter, the caret on its verse.
+    reader.Press(Qt::Key_Down);
+    reader.Press(Qt::Key_Return);
+    QCOMPARE(reader.State().CaretVerse(), std::optional<VerseKey>(Matthew(5, 9)));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kBookmarkMarks), QStringList{"9"});
+
+    // Delete removes it, mark and all; Ctrl+Z in the pane brings it back.
+    list->setFocus();
+    reader.Press(Qt::Key_Delete);
+    QCOMPARE(reader.Store().Bookmarks().size(), std::size_t(1));
+    QVERIFY(reader.MarkedNumbers(PassageView::kBookmarkMarks).isEmpty());
+    reader.Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(reader.Store().BookmarkAt(VerseRange::Single(Matthew(5, 9)))->folder, std::string("Peace"));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kBookmarkMarks), QStringList{"9"});
+
+    // Ctrl+C in the pane copies the rows it lists.
+    reader.Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(reader.services.clipboard, QStringLiteral("Genesis 2:3\tbeginning 2:3\t2026-01-01\t\r\n"
+                                                       "Matthew 5:9\tkingdom 5:9\t2026-02-01\tPeace"));
+  }
+
+  void highlightsFollowTheVerseIntoAnotherBible() {
+    Library library;
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.CaretOnVerse(7);
+    reader.Press(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reader.Store().Highlights(), (std::vector<Highlight>{{Matthew(5, 7), 3}}));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kHighlights + 2), QStringList{"7"});
+
+    // The Spanish Bible shows the same verse in the same colour.
+    reader.window->SwitchBible(PathFromQString(library.LibraryFolder()) + "/spanish");
+    QVERIFY(reader.View()->Text().find("reino 5:7") != std::string::npos);
+    QCOMPARE(reader.MarkedNumbers(PassageView::kHighlights + 2), QStringList{"7"});
+
+    // Ctrl+Shift+0 clears it.
+    reader.CaretOnVerse(7);
+    reader.Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(reader.Store().Highlights().empty());
+    QVERIFY(reader.MarkedNumbers(PassageView::kHighlights + 2).isEmpty());
+  }
+
+  void aNoteTypedIsKeptWhenTheWindowClosesMidSentence() {
+    Library library;
+    {
+      Reader reader(library);
+      QVERIFY(reader.Start());
+      reader.Lookup(QStringLiteral("matthew 5"));
+      reader.MenuItem(Qt::Key_V, "mnuView", Qt::Key_T);  // View › Note
+      auto* note = reader.Child<QPlainTextEdit>("txtNote");
+      QTRY_VERIFY(note->isVisible());
+      reader.CaretOnVerse(3);
+      reader.Press(Qt::Key_F6);
+      QCOMPARE(QApplication::focusWidget(), note);
+      QTest::keyClicks(note, "Blessed are the poor in spi");
+      reader.window->close();
+    }
+    QCOMPARE(NotesStore(library.NotesFile()).NoteAt(Matthew(5, 3))->text, std::string("Blessed are the poor in spi"));
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Lookup(QStringLiteral("matthew 5"));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kNoteMarks), QStringList{"3"});
+    // The Note pane, open as it was left, shows the note at the caret.
+    reader.CaretOnVerse(3);
+    QTRY_COMPARE(reader.Child<QPlainTextEdit>("txtNote")->toPlainText(), QStringLiteral("Blessed are the poor in spi"));
+  }
+
+  void theFindBoxFindsWordsInNotesAndOpensTheirVerses() {
+    Library library;
+    {
+      NotesStore store(library.NotesFile());
+      store.SaveNote(VerseRange::Single(Matthew(4, 2)), "Forty days of fasting");
+      store.SaveNote(VerseRange::Single({1, 1, 1}), "Creation");
+    }
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* find = reader.Child<QLineEdit>("txtFindInNotes");
+    find->setFocus();
+    QTest::keyClicks(find, "FASTING");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(reader.State().CaretVerse(), std::optional<VerseKey>(Matthew(4, 2)));
+  }
+
+  void aDamagedNotesFileIsKeptAsideOnlyWhenTheReaderAgrees() {
+    Library library;
+    std::filesystem::create_directories(std::filesystem::path(library.NotesFile()).parent_path());
+    std::ofstream(library.NotesFile(), std::ios::binary) << std::string(4096, 'x');
+    {
+      Reader reader(library);
+      reader.services.answerYes = false;
+      QVERIFY(reader.Start());
+      QCOMPARE(reader.services.questions.size(), 1);
+      QVERIFY(reader.services.questions[0].contains(PathToQString(library.NotesFile())));
+      QVERIFY(reader.services.messages.last().contains(QStringLiteral("cannot be used")));
+      reader.Lookup(QStringLiteral("matthew 5"));
+      reader.CaretOnVerse(1);
+      reader.Press(Qt::Key_D, Qt::ControlModifier);
+      QVERIFY(reader.services.messages.last().contains(QStringLiteral("not available")));
+    }
+    QCOMPARE(std::filesystem::file_size(library.NotesFile()), std::uintmax_t(4096));  // untouched
+
+    Reader reader(library);
+    reader.services.answerYes = true;
+    QVERIFY(reader.Start());
+    QVERIFY(reader.services.messages.last().contains(QStringLiteral("was kept as")));
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.CaretOnVerse(1);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(reader.Store().Bookmarks().size(), std::size_t(1));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(library.NotesFile()).parent_path())) {
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+        ++kept;
+        QCOMPARE(std::filesystem::file_size(entry), std::uintmax_t(4096));
+      }
+    }
+    QCOMPARE(kept, 1);
+  }
+
+  void exportAndImportThroughTheFileMenu() {
+    Library library;
+    const QString exported = PathToQString(library.UserFile("export/my notes"));
+    std::filesystem::create_directories(library.UserFile("export"));
+    {
+      Reader reader(library);
+      QVERIFY(reader.Start());
+      reader.Lookup(QStringLiteral("matthew 5"));
+      reader.CaretOnVerse(16);
+      reader.Press(Qt::Key_D, Qt::ControlModifier);
+      reader.Press(Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+      reader.services.fileChosen = exported;
+      reader.MenuItem(Qt::Key_F, "mnuFile", Qt::Key_N);  // File › Export Notes
+      QVERIFY(QFile::exists(exported + ".jsonl"));
+      reader.window->close();
+    }
+    std::filesystem::remove(library.NotesFile());
+
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    // A damaged file is refused, with its line, and nothing changes.
+    const std::string damaged = library.UserFile("export/damaged.jsonl");
+    std::ofstream(damaged) << "{\"format\":\"versalume-notes\",\"version\":1}\n{\"bookmark\":\"Nowhere 99:1\"}\n{\"end\":1}\n";
+    reader.services.fileChosen = PathToQString(damaged);
+    reader.MenuItem(Qt::Key_F, "mnuFile", Qt::Key_I);
+    QVERIFY2(reader.services.messages.last().contains(QStringLiteral("line 2"), Qt::CaseInsensitive),
+             qPrintable(reader.services.messages.last()));
+    QVERIFY(reader.Store().Bookmarks().empty());
+
+    reader.services.fileChosen = exported + ".jsonl";
+    reader.MenuItem(Qt::Key_F, "mnuFile", Qt::Key_I);
+    QCOMPARE(reader.services.messages.last(), QStringLiteral("Added 1 bookmark and 1 highlight."));
+    QCOMPARE(Reference(reader.Store().Bookmarks().at(0).range), QStringLiteral("Matthew 5:16"));
+    reader.Lookup(QStringLiteral("matthew 5"));
+    QCOMPARE(reader.MarkedNumbers(PassageView::kHighlights), QStringList{"16"});
+  }
+};
+
+QTEST_MAIN(NotesWindowTest)
+#include "notes_window_test.moc"
