@@ -80,6 +80,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::string benchmark, baseline;
     double targetMs;          // 0: no target in milliseconds
     double targetRatio = 0;   // 0: no target as a ratio to the baseline
+    double targetExtraMs = 0;  // 0: no target for the time it adds to the baseline's
   };
 
   RatioReporter(std::vector<Figure> figures, std::string note) : figures_(std::move(figures)), note_(std::move(note)) {}
@@ -110,6 +111,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (f.targetMs > 0) out << " (target " << f.targetMs << " ms, " << (it->second <= f.targetMs ? "met" : "MISSED") << ")";
       out << " = " << ratio << " x " << f.baseline << " (" << base->second << " ms)";
       if (f.targetRatio > 0) out << " (target " << f.targetRatio << " x, " << (ratio <= f.targetRatio ? "met" : "MISSED") << ")";
+      if (f.targetExtraMs > 0) {
+        const double extra = it->second - base->second;
+        out << ", " << extra << " ms more (target " << f.targetExtraMs << " ms, "
+            << (extra <= f.targetExtraMs ? "met" : "MISSED") << ")";
+      }
       out << "\n";
     }
   }

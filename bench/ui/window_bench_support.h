@@ -76,6 +76,10 @@ class PaintWatcher : public QObject {
     if (widget_) widget_->removeEventFilter(this);
   }
 
+  // Forgets the paints so far; Painted() then tells whether one came since.
+  void Arm() { painted_ = false; }
+  bool Painted() const { return painted_; }
+
   // Runs the event loop until the widget has painted again; false after 5 s.
   bool WaitForPaint() {
     painted_ = false;

@@ -4,6 +4,7 @@
 #include "ui/panes/notes/note_pane.h"
 #include "ui/panes/parallel/parallel_pane.h"
 #include "ui/panes/wordstudy/word_study_pane.h"
+#include "ui/panes/commentary/commentary_pane.h"
 
 namespace vl {
 namespace {
@@ -23,6 +24,8 @@ std::vector<PaneSpec> RegisteredPanes() {
       {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
       ParallelPane::Spec(),
       WordStudyPane::Spec(),
+      {"Commentary", QStringLiteral("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+       Qt::RightDockWidgetArea, Make<CommentaryPane>},
   };
 }
 

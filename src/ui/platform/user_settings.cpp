@@ -15,6 +15,16 @@ const QString kWindowMaximised = QStringLiteral("MainWindow/Maximised");
 const QString kOldWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
 const QString kLastBible = QStringLiteral("Library/LastBible");
+const QString kLastCommentary = QStringLiteral("Library/LastCommentary");
+
+std::string ReadFolder(const QString& file, const QString& key) {
+  return PathFromQString(QSettings(file, QSettings::IniFormat).value(key).toString());
+}
+
+void WriteFolder(const QString& file, const QString& key, const std::string& folder) {
+  QSettings settings(file, QSettings::IniFormat);
+  settings.setValue(key, PathToQString(folder));
+}
 
 }  // namespace
 
@@ -55,13 +65,10 @@ void UserSettings::SetPaneLayout(const QByteArray& layout) {
   settings.setValue(kPaneLayout, layout);
 }
 
-std::string UserSettings::LastBible() const {
-  return PathFromQString(QSettings(file_, QSettings::IniFormat).value(kLastBible).toString());
-}
+std::string UserSettings::LastBible() const { return ReadFolder(file_, kLastBible); }
+void UserSettings::SetLastBible(const std::string& folder) { WriteFolder(file_, kLastBible, folder); }
 
-void UserSettings::SetLastBible(const std::string& folder) {
-  QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kLastBible, PathToQString(folder));
-}
+std::string UserSettings::LastCommentary() const { return ReadFolder(file_, kLastCommentary); }
+void UserSettings::SetLastCommentary(const std::string& folder) { WriteFolder(file_, kLastCommentary, folder); }
 
 }  // namespace vl

@@ -34,6 +34,10 @@ class UserSettings {
   std::string LastBible() const;
   void SetLastBible(const std::string& folder);
 
+  // The folder of the commentary chosen last (native path); empty if none.
+  std::string LastCommentary() const;
+  void SetLastCommentary(const std::string& folder);
+
  private:
   QString file_;
 };

@@ -52,7 +52,7 @@ void PrintCommands::SetPrintPoints(double points) {
 }
 
 PrintContent PrintCommands::Content(bool selectionOnly) const {
-  return ComposePrintout(*passage_, {}, selectionOnly, points_);
+  return ComposePrintout(*passage_, following_ ? following_() : std::vector<const Printable*>{}, selectionOnly, points_);
 }
 
 // "Print size" in points, bound to the size kept for the run.

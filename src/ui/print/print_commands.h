@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/print/print_document.h"
 #include "ui/print/printable.h"
@@ -42,6 +43,11 @@ class PrintCommands : public QObject {
   // The printer's settings, kept for the run and chosen in the print dialogs.
   QPrinter& Printer();
 
+  // What prints after the passage (the open panes that print), asked at
+  // each printout.
+  using Following = std::function<std::vector<const Printable*>()>;
+  void SetFollowing(Following following) { following_ = std::move(following); }
+
  private:
   PrintContent Content(bool selectionOnly) const;
   QWidget* NewSizeBox(QWidget* parent);
@@ -54,6 +60,7 @@ class PrintCommands : public QObject {
   std::unique_ptr<Printable> passage_;
   std::unique_ptr<QPrinter> printer_;
   double points_ = kDefaultPrintPoints;
+  Following following_;
 };
 
 }  // namespace vl

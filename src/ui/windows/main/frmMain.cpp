@@ -50,6 +50,7 @@
 #include "ui/keys/shortcuts_window.h"
 #include "ui/print/passage_printable.h"
 #include "ui/print/print_commands.h"
+#include "ui/panes/printable_panes.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -227,6 +228,7 @@ void frmMain::BuildMenus() {
   file->addSeparator();
   QAction* exit = addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
   printing_ = new PrintCommands(*this, services_, std::make_unique<PassagePrintable>(*RTFPassage, *lblBook));
+  printing_->SetFollowing([this] { return OpenPrintables(panes_); });
 
   QMenu* edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
   addItem(edit, "mnuEditCopy", QStringLiteral("&Copy Selection"), &frmMain::mnuEditCopy_Click,
