@@ -68,7 +68,7 @@ WordStudyPane::~WordStudyPane() {
 
 void WordStudyPane::BuildControls() {
   auto* body = new QWidget(this);
-  mouse_ = new QCheckBox(QStringLiteral("Follow the &mouse"), body);
+  mouse_ = new QCheckBox(QStringLiteral("F&ollow the mouse"), body);
   mouse_->setObjectName(QStringLiteral("chkWordStudyMouse"));
   mouse_->setToolTip(QStringLiteral("Show the word under the mouse instead of the word at the caret"));
   entry_ = new QTextBrowser(body);

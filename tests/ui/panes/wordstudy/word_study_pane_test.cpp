@@ -253,7 +253,7 @@ class WordStudyPaneTest : public QObject {
     Reader reader;
     reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "God");
     reader.FocusPane();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
     QVERIFY(reader.h().Child<QCheckBox>("chkWordStudyMouse")->isChecked());
     PassageView* view = reader.h().View();
     QTextCursor cursor(view->document());
