@@ -33,6 +33,20 @@ inline std::string BenchDataFolder(bool* isFixture = nullptr) {
   return VERSALUME_FIXTURES "/data";
 }
 
+// That folder, found once for the run, and whether it is only the test folder.
+inline const std::string& DataFolder() {
+  static const std::string folder = BenchDataFolder();
+  return folder;
+}
+inline bool DataIsFixture() {
+  static const bool fixture = [] {
+    bool isFixture = false;
+    BenchDataFolder(&isFixture);
+    return isFixture;
+  }();
+  return fixture;
+}
+
 // The book files of a testament's prefix, each read once per iteration: what
 // listing a word found all over the testament cannot do without.
 inline void ReadTestamentFiles(benchmark::State& state, const std::string& prefix) {

@@ -24,13 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool g_fixture = false;
 std::string g_importError;
-
-const std::string& DataFolder() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
-  return folder;
-}
+using bench::DataFolder;
 
 // A library root holding the Scofield notes, imported once; empty when the
 // module could not be imported.
@@ -129,7 +124,7 @@ int main(int argc, char** argv) {
       argc, argv, {{"BM_ChapterClickWithCommentaryPaneToPaint", "BM_ChapterClickToPaint", 0, 0, 5}},
       [] {
         const std::string& folder = vl::DataFolder();
-        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
+        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "");
       },
       [] {
         vl::g_closed.reset();

@@ -18,12 +18,7 @@
 namespace vl {
 namespace {
 
-bool g_fixture = false;
-
-const std::string& DataFolder() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
-  return folder;
-}
+using bench::DataFolder;
 
 // Genesis 1, every verse highlighted in the filled store.
 constexpr int kGenesis = 1, kChapter = 1;
@@ -101,7 +96,7 @@ int main(int argc, char** argv) {
       {{"BM_ChapterWithHighlightsToPaint", "BM_ChapterToPaint", 0, 1.5},
        {"BM_CtrlDToMarkPainted", "BM_ChapterToPaint", 5.0}},
       [] {
-        return "data: " + vl::DataFolder() + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
+        return "data: " + vl::DataFolder() + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "") +
                "; store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks, notes and highlights";
       },
       [] {

@@ -20,14 +20,9 @@
 namespace vl {
 namespace {
 
-bool g_fixture = false;
-
 // The KJV shown; the WEB and the Reina-Valera 1909 beside it (bench/run
 // imports all three).
-const std::string& ShownBible() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
-  return folder;
-}
+const std::string& ShownBible() { return bench::DataFolder(); }
 std::vector<std::string> OtherBibles() {
   std::vector<std::string> folders;
   for (const std::string& folder : {bench::ConfiguredBible("VERSALUME_BENCH_SECOND", VERSALUME_BENCH_SECOND_DEFAULT),
@@ -165,7 +160,7 @@ int main(int argc, char** argv) {
        {"BM_NextChapterWithParallelPaneToPaint", "BM_NextChapterToPaint", 10},
        {"BM_ScrollStepWithParallelPane", "BM_ScrollStep", 2}},
       [] {
-        std::string note = "shown: " + vl::ShownBible() + (vl::g_fixture ? " (the small test folder: no Psalms)" : "");
+        std::string note = "shown: " + vl::ShownBible() + (vl::bench::DataIsFixture() ? " (the small test folder: no Psalms)" : "");
         for (const std::string& other : vl::OtherBibles()) note += "; beside it: " + other;
         if (vl::OtherBibles().empty()) note += "; no other Bible found: the pane has no columns";
         return note;

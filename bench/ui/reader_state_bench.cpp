@@ -22,12 +22,7 @@
 namespace vl {
 namespace {
 
-bool g_fixture = false;
-
-const std::string& DataFolder() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
-  return folder;
-}
+using bench::DataFolder;
 
 // A pane that does what a pane does with each passage: reads its verses.
 class FollowingPane : public Pane {
@@ -148,7 +143,7 @@ int main(int argc, char** argv) {
        {"BM_SplitPsalm119IntoVerses", "BM_ReadPsalmsFileOnce", 0.2}},
       [] {
         const std::string& folder = vl::DataFolder();
-        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
+        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "");
       },
       [] { vl::g_readers.Reset(); });
 }

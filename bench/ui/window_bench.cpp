@@ -25,12 +25,7 @@
 namespace vl {
 namespace {
 
-bool g_fixture = false;
-
-const std::string& DataFolder() {
-  static const std::string folder = bench::BenchDataFolder(&g_fixture);
-  return folder;
-}
+using bench::DataFolder;
 
 using bench::BenchServices;
 using bench::PaintWatcher;
@@ -311,7 +306,7 @@ int main(int argc, char** argv) {
        {"BM_NextChapterToPaint", "BM_ChapterClickToPaint", 5}},
       [] {
         const std::string& folder = vl::DataFolder();  // finds out whether it is the test folder
-        return "data: " + folder + (vl::g_fixture ? " (the small test folder: no full text was found)" : "") +
+        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "") +
                "; peak memory target for the worst case: 150 MB (VmHWM_MB)";
       },
       [] { vl::g_reader.reset(); });

@@ -21,10 +21,7 @@
 namespace vl {
 namespace {
 
-const std::string& DataFolder() {
-  static const std::string folder = bench::BenchDataFolder();
-  return folder;
-}
+using bench::DataFolder;
 
 bool HasTags() { return std::filesystem::exists(std::filesystem::path(DataFolder()) / kWordTagsFile); }
 

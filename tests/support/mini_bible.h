@@ -16,6 +16,23 @@ struct MiniBook {
   std::vector<std::vector<std::string>> chapters;  // verse lines of each chapter
 };
 
+// Verse lines "1 <word> <chapter>:1" ... for a chapter of count verses: each
+// says where it stands, so a test sees at once which verse it was given.
+inline std::vector<std::string> NumberedVerses(const std::string& word, int chapter, int count) {
+  std::vector<std::string> lines;
+  for (int v = 1; v <= count; ++v) {
+    lines.push_back(std::to_string(v) + " " + word + " " + std::to_string(chapter) + ":" + std::to_string(v));
+  }
+  return lines;
+}
+
+// A book of such chapters, each of the same number of verses.
+inline MiniBook NumberedBook(const std::string& name, const std::string& word, int chapters, int verses) {
+  MiniBook book{name, {}};
+  for (int c = 1; c <= chapters; ++c) book.chapters.push_back(NumberedVerses(word, c, verses));
+  return book;
+}
+
 inline void WriteMiniBible(const TempFolder& root, const std::string& folder, const std::string& title,
                            const std::vector<MiniBook>& oldTestament, const std::vector<MiniBook>& newTestament) {
   const std::string base = folder.empty() ? std::string() : folder + "/";

@@ -33,21 +33,6 @@ namespace {
 
 constexpr int kGenesis = 1, kExodus = 2, kFirstGospel = 40, kSecondGospel = 41;
 
-// Verse lines "1 <word> <chapter>:1" ... for a chapter of count verses.
-std::vector<std::string> Verses(const std::string& word, int chapter, int count) {
-  std::vector<std::string> lines;
-  for (int v = 1; v <= count; ++v) {
-    lines.push_back(std::to_string(v) + " " + word + " " + std::to_string(chapter) + ":" + std::to_string(v));
-  }
-  return lines;
-}
-
-MiniBook Book(const std::string& name, const std::string& word, int chapters, int verses) {
-  MiniBook book{name, {}};
-  for (int c = 1; c <= chapters; ++c) book.chapters.push_back(Verses(word, c, verses));
-  return book;
-}
-
 // The fake desktop over a data folder, with the user's library and
 // settings file where the test keeps them.
 struct ReaderServices : FakeAppServices {
@@ -86,11 +71,11 @@ class TwoBibles {
  public:
   TwoBibles() : stateHome_("XDG_STATE_HOME", PathToQString(state_.Path().string())) {
     WriteMiniBible(source_, "", "First Edition ",
-                   {Book("Genesis", "beginning", 50, 3), Book("Exodus", "names", 2, 3)},
-                   {Book("Romans", "grace", 8, 30), Book("John", "love", 3, 18)});
+                   {NumberedBook("Genesis", "beginning", 50, 3), NumberedBook("Exodus", "names", 2, 3)},
+                   {NumberedBook("Romans", "grace", 8, 30), NumberedBook("John", "love", 3, 18)});
     WriteMiniBible(user_, "second", "Second Edition ",
-                   {Book("Genesis", "principio", 50, 3), Book("Exodo", "nombres", 2, 3)},
-                   {Book("Romanos", "gracia", 8, 30), Book("Juan", "amor", 3, 18)});
+                   {NumberedBook("Genesis", "principio", 50, 3), NumberedBook("Exodo", "nombres", 2, 3)},
+                   {NumberedBook("Romanos", "gracia", 8, 30), NumberedBook("Juan", "amor", 3, 18)});
     for (const TempFolder* folder : {&source_, &user_}) {
       const std::string base = folder == &user_ ? "second/" : "";
       folder->Write(base + "words.dic", "Words\r\n");

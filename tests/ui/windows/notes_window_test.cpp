@@ -31,20 +31,6 @@ namespace {
 
 constexpr int kMatthew = 40;
 
-std::vector<std::string> Verses(const std::string& word, int chapter, int count) {
-  std::vector<std::string> lines;
-  for (int v = 1; v <= count; ++v) {
-    lines.push_back(std::to_string(v) + " " + word + " " + std::to_string(chapter) + ":" + std::to_string(v));
-  }
-  return lines;
-}
-
-MiniBook Book(const std::string& name, const std::string& word, int chapters, int verses) {
-  MiniBook book{name, {}};
-  for (int c = 1; c <= chapters; ++c) book.chapters.push_back(Verses(word, c, verses));
-  return book;
-}
-
 VerseKey Matthew(int chapter, int verse) { return {kMatthew, chapter, verse}; }
 
 // The program's own Bible and a Spanish one in the user's library, with the
@@ -52,10 +38,10 @@ VerseKey Matthew(int chapter, int verse) { return {kMatthew, chapter, verse}; }
 class Library {
  public:
   Library() : stateHome_("XDG_STATE_HOME", PathToQString(user_.Path().string())) {
-    WriteMiniBible(own_, "", "English Edition ", {Book("Genesis", "beginning", 3, 5)},
-                   {Book("Matthew", "kingdom", 5, 20)});
-    WriteMiniBible(library_, "spanish", "Spanish Edition ", {Book("G\xe9nesis", "principio", 3, 5)},
-                   {Book("Mateo", "reino", 5, 20)});
+    WriteMiniBible(own_, "", "English Edition ", {NumberedBook("Genesis", "beginning", 3, 5)},
+                   {NumberedBook("Matthew", "kingdom", 5, 20)});
+    WriteMiniBible(library_, "spanish", "Spanish Edition ", {NumberedBook("G\xe9nesis", "principio", 3, 5)},
+                   {NumberedBook("Mateo", "reino", 5, 20)});
     for (const std::string base : {"", "spanish/"}) {
       const TempFolder& folder = base.empty() ? own_ : library_;
       folder.Write(base + "words.dic", "Words\r\n");
