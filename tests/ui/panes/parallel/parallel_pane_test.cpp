@@ -15,6 +15,7 @@
 #include "ui/kit/qt_text.h"
 #include "ui/panes/pane.h"
 #include "main_window_harness.h"
+#include "ui/kit/highlight_colours.h"
 #include "mini_bible.h"
 #include "scoped_environment.h"
 
@@ -382,6 +383,32 @@ class ParallelPaneTest : public QObject {
     const double after = Table(*reader)->model()->index(0, 1).data(Qt::FontRole).value<QFont>().pointSizeF();
     QVERIFY(after > before);
     QCOMPARE(after, reader->View()->font().pointSizeF());
+  }
+
+  // A verse highlighted in the view is coloured in every column of its row,
+  // and cleared there too; the caret's own row keeps its mark.
+  void highlightsShowOnTheirRows() {
+    Library library;
+    auto reader = library.Start();
+    OpenPaneByKey(*reader);
+    reader->Lookup(QStringLiteral("John 3"));
+    const QAbstractItemModel* model = Table(*reader)->model();
+    const std::string& text = reader->View()->Text();
+    reader->View()->setFocus();
+    reader->View()->SetSelStart(static_cast<std::int64_t>(text.find("\r\n3 ") + 2));
+    QTest::keyClick(reader->View(), Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    reader->View()->SetSelStart(0);  // the caret's mark away from the row
+    const int row = 2;  // verse 3
+    QCOMPARE(model->index(row, 0).data().toString(), QStringLiteral("3"));
+    for (int column = 1; column < model->columnCount(); ++column) {
+      QCOMPARE(model->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color(),
+               vl::HighlightColour(2, false));
+    }
+    QVERIFY(!model->index(row - 1, 1).data(Qt::BackgroundRole).isValid());
+    reader->View()->SetSelStart(static_cast<std::int64_t>(text.find("\r\n3 ") + 2));
+    QTest::keyClick(reader->View(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+    reader->View()->SetSelStart(0);
+    QVERIFY(!model->index(row, 1).data(Qt::BackgroundRole).isValid());
   }
 };
 
