@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ui/kit/passage_view.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"
 

@@ -14,7 +14,7 @@
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 #include "ui/kit/passage_view.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/reader/reader_state.h"
 #include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"

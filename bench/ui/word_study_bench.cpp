@@ -14,7 +14,7 @@
 #include "core/session/catalogue.h"
 #include "core/wordstudy/word_tags.h"
 #include "ui/kit/passage_view.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"
 

@@ -39,7 +39,7 @@ printf '#include "ui/kit/qt_text.h"\n#include "core/text/strings.h"\n#include <Q
 "$check" "$tmp/src" >/dev/null; expect 0 "windows may include the kit, the core and Qt"
 
 rm -rf "$tmp/src"; mkdir -p "$tmp/src/ui/panes/notes"
-printf '#include "ui/panes/notes/notes_store.h"\n#include "ui/panes/pane.h"\n#include "ui/reader/reader_state.h"\n' \
+printf '#include "ui/panes/notes/notes_store.h"\n#include "ui/kit/pane.h"\n#include "ui/reader/reader_state.h"\n' \
   > "$tmp/src/ui/panes/notes/n.cpp"
 "$check" "$tmp/src" >/dev/null; expect 0 "a pane may include its own files, the pane base and the reader state"
 

@@ -33,8 +33,6 @@ class UserNotes : public QObject {
   bool Apply(int changes, const std::function<void(NotesStore&)>& change);
   // Reads from the store; false (with failed()) when it cannot be read.
   bool Read(const std::function<void(const NotesStore&)>& read) const;
-  // Announces a change made straight on the store by a pane's own widget.
-  void Changed(int changes) { Q_EMIT changed(changes); }
 
  Q_SIGNALS:
   void changed(int changes);

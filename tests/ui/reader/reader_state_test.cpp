@@ -17,7 +17,7 @@
 #include "core/library/position_mapping.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/reader/reader_state.h"
 #include "mini_bible.h"
 #include "data_folder.h"
@@ -132,8 +132,8 @@ class RecordingPane : public Pane {
   QListWidget* list_;
 };
 
-PaneSpec RecorderSpec() {
-  return PaneSpec{"paneRecorder", QStringLiteral("Recor&der"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
+PaneEntry RecorderEntry() {
+  return PaneEntry{"paneRecorder", QStringLiteral("Recor&der"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
                   Qt::RightDockWidgetArea,
                   [](PaneContext context, QWidget* parent) { return new RecordingPane(context, parent); }};
 }
@@ -245,7 +245,7 @@ class ReaderStateTest : public QObject {
   void paneHearsEveryPassageInVerseKeys() {
     TwoBibles bibles;
     auto reader = bibles.Start();
-    reader->window->AddPane(RecorderSpec());
+    reader->window->AddPane(RecorderEntry());
     QVERIFY(reader->Start());
     auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(pane);
@@ -310,7 +310,7 @@ class ReaderStateTest : public QObject {
   void f6WalksTheFocusThroughThePanes() {
     TwoBibles bibles;
     auto reader = bibles.Start();
-    reader->window->AddPane(RecorderSpec());
+    reader->window->AddPane(RecorderEntry());
     QVERIFY(reader->Start());
     auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(!pane->isVisible());
@@ -347,7 +347,7 @@ class ReaderStateTest : public QObject {
   void layoutIsTheSameWithAPaneOpenOrClosed() {
     TwoBibles bibles;
     auto withPane = bibles.Start();
-    withPane->window->AddPane(RecorderSpec());
+    withPane->window->AddPane(RecorderEntry());
     QVERIFY(withPane->Start());
     TwoBibles otherBibles;
     auto plain = otherBibles.Start();
@@ -377,7 +377,7 @@ class ReaderStateTest : public QObject {
     const TempFolder config("versalume-config");
     const auto start = [&] {
       auto reader = bibles.Start(PathToQString(config / "Versalume.ini"));
-      reader->window->AddPane(RecorderSpec());
+      reader->window->AddPane(RecorderEntry());
       if (!reader->Start()) qFatal("the reader did not start");
       return reader;
     };

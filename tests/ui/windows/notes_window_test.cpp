@@ -20,7 +20,7 @@
 #include "scoped_environment.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/reader/reader_state.h"
 #include "ui/windows/main/frmMain.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/canon/verse_key.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 
 class QLineEdit;
 class QListWidget;

@@ -8,7 +8,7 @@
 #include "core/commentary/commentary_note.h"
 #include "core/commentary/commentary_reader.h"
 #include "core/reading/shown_passage.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/print/printable.h"
 
 class QComboBox;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 
 namespace vl {
 

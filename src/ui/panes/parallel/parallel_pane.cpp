@@ -54,12 +54,6 @@ QString DamageOf(const BibleLibrary& library, const std::string& folder) {
 
 }  // namespace
 
-PaneSpec ParallelPane::Spec() {
-  return {"Parallel", QStringLiteral("Para&llel Bibles\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-          Qt::RightDockWidgetArea,
-          [](PaneContext context, QWidget* parent) -> Pane* { return new ParallelPane(context, parent); }};
-}
-
 ParallelPane::ParallelPane(PaneContext context, QWidget* parent)
     : Pane(QStringLiteral("Parallel Bibles"), context, parent), choice_(context.services.UserSettingsFile()) {
   if (std::optional<std::vector<std::string>> kept = choice_.Folders()) {

@@ -14,7 +14,7 @@
 #include "core/canon/verse_key.h"
 #include "core/parallel/bible_by_key.h"
 #include "core/parallel/parallel_rows.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/panes/parallel/parallel_choice.h"
 
 class QListWidget;
@@ -36,7 +36,6 @@ class ParallelPane : public Pane {
   ParallelPane(PaneContext context, QWidget* parent);
   ~ParallelPane() override;
 
-  static PaneSpec Spec();
   static constexpr std::size_t kMostColumns = 3;
 
   // The selected rows (or the one cell selected) as plain text.

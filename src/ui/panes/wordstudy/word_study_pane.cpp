@@ -45,11 +45,6 @@ QString ListCaption(const std::optional<StrongsNumber>& number) {
 
 }  // namespace
 
-PaneSpec WordStudyPane::Spec() {
-  return {"paneWordStudy", QStringLiteral("&Word Study"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
-          Qt::RightDockWidgetArea, [](PaneContext context, QWidget* parent) { return new WordStudyPane(context, parent); }};
-}
-
 WordStudyPane::WordStudyPane(PaneContext context, QWidget* parent) : Pane(QStringLiteral("Word Study"), context, parent) {
   BuildControls();
   FollowZoom(PassagePoints());

@@ -6,7 +6,7 @@
 
 #include "core/wordstudy/lexicon.h"
 #include "core/wordstudy/word_tags.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/panes/wordstudy/concordance_listing.h"
 #include "ui/panes/wordstudy/word_at_caret.h"
 
@@ -29,7 +29,6 @@ class WordStudyPane : public Pane {
   WordStudyPane(PaneContext context, QWidget* parent);
   ~WordStudyPane() override;
 
-  static PaneSpec Spec();
 
   void CopyShown() override;
 

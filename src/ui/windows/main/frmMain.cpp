@@ -16,8 +16,8 @@
 #include <QToolTip>
 
 #include "ui/windows/main/bibles_menu.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/registered_panes.h"
+#include "ui/kit/pane.h"
+#include "ui/windows/main/registered_panes.h"
 #include "core/canon/verse_key.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
@@ -50,7 +50,7 @@
 #include "ui/keys/shortcuts_window.h"
 #include "ui/print/passage_printable.h"
 #include "ui/print/print_commands.h"
-#include "ui/panes/printable_panes.h"
+#include "ui/windows/main/printable_panes.h"
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
@@ -106,7 +106,7 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
       services_, *state_);
   viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { notes_->AddContextItems(menu, offset); });
   new VerseMarksPainter(*state_, *RTFPassage);
-  for (const PaneSpec& spec : RegisteredPanes()) AddPane(spec);
+  for (const PaneEntry& spec : RegisteredPanes()) AddPane(spec);
   viewMenu_->RestoreLayout();
   panesPlaced_ = true;
   qApp->installEventFilter(this);

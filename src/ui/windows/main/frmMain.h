@@ -46,7 +46,7 @@ class frmOptions;
 class frmSearchResults;
 class ViewMenu;
 class Pane;
-struct PaneSpec;
+struct PaneEntry;
 
 // The reader's main window: the testament box, book and chapter lists down
 // the left, the heading and the passage view to their right, the keyword
@@ -112,7 +112,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   // Docks a pane beside the passage, its item in the View menu; hidden
   // until the user opens it or the layout remembered shows it.
-  Pane& AddPane(const PaneSpec& spec);
+  Pane& AddPane(const PaneEntry& spec);
   // F6 and Shift+F6: the focus goes round the passage view and the open
   // panes.
   void FocusNextPane(int step);

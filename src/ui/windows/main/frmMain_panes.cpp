@@ -9,7 +9,7 @@
 #include "core/canon/chapter_verses.h"
 #include "core/canon/verse_key.h"
 #include "ui/kit/passage_view.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/windows/main/view_menu.h"
 
@@ -40,7 +40,7 @@ void frmMain::BuildPaneKeys() {
   add("mnuPreviousPane", QStringLiteral("Previous Pane"), QKeySequence(Qt::SHIFT | Qt::Key_F6), -1);
 }
 
-Pane& frmMain::AddPane(const PaneSpec& spec) {
+Pane& frmMain::AddPane(const PaneEntry& spec) {
   Pane* pane = spec.make(PaneContext{*state_, services_, *RTFPassage}, this);
   pane->setObjectName(QLatin1String(spec.objectName));
   addDockWidget(spec.area, pane);

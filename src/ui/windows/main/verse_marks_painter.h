@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include "core/notes/notes_store.h"
-
 namespace vl {
 
 class PassageView;

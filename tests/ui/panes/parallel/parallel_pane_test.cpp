@@ -13,7 +13,7 @@
 
 #include "core/library/bible_library.h"
 #include "ui/kit/qt_text.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "main_window_harness.h"
 #include "ui/kit/highlight_colours.h"
 #include "mini_bible.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 
 namespace vl {
 
 // Every pane the main window offers, in the order F6 visits them.
-std::vector<PaneSpec> RegisteredPanes();
+std::vector<PaneEntry> RegisteredPanes();
 
 }  // namespace vl

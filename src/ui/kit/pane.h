@@ -57,7 +57,7 @@ class Pane : public QDockWidget {
 // How a pane is registered: its object name (which the remembered layout
 // knows it by), its item in the View menu, the key that opens and closes
 // it, where it docks, and how it is made.
-struct PaneSpec {
+struct PaneEntry {
   const char* objectName;
   QString menuCaption;
   QKeySequence shortcut;

@@ -1,4 +1,4 @@
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 
 #include <QEvent>
 #include <algorithm>

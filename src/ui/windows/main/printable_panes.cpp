@@ -1,6 +1,6 @@
-#include "ui/panes/printable_panes.h"
+#include "ui/windows/main/printable_panes.h"
 
-#include "ui/panes/pane.h"
+#include "ui/kit/pane.h"
 #include "ui/print/printable.h"
 
 namespace vl {

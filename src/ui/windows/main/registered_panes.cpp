@@ -1,10 +1,10 @@
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/main/registered_panes.h"
 
 #include "ui/panes/bookmarks/bookmarks_pane.h"
+#include "ui/panes/commentary/commentary_pane.h"
 #include "ui/panes/notes/note_pane.h"
 #include "ui/panes/parallel/parallel_pane.h"
 #include "ui/panes/wordstudy/word_study_pane.h"
-#include "ui/panes/commentary/commentary_pane.h"
 
 namespace vl {
 namespace {
@@ -16,14 +16,16 @@ Pane* Make(PaneContext context, QWidget* parent) {
 
 }  // namespace
 
-// A new pane adds one line here.
-std::vector<PaneSpec> RegisteredPanes() {
+// A new pane adds one entry here.
+std::vector<PaneEntry> RegisteredPanes() {
   return {
       {"Bookmarks", QStringLiteral("Boo&kmarks"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
        Qt::RightDockWidgetArea, Make<BookmarksPane>},
       {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
-      ParallelPane::Spec(),
-      WordStudyPane::Spec(),
+      {"Parallel", QStringLiteral("Para&llel Bibles\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+       Qt::RightDockWidgetArea, Make<ParallelPane>},
+      {"paneWordStudy", QStringLiteral("&Word Study"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+       Qt::RightDockWidgetArea, Make<WordStudyPane>},
       {"Commentary", QStringLiteral("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
        Qt::RightDockWidgetArea, Make<CommentaryPane>},
   };
