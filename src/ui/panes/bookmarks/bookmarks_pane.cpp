@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/canon/reference_text.h"
-#include "core/reading/verse_texts.h"
+#include "core/parallel/bible_by_key.h"
+#include "core/text/app_error.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/bookmarks/bookmarks_list.h"
@@ -18,6 +19,17 @@ namespace {
 
 constexpr int kFirstWords = 8;
 constexpr int kNoteWords = 12;
+
+// The first words of a text, at most count of them, with "..." when cut.
+std::string FirstWords(const std::string& text, int count) {
+  std::size_t at = 0;
+  for (int word = 0; word < count; ++word) {
+    at = text.find(' ', at);
+    if (at == std::string::npos) return text;
+    ++at;
+  }
+  return text.substr(0, at - 1) + "...";
+}
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -66,8 +78,15 @@ BookmarksPane::~BookmarksPane() = default;
 QString BookmarksPane::FirstWordsOf(const VerseRange& range) {
   ReaderState& state = Context().state;
   if (!state.HasBible()) return {};
-  if (!verses_) verses_ = std::make_unique<VerseTexts>(state.Store().Prefixes());
-  return ToQString(FirstWords(verses_->VerseText(range.first), kFirstWords));
+  // A damaged or vanished book lists its bookmarks without words.
+  try {
+    if (!verses_) verses_ = std::make_unique<BibleByKey>(state.Store().Prefixes());
+    const ChapterVerses& chapter = verses_->Chapter(range.first.book, range.first.chapter);
+    const auto verse = chapter.verses.find(range.first.verse);
+    return verse == chapter.verses.end() ? QString() : ToQString(FirstWords(verse->second, kFirstWords));
+  } catch (const AppError&) {
+    return {};
+  }
 }
 
 void BookmarksPane::FindInNotes() {

@@ -12,7 +12,7 @@ class QListWidget;
 namespace vl {
 
 class BookmarksList;
-class VerseTexts;
+class BibleByKey;
 
 // The Bookmarks pane: the bookmarks, and below them a box that finds
 // words in the reader's notes. Enter (or a double-click) on either list
@@ -35,7 +35,7 @@ class BookmarksPane : public Pane {
   void FindInNotes();
   void OpenFoundNote();
 
-  std::unique_ptr<VerseTexts> verses_;  // of the Bible shown
+  std::unique_ptr<BibleByKey> verses_;  // of the Bible shown
   BookmarksList* bookmarks_;
   QLineEdit* find_;
   QListWidget* found_;
