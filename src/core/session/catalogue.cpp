@@ -3,7 +3,8 @@
 #include "core/files/paths.h"
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
-#include "core/text/code_page.h"
+#include "core/session/folder_format.h"
+#include "core/text/text_encoding.h"
 
 namespace vl {
 namespace {
@@ -49,12 +50,14 @@ std::vector<std::string> ReadCatalogueItems(std::string_view content) {
 
 Catalogue LoadCatalogue(std::string_view applicationFolder) {
   const auto items = ReadCatalogueItems(ReadDataFile(JoinPath(applicationFolder, kCatalogueFileName)));
-  auto joined = [&](const std::string& item) { return JoinPath(applicationFolder, cp1252::ToUtf8(item)); };
   Catalogue c;
+  c.encoding = ReadFolderEncoding(applicationFolder);
+  c.books = ReadBibleBooks(applicationFolder);
+  auto joined = [&](const std::string& item) { return JoinPath(applicationFolder, ToUtf8(item, c.encoding)); };
   c.title = items[0];
   c.prefixes = {joined(items[1]), joined(items[2])};
   c.wordDictionaryPath = joined(items[3]);
-  c.namesDictionaryPath = cp1252::ToUtf8(items[4]);
+  c.namesDictionaryPath = ToUtf8(items[4], c.encoding);
   c.unitsTable = joined(items[5]);
   return c;
 }

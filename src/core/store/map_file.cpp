@@ -5,6 +5,7 @@
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
+#include "core/text/text_encoding.h"
 #include "core/text/strings.h"
 
 namespace vl {
@@ -32,25 +33,42 @@ std::string ReadMapBytes(std::string_view prefix) {
 
 }  // namespace
 
-std::vector<BookRecord> ReadMapFile(std::string_view prefix) {
+std::size_t BookRecordSize(TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 ? kUtf8BookRecordSize : kBookRecordSize;
+}
+
+std::vector<BookRecord> ReadMapFile(std::string_view prefix, TextEncoding encoding) {
   const std::string bytes = ReadMapBytes(prefix);
+  const std::size_t size = BookRecordSize(encoding), nameSize = size - 1;
   std::vector<BookRecord> records;
-  records.reserve(bytes.size() / kBookRecordSize);
-  for (std::size_t at = 0; at + kBookRecordSize <= bytes.size(); at += kBookRecordSize) {
-    records.push_back({bytes.substr(at, kBookNameSize), static_cast<std::uint8_t>(bytes[at + kBookNameSize])});
+  records.reserve(bytes.size() / size);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+    records.push_back({bytes.substr(at, nameSize), static_cast<std::uint8_t>(bytes[at + nameSize])});
   }
   return records;
 }
 
 std::string ListedName(const BookRecord& record) { return std::string(TrimBlanks(record.name)); }
 
-std::string BookFilePath(std::string_view prefix, std::string_view name) {
-  return std::string(prefix) + cp1252::ToUtf8(name) + ".txt";
+std::string BookFilePath(std::string_view prefix, std::string_view name, TextEncoding encoding) {
+  return std::string(prefix) + ToUtf8(name, encoding) + ".txt";
 }
 
-std::string EncodeBookRecord(std::string_view name, std::uint8_t chapters) {
-  std::string record(name.substr(0, kBookNameSize));
-  record.resize(kBookNameSize, ' ');
+std::string EncodeBookRecord(std::string_view name, std::uint8_t chapters, TextEncoding encoding) {
+  std::string record;
+  if (encoding == TextEncoding::kUtf8) {
+    // Whole characters only: cut before the sixteenth character's first byte.
+    std::size_t end = 0, characters = 0;
+    while (end < name.size()) {
+      if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80 && characters++ == kBookNameSize) break;
+      ++end;
+    }
+    // Fifteen characters take at most 60 bytes: the record always holds them.
+    record.assign(name.substr(0, end));
+  } else {
+    record.assign(name.substr(0, kBookNameSize));
+  }
+  record.resize(BookRecordSize(encoding) - 1, ' ');
   record += static_cast<char>(chapters);
   return record;
 }

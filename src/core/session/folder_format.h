@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text/text_encoding.h"
+
+// A data folder says how it is written in a small file beside its
+// catalogue. A folder without one is Windows-1252, as every folder was
+// before there was a choice; nothing is ever guessed from the text.
+namespace vl {
+
+inline constexpr std::string_view kFolderFormatFileName = "format.txt";
+
+// The encoding the format file's text names. Lines are "key=value"; lines
+// starting with "#" and keys it does not know are passed over. Error 52
+// when it names an encoding this reader cannot read.
+TextEncoding ParseFolderFormat(std::string_view content);
+// The folder's encoding: Windows-1252 when it has no format file.
+TextEncoding ReadFolderEncoding(std::string_view folder);
+// The format file that marks a folder written in encoding.
+std::string FolderFormatText(TextEncoding encoding);
+
+}  // namespace vl
