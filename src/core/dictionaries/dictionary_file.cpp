@@ -1,6 +1,7 @@
 #include "core/dictionaries/dictionary_file.h"
 
 #include "core/text/code_page.h"
+#include "core/text/encoded_text.h"
 #include "core/files/line_reader.h"
 #include "core/text/separation.h"
 #include "core/text/strings.h"
@@ -21,7 +22,7 @@ std::string FieldOrEmpty(const clsSeparation& splitter, int index) {
 
 DictionaryEntry EntryOf(const clsSeparation& line, DictionaryFormat format) {
   DictionaryEntry entry;
-  entry.definition = cp1252::Upper(line.Item(1)) + ": " + FieldOrEmpty(line, 2);
+  entry.definition = UpperCase(line.Item(1), format.encoding) + ": " + FieldOrEmpty(line, 2);
   if (format.hasReferences) {
     clsSeparation references = Splitter(';');
     references.Phrase(FieldOrEmpty(line, 3));
@@ -49,14 +50,14 @@ DictionaryContents ReadDictionaryList(std::string_view path, DictionaryFormat fo
 std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, DictionaryFormat format,
                                                      std::string_view typedWord,
                                                      const std::function<void()>& afterOpening) {
-  const std::string searchWord = cp1252::Upper(TrimBlanks(typedWord));
+  const std::string searchWord = CaseKey(TrimBlanks(typedWord), format.encoding);
   LineReader reader = LineReader::OpenFile(path, kReadChunk, kLongestDictionaryLine);
   if (afterOpening) afterOpening();
   std::string_view line;
   if (!reader.Next(line)) return std::nullopt;  // the caption is never matched
   clsSeparation splitter = Splitter(format.separator);
   while (reader.Next(line)) {
-    if (cp1252::Upper(FirstField(line, format.separator)) != searchWord) continue;
+    if (CaseKey(FirstField(line, format.separator), format.encoding) != searchWord) continue;
     splitter.Phrase(std::string(line));
     DictionaryEntry entry = EntryOf(splitter, format);
     if (reader.LineWasCut()) entry.definition += kCutEntryNote;
@@ -65,7 +66,14 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
   return std::nullopt;
 }
 
-int FirstEntryStartingWith(const std::vector<std::string>& entries, std::string_view typed) {
+int FirstEntryStartingWith(const std::vector<std::string>& entries, std::string_view typed, TextEncoding encoding) {
+  if (encoding == TextEncoding::kUtf8) {
+    const std::string wanted = CaseKey(typed, encoding);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (CaseKey(entries[i], encoding).starts_with(wanted)) return static_cast<int>(i);
+    }
+    return -1;
+  }
   const std::string wanted = cp1252::Upper(typed);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& entry = entries[i];

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/text_encoding.h"
+
 // Reading the two dictionary files. Line 1 is the window caption; every
 // further line is one entry whose first field is its headword:
 //   word dictionary   HEADWORD|definition|reference;reference
@@ -16,6 +18,7 @@ namespace vl {
 struct DictionaryFormat {
   char separator;
   bool hasReferences;  // a third field of ";"-separated references
+  TextEncoding encoding = TextEncoding::kWindows1252;  // the Bible folder's
 };
 
 inline constexpr DictionaryFormat kWordDictionaryFormat{'|', true};
@@ -59,6 +62,7 @@ std::optional<DictionaryEntry> LookUpDictionaryEntry(std::string_view path, Dict
 
 // Index of the first entry whose beginning equals the typed text, ignoring
 // letter case; -1 when none does. An empty text matches the first entry.
-int FirstEntryStartingWith(const std::vector<std::string>& entries, std::string_view typed);
+int FirstEntryStartingWith(const std::vector<std::string>& entries, std::string_view typed,
+                           TextEncoding encoding = TextEncoding::kWindows1252);
 
 }  // namespace vl

@@ -12,6 +12,8 @@
 
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
+#include "core/text/text_folding.h"
+#include "core/text/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +28,16 @@ bool HasControlCharacter(std::string_view name) {
 
 namespace {
 
-std::string FoldCase(std::string_view utf8) { return cp1252::Upper(cp1252::FromUtf8(utf8)); }
+// Names the code page can write fold by it, as they always have; any other
+// name folds by Unicode, so that two Greek names never meet as '?'s.
+std::string FoldCase(std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const utf8::Step step = utf8::Decode(utf8, at);
+    if (!cp1252::Represents(step.ch) || step.ch == 0xFFFD) return FoldCaseUtf8(utf8);
+    at += step.length;
+  }
+  return cp1252::Upper(cp1252::FromUtf8(utf8));
+}
 
 // Names compared without regard to letter case; plain ASCII names, the
 // usual case, are compared in place.

@@ -42,12 +42,29 @@ std::optional<std::int32_t> CaretOfLine(std::string_view text, int line) {
 
 std::optional<ReadingPosition> PositionInBible(const ReadingPosition& shown, std::string_view shownText,
                                                const std::array<std::string, 2>& prefixes) {
-  const int testament = shown.testament == 1 ? 1 : 0;
-  const std::array<std::vector<BookRecord>, 2> books = {ReadMapFile(prefixes[0]), ReadMapFile(prefixes[1])};
+  Catalogue target;
+  target.prefixes = prefixes;
+  return PositionInBible(shown, shownText, BibleBooks(), target);
+}
+
+std::optional<ReadingPosition> PositionInBible(const ReadingPosition& shown, std::string_view shownText,
+                                               const BibleBooks& shownBooks, const Catalogue& target) {
+  const auto& prefixes = target.prefixes;
+  int testament = shown.testament == 1 ? 1 : 0;
+  int row = shown.book;
+  // Two Bibles of the whole canon match by row, as they always have; else by book.
+  if (!shownBooks.IsWholeCanon() || !target.books.IsWholeCanon()) {
+    const std::optional<int> book = shownBooks.CanonicalBook({testament, shown.book});
+    const std::optional<BookPlace> place = book ? target.books.PlaceOf(*book) : std::nullopt;
+    testament = place ? place->testament : testament;
+    row = place ? place->row : -1;
+  }
+  const std::array<std::vector<BookRecord>, 2> books = {ReadMapFile(prefixes[0], target.encoding),
+                                                        ReadMapFile(prefixes[1], target.encoding)};
   ReadingPosition to;
-  if (Has(books[testament], shown.book)) {
+  if (Has(books[testament], row)) {
     to.testament = static_cast<std::int16_t>(testament);
-    to.book = shown.book;
+    to.book = static_cast<std::int16_t>(row);
   } else if (!books[testament].empty()) {
     to.testament = static_cast<std::int16_t>(testament);
   } else if (!books[1 - testament].empty()) {
@@ -55,14 +72,14 @@ std::optional<ReadingPosition> PositionInBible(const ReadingPosition& shown, std
   } else {
     return std::nullopt;
   }
-  const bool sameBook = to.testament == shown.testament && to.book == shown.book;
+  const bool sameBook = to.testament == testament && to.book == row;
   const BookRecord& record = books[to.testament][static_cast<std::size_t>(to.book)];
   if (!sameBook || shown.chapter < 0 || shown.chapter >= record.chapters) return to;
   to.chapter = shown.chapter;
   // The chapter list's entry i is chapter i + 1.
   std::optional<std::string> chapterText;
   try {
-    LineReader lines = LineReader::OpenFile(BookFilePath(prefixes[to.testament], ListedName(record)));
+    LineReader lines = LineReader::OpenFile(BookFilePath(prefixes[to.testament], ListedName(record), target.encoding));
     chapterText = ReadChapter(lines, static_cast<std::int16_t>(to.chapter + 1));
   } catch (const AppError&) {
     return to;  // showing the chapter reports the missing book file

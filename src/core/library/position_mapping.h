@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/canon/bible_books.h"
+#include "core/session/catalogue.h"
 #include "core/session/session_record.h"
 
 // Where the reader lands when it switches to another Bible. Book names
@@ -28,5 +30,9 @@ std::optional<std::int32_t> CaretOfLine(std::string_view text, int line);
 // nullopt when the Bible has no book at all.
 std::optional<ReadingPosition> PositionInBible(const ReadingPosition& shown, std::string_view shownText,
                                                const std::array<std::string, 2>& prefixes);
+// The same between Bibles that may hold some books only: the book is matched
+// by its canonical book, the Bible shown having shownBooks.
+std::optional<ReadingPosition> PositionInBible(const ReadingPosition& shown, std::string_view shownText,
+                                               const BibleBooks& shownBooks, const Catalogue& target);
 
 }  // namespace vl

@@ -6,6 +6,7 @@
 #include "core/store/scripture_store.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
+#include "core/text/encoded_text.h"
 #include "core/text/numbers.h"
 #include "core/text/strings.h"
 
@@ -86,10 +87,10 @@ std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPar
 namespace {
 
 // 'SAN JUAN 3' becomes 'SANJUAN 3', which the Bible's forms know.
-std::string JoinLongForm(std::string reference, const BookForms& forms) {
+std::string JoinLongForm(std::string reference, const BookForms& forms, TextEncoding encoding) {
   const std::size_t length = forms.LeadingPhraseLength(reference);
   if (length == 0) return reference;
-  return FoldForLookup(std::string_view(reference).substr(0, length)) + reference.substr(length);
+  return FoldForLookup(std::string_view(reference).substr(0, length), encoding) + reference.substr(length);
 }
 
 std::string AmbiguityNote(const std::string& book, const ScriptureStore& store) {
@@ -108,7 +109,7 @@ std::string AmbiguityNote(const std::string& book, const ScriptureStore& store) 
 
 LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
   const std::string reference =
-      JoinNumberedBook(JoinLongForm(cp1252::Upper(TrimBlanks(typed)), store.Forms()));
+      JoinNumberedBook(JoinLongForm(UpperCase(TrimBlanks(typed), store.Encoding()), store.Forms(), store.Encoding()));
   Request request;
   try {
     request = Parse(reference);
@@ -125,7 +126,7 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
     result.passage = std::move(found.text);
     result.heading = request.book + " " + FormatNumber(request.chapter);
     result.notFound = NothingFoundNote(found, request.book, request.chapter);
-    result.book = CanonicalBook({found.testament, found.row});
+    result.book = store.Books().CanonicalBook({found.testament, found.row});
     result.chapter = request.chapter;
     if (found.missing == FoundPassage::Missing::Book && !result.ambiguity.empty()) result.notFound = result.ambiguity;
     return result;
@@ -141,7 +142,7 @@ LookupResult LookupReference(std::string_view typed, ScriptureStore& store) {
       break;
     }
     if (result.passage.empty()) {
-      result.book = CanonicalBook({found.testament, found.row});
+      result.book = store.Books().CanonicalBook({found.testament, found.row});
       result.chapter = request.chapter;
     }
     result.passage += found.text;

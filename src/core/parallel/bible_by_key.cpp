@@ -37,11 +37,15 @@ std::map<int, std::string> VersesByNumber(std::string_view chapterText) {
   return verses;
 }
 
-BibleByKey::BibleByKey(std::array<std::string, 2> prefixes) : prefixes_(std::move(prefixes)) {
+BibleByKey::BibleByKey(std::array<std::string, 2> prefixes, TextEncoding encoding, BibleBooks books)
+    : prefixes_(std::move(prefixes)), encoding_(encoding), books_(std::move(books)) {
   for (std::size_t t = 0; t < 2; ++t) {
-    for (const BookRecord& record : ReadMapFile(prefixes_[t])) names_[t].push_back(ListedName(record));
+    for (const BookRecord& record : ReadMapFile(prefixes_[t], encoding_)) names_[t].push_back(ListedName(record));
   }
 }
+
+BibleByKey::BibleByKey(const Catalogue& catalogue)
+    : BibleByKey(catalogue.prefixes, catalogue.encoding, catalogue.books) {}
 
 const ChapterVerses& BibleByKey::Chapter(int book, int chapter) {
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
@@ -50,13 +54,13 @@ const ChapterVerses& BibleByKey::Chapter(int book, int chapter) {
     return kept_.front().verses;
   }
   ChapterVerses read;
-  const BookPlace place = PlaceOfBook(book);
-  const auto& names = names_[static_cast<std::size_t>(place.testament)];
-  if (book < 1 || book > kCanonBooks || static_cast<std::size_t>(place.row) >= names.size()) {
+  const std::optional<BookPlace> place = books_.PlaceOf(book);
+  if (!place || static_cast<std::size_t>(place->row) >= names_[static_cast<std::size_t>(place->testament)].size()) {
     read.bookMissing = true;
   } else {
-    LineReader lines = LineReader::OpenFile(
-        BookFilePath(prefixes_[static_cast<std::size_t>(place.testament)], names[static_cast<std::size_t>(place.row)]));
+    const auto t = static_cast<std::size_t>(place->testament);
+    LineReader lines =
+        LineReader::OpenFile(BookFilePath(prefixes_[t], names_[t][static_cast<std::size_t>(place->row)], encoding_));
     const std::optional<std::string> text = ReadChapter(lines, static_cast<std::int16_t>(chapter));
     if (text) {
       read.verses = VersesByNumber(*text);

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/canon/bible_books.h"
+#include "core/session/catalogue.h"
+#include "core/text/text_encoding.h"
+
 namespace vl {
 
 // One chapter of one Bible, its verses by number.
@@ -31,12 +35,19 @@ class BibleByKey {
  public:
   // Reads both map files now: error 53 (or the like) for a Bible whose
   // files have gone.
-  explicit BibleByKey(std::array<std::string, 2> prefixes);
+  explicit BibleByKey(std::array<std::string, 2> prefixes, TextEncoding encoding = TextEncoding::kWindows1252,
+                      BibleBooks books = {});
+  explicit BibleByKey(const Catalogue& catalogue);
+
+  // The encoding of the verse texts Chapter gives.
+  TextEncoding Encoding() const { return encoding_; }
 
   const ChapterVerses& Chapter(int book, int chapter);
 
  private:
   std::array<std::string, 2> prefixes_;
+  TextEncoding encoding_;
+  BibleBooks books_;
   std::array<std::vector<std::string>, 2> names_;  // map rows, as listed
   struct Kept {
     int book;

@@ -1,8 +1,6 @@
 #include "core/parallel/parallel_text.h"
 
 #include "core/canon/reference_text.h"
-#include "core/search/keyword_search.h"
-#include "core/text/code_page.h"
 #include "core/text/strings.h"
 
 namespace vl {
@@ -24,20 +22,19 @@ std::string ParallelRowsText(const std::vector<std::string>& titles, const std::
   return text;
 }
 
-std::vector<TextSpan> QueryMarks(std::string_view cellText, std::string_view query, bool wordSearch) {
-  const std::string needle = KeywordSearchText(query, wordSearch);
-  if (TrimBlanks(needle).empty()) return {};
+std::vector<TextSpan> QueryMarks(std::string_view cellText, std::string_view query, const MatchRules& rules) {
+  const TextMatcher matcher(query, rules);
+  if (TrimBlanks(matcher.Needle()).empty()) return {};
   // The cell's first word has no blank before it, as a verse line's has
   // after its number.
   std::string haystack = " ";
   haystack += cellText;
-  cp1252::UpperInPlace(haystack);
-  std::vector<TextSpan> marks = FindAllOccurrences(haystack, needle);
+  MatchableText prepared;
+  prepared.Assign(haystack, rules);
+  std::vector<TextSpan> marks = matcher.MarksIn(prepared, haystack);
   for (TextSpan& mark : marks) {
-    // Back to the cell's own offsets; a word search's blank is not marked.
-    if (wordSearch) {
-      --mark.length;
-    } else if (mark.start == 0) {
+    // Back to the cell's own offsets; the blank put before it is not marked.
+    if (mark.start == 0) {
       --mark.length;
     } else {
       --mark.start;

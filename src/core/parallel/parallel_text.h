@@ -6,6 +6,7 @@
 
 #include "core/parallel/parallel_rows.h"
 #include "core/search/occurrences.h"
+#include "core/search/text_matcher.h"
 
 namespace vl {
 
@@ -16,6 +17,6 @@ std::string ParallelRowsText(const std::vector<std::string>& titles, const std::
 
 // Where a search's query stands in one cell's text (letter case aside), as the
 // passage view marks it: a word search's occurrences begin a word.
-std::vector<TextSpan> QueryMarks(std::string_view cellText, std::string_view query, bool wordSearch);
+std::vector<TextSpan> QueryMarks(std::string_view cellText, std::string_view query, const MatchRules& rules);
 
 }  // namespace vl

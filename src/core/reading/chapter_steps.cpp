@@ -30,10 +30,12 @@ std::optional<ChapterPlace> FirstChapterFrom(const ChapterCounts& counts, int te
 
 }  // namespace
 
-ChapterCounts ReadChapterCounts(const std::array<std::string, 2>& prefixes) {
+ChapterCounts ReadChapterCounts(const std::array<std::string, 2>& prefixes, TextEncoding encoding) {
   ChapterCounts counts;
   for (std::size_t testament = 0; testament < prefixes.size(); ++testament) {
-    for (const BookRecord& record : ReadMapFile(prefixes[testament])) counts[testament].push_back(record.chapters);
+    for (const BookRecord& record : ReadMapFile(prefixes[testament], encoding)) {
+      counts[testament].push_back(record.chapters);
+    }
   }
   return counts;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/text_encoding.h"
+
 namespace vl {
 
 // A chapter as the main window's lists hold it: the testament box's index,
@@ -20,7 +22,8 @@ struct ChapterPlace {
 using ChapterCounts = std::array<std::vector<int>, 2>;
 
 // The chapter counts from the two testaments' map files.
-ChapterCounts ReadChapterCounts(const std::array<std::string, 2>& prefixes);
+ChapterCounts ReadChapterCounts(const std::array<std::string, 2>& prefixes,
+                                TextEncoding encoding = TextEncoding::kWindows1252);
 
 // The chapter next to from (step +1) or before it (step -1), going on into
 // the neighbouring book and testament and passing over books without

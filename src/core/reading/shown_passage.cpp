@@ -49,11 +49,12 @@ ShownPassage VersesPassage(ShownPassage::Kind kind, PassageSource source, std::o
   return passage;
 }
 
-ShownPassage SearchPassage(PassageSource source, std::vector<SearchHit> hits, std::size_t textSize) {
+ShownPassage SearchPassage(PassageSource source, std::vector<SearchHit> hits, std::size_t textSize,
+                           const BibleBooks& books) {
   ShownPassage passage{ShownPassage::Kind::Search, std::move(source), std::nullopt, {}, {}};
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const SearchHit& hit = hits[i];
-    const std::optional<int> book = CanonicalBook({hit.testament, hit.book});
+    const std::optional<int> book = books.CanonicalBook({hit.testament, hit.book});
     if (!book || !hit.chapter || !hit.verse || !(*hit.chapter >= 1 && *hit.chapter <= 32767)) continue;
     const std::size_t end = i + 1 < hits.size() ? hits[i + 1].entryOffset : textSize;
     passage.verses.push_back(

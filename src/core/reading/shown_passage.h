@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/canon/bible_books.h"
 #include "core/canon/verse_key.h"
 #include "core/reading/reading_history.h"
 #include "core/search/search_hits.h"
@@ -48,6 +49,7 @@ ShownPassage VersesPassage(ShownPassage::Kind kind, PassageSource source, std::o
 
 // A keyword search's result: each entry whose line is a verse of the canon
 // is that verse, from its entry's start to the next entry's.
-ShownPassage SearchPassage(PassageSource source, std::vector<SearchHit> hits, std::size_t textSize);
+ShownPassage SearchPassage(PassageSource source, std::vector<SearchHit> hits, std::size_t textSize,
+                           const BibleBooks& books);
 
 }  // namespace vl

@@ -8,6 +8,7 @@
 
 #include "core/files/data_files.h"
 #include "core/search/find_text.h"
+#include "core/search/text_matcher.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 #include "core/text/app_error.h"
@@ -23,14 +24,6 @@ constexpr std::int32_t kMostHits = 32767;  // the count is a 16-bit number
 constexpr std::string_view kEntryEnd = "\r\n\r\n";
 constexpr std::size_t npos = std::string_view::npos;
 
-// The upper case of in, written at the start of buffer, which only grows:
-// resizing down and up again would clear the bytes for nothing.
-std::string_view UpperIntoBuffer(std::string_view in, std::string& buffer) {
-  if (buffer.size() < in.size()) buffer.resize(in.size());
-  cp1252::UpperInto(in, buffer.data());
-  return std::string_view(buffer.data(), in.size());
-}
-
 // pos just follows a line end: step over the LF of a CR LF.
 std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
   return pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n' ? pos + 1 : pos;
@@ -39,25 +32,27 @@ std::size_t AfterLineEnd(std::string_view text, std::size_t pos) {
 // One search: the running count, the current chapter and the entries.
 class SearchRun {
  public:
-  SearchRun(std::string searchText, std::size_t capacity, KeywordSearchResult& result, std::string& upperBuffer)
-      : needle_(std::move(searchText)),
+  SearchRun(const TextMatcher& matcher, std::size_t capacity, KeywordSearchResult& result, MatchableText& prepared)
+      : matcher_(matcher),
         // No line holds a CR, so such a search text matches nothing.
-        needleCanMatch_(needle_.find('\r') == std::string::npos),
+        needleCanMatch_(matcher.Needle().find('\r') == std::string::npos),
+        chapterWord_(TextMatcher(kChapterWord, MatchRules{matcher.Rules().encoding, false, false}).Needle()),
         capacity_(capacity),
         result_(result),
-        upperBuffer_(upperBuffer) {}
+        prepared_(prepared) {}
 
   void ScanBook(int testament, int book, std::string_view name, std::string_view content) {
     testament_ = testament;
     book_ = book;
     bookChapter_.reset();
     content_ = content;
-    upper_ = UpperIntoBuffer(content, upperBuffer_);
-    nextChapterWord_ = FindSubstring(upper_, kChapterWord);
+    prepared_.Assign(content, matcher_.Rules());
+    upper_ = prepared_.Folded();
+    nextChapterWord_ = FindSubstring(upper_, chapterWord_);
     std::size_t pos = 0;
     std::size_t lineFloor = 0;  // no line start before it is still wanted
     while (needleCanMatch_) {
-      const std::size_t at = FindSubstring(upper_, needle_, pos);
+      const std::size_t at = matcher_.FindIn(prepared_, content_, pos);
       if (at == npos) break;
       if (at > 0 && upper_[at - 1] == '\r' && upper_[at] == '\n') {  // the LF of a line end
         pos = at + 1;
@@ -67,7 +62,7 @@ class SearchRun {
       const std::size_t lineEnd = LineEnd(upper_, at);
       ApplyChapterLines(lineStart);
       CountLinesUpTo(lineStart);
-      AddEntry(name, content.substr(lineStart, lineEnd - lineStart));
+      AddEntry(name, Original(lineStart, lineEnd));
       pos = lineFloor = lineEnd + 1;
       if (pos >= upper_.size()) break;
     }
@@ -88,7 +83,7 @@ class SearchRun {
     while (nextChapterWord_ != npos && nextChapterWord_ <= limit) {
       const std::size_t at = nextChapterWord_;
       if (StartsLine(upper_, at)) {
-        const std::string_view line = content_.substr(at, LineEnd(upper_, at) - at);
+        const std::string_view line = Original(at, LineEnd(upper_, at));
         if (IsChapterLine(line)) {
           bookChapter_ = ChapterNumberOf(line);
           chapter_ = FormatNumber(*bookChapter_);
@@ -96,8 +91,14 @@ class SearchRun {
           lineInChapter_ = 0;
         }
       }
-      nextChapterWord_ = FindSubstring(upper_, kChapterWord, at + 1);
+      nextChapterWord_ = FindSubstring(upper_, chapterWord_, at + 1);
     }
+  }
+
+  // The book's own text between two offsets of its folded form.
+  std::string_view Original(std::size_t from, std::size_t to) const {
+    const std::size_t start = prepared_.ToText(from);
+    return content_.substr(start, prepared_.ToText(to) - start);
   }
 
   // Every line end holds one CR (CR LF or a lone CR), so the CRs between the
@@ -125,14 +126,15 @@ class SearchRun {
     text += kEntryEnd;
   }
 
-  const std::string needle_;
+  const TextMatcher& matcher_;
   const bool needleCanMatch_;
+  const std::string chapterWord_;  // as the folded text holds it
   const std::size_t capacity_;
   KeywordSearchResult& result_;
   std::string chapter_;  // empty until the first heading of the search
   std::string_view content_;
-  std::string& upperBuffer_;
-  std::string_view upper_;
+  MatchableText& prepared_;
+  std::string_view upper_;  // the book folded for matching
   std::size_t nextChapterWord_ = npos;
   int testament_ = 0, book_ = 0;
   std::optional<double> bookChapter_;  // of this book's last heading read; none before its first
@@ -144,7 +146,7 @@ class SearchRun {
 // book would cost more in page faults than reading and scanning it.
 struct ScratchBuffers {
   std::string book;
-  std::string upper;
+  MatchableText prepared;
 };
 
 ScratchBuffers& Scratch() {
@@ -164,17 +166,24 @@ std::string KeywordSearchText(std::string_view query, bool wordSearch) {
 
 KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query, bool wordSearch,
                                   std::size_t capacity) {
+  return KeywordSearch(prefixes, query, MatchRules{.wordSearch = wordSearch}, capacity);
+}
+
+KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query,
+                                  const MatchRules& rules, std::size_t capacity) {
   KeywordSearchResult result;
   if (TrimBlanks(query).empty()) return result;
   ScratchBuffers& scratch = Scratch();
-  SearchRun run(KeywordSearchText(query, wordSearch), capacity, result, scratch.upper);
+  const TextMatcher matcher(query, rules);
+  SearchRun run(matcher, capacity, result, scratch.prepared);
   try {
     for (int testament = 0; testament < 2; ++testament) {
       const std::string& prefix = prefixes[static_cast<std::size_t>(testament)];
       int book = 0;
-      for (const BookRecord& record : ReadMapFile(prefix)) {
+      for (const BookRecord& record : ReadMapFile(prefix, rules.encoding)) {
         const std::string name = ListedName(record);
-        run.ScanBook(testament, book++, name, ReadDataFileInto(BookFilePath(prefix, name), scratch.book));
+        run.ScanBook(testament, book++, name,
+                     ReadDataFileInto(BookFilePath(prefix, name, rules.encoding), scratch.book));
       }
     }
   } catch (const AppError& error) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/search/search_hits.h"
+#include "core/search/text_matcher.h"
 
 namespace vl {
 
@@ -35,5 +36,8 @@ struct KeywordSearchResult {
 // only searches nothing. A failure keeps the entries found before it.
 KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query, bool wordSearch,
                                   std::size_t capacity);
+// The same in a Bible of any encoding, accents ignored when asked.
+KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, std::string_view query,
+                                  const MatchRules& rules, std::size_t capacity);
 
 }  // namespace vl

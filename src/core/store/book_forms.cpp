@@ -6,58 +6,49 @@
 
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
-#include "core/text/code_page.h"
+#include "core/text/encoded_text.h"
+#include "core/text/utf8.h"
 
 namespace vl {
 namespace {
 
-// The base letter of each Windows-1252 letter from 0xC0 on, upper-cased.
-constexpr std::array<char, 64> kBaseLetters = {
-    'A', 'A', 'A', 'A', 'A', 'A', '\xC6', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
-    '\xD0', 'N', 'O', 'O', 'O', 'O', 'O', '\xD7', '\xD8', 'U', 'U', 'U', 'U', 'Y', '\xDE', '\xDF',
-    'A', 'A', 'A', 'A', 'A', 'A', '\xC6', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
-    '\xD0', 'N', 'O', 'O', 'O', 'O', 'O', '\xF7', '\xD8', 'U', 'U', 'U', 'U', 'Y', '\xDE', 'Y'};
-
-char Folded(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 0xC0) return kBaseLetters[b - 0xC0];
-  return cp1252::ToUpper(c);
-}
+// A folded piece of text: upper case, accents left off.
+std::string Folded(std::string_view text, TextEncoding encoding) { return AccentlessKey(text, encoding); }
 
 // Folded, with runs of blanks kept as one blank (for phrases).
-std::string FoldKeepingWords(std::string_view text) {
-  std::string out;
+std::string FoldKeepingWords(std::string_view text, TextEncoding encoding) {
+  std::string words;
   for (char c : text) {
     if (c == ' ' || c == '\t') {
-      if (!out.empty() && out.back() != ' ') out += ' ';
+      if (!words.empty() && words.back() != ' ') words += ' ';
       continue;
     }
-    out += Folded(c);
+    words += c;
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  return Folded(words, encoding);
+}
+
+// The character at r and its length: one byte in the code page.
+std::size_t CharacterLength(std::string_view text, std::size_t r, TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 ? utf8::Decode(text, r).length : 1;
 }
 
 }  // namespace
 
-std::string UpperWithoutAccents(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Folded(c);
-  return out;
-}
-
-std::string FoldForLookup(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+std::string FoldForLookup(std::string_view text, TextEncoding encoding) {
+  std::string kept;
+  kept.reserve(text.size());
   for (char c : text) {
-    if (c != ' ' && c != '\t') out += Folded(c);
+    if (c != ' ' && c != '\t') kept += c;
   }
-  return out;
+  return Folded(kept, encoding);
 }
 
-BookForms BookForms::Parse(std::string_view utf8) {
+BookForms BookForms::Parse(std::string_view utf8, TextEncoding encoding) {
   BookForms forms;
-  const std::string text = cp1252::FromUtf8(utf8);
+  forms.encoding_ = encoding;
+  const std::string text = FromUtf8(utf8, encoding);
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
@@ -80,12 +71,12 @@ BookForms BookForms::Parse(std::string_view utf8) {
       const std::size_t bar = rest.find('|');
       const std::string_view form = rest.substr(0, bar);
       rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
-      const std::string key = FoldForLookup(form);
+      const std::string key = FoldForLookup(form, encoding);
       if (key.empty()) continue;
       std::vector<int>& books = forms.forms_[key];
       if (std::find(books.begin(), books.end(), book) == books.end()) books.push_back(book);
       std::sort(books.begin(), books.end());
-      const std::string phrase = FoldKeepingWords(form);
+      const std::string phrase = FoldKeepingWords(form, encoding);
       // A number standing apart ('1 Co') is joined anyway; only words make a phrase.
       const std::size_t blank = phrase.find(' ');
       if (blank != std::string::npos && phrase.find_first_not_of("0123456789") < blank) {
@@ -98,13 +89,13 @@ BookForms BookForms::Parse(std::string_view utf8) {
   return forms;
 }
 
-BookForms BookForms::LoadFor(const std::string& oldTestamentPrefix) {
+BookForms BookForms::LoadFor(const std::string& oldTestamentPrefix, TextEncoding encoding) {
   try {
     const std::filesystem::path map = ResolveDataPath(oldTestamentPrefix + "map.txt");
     const std::filesystem::path file = map.parent_path().parent_path() / std::string(kBookFormsFileName);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
-    return Parse(ReadDataFile(file.string()));
+    return Parse(ReadDataFile(file.string()), encoding);
   } catch (const AppError&) {
     // The forms only help; the names in the map files still find every book.
     return {};
@@ -112,13 +103,14 @@ BookForms BookForms::LoadFor(const std::string& oldTestamentPrefix) {
 }
 
 std::vector<int> BookForms::BooksOf(std::string_view typedBook) const {
-  const auto it = forms_.find(FoldForLookup(typedBook));
+  const auto it = forms_.find(FoldForLookup(typedBook, encoding_));
   return it == forms_.end() ? std::vector<int>{} : it->second;
 }
 
 std::size_t BookForms::LeadingPhraseLength(std::string_view reference) const {
   if (phrases_.empty()) return 0;
-  // Folding keeps one character for each, so lengths carry over, blanks aside.
+  // Each character of the reference is folded on its own and matched against
+  // the phrase, so the length found is the reference's own.
   for (const std::string& phrase : phrases_) {
     std::size_t r = 0, p = 0;
     while (r < reference.size() && p < phrase.size()) {
@@ -128,9 +120,11 @@ std::size_t BookForms::LeadingPhraseLength(std::string_view reference) const {
         ++p;
         continue;
       }
-      if (Folded(reference[r]) != phrase[p]) break;
-      ++r;
-      ++p;
+      const std::size_t length = CharacterLength(reference, r, encoding_);
+      const std::string piece = Folded(reference.substr(r, length), encoding_);
+      if (phrase.compare(p, piece.size(), piece) != 0) break;
+      r += length;
+      p += piece.size();
     }
     if (p == phrase.size() && (r == reference.size() || reference[r] == ' ')) return r;
   }

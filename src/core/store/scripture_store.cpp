@@ -3,10 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "core/canon/english_books.h"
 #include "core/canon/verse_key.h"
 #include "core/store/map_file.h"
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
+#include "core/text/encoded_text.h"
 #include "core/files/line_reader.h"
 #include "core/text/numbers.h"
 #include "core/text/strings.h"
@@ -62,67 +64,88 @@ std::string CutVerse(std::string_view chapterText, double verse) {
   return std::string(rest);
 }
 
-ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector)
-    : prefixes_(std::move(prefixes)), selector_(selector), forms_(BookForms::LoadFor(prefixes_[0])) {}
+ScriptureStore::ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector, TextEncoding encoding,
+                               BibleBooks books)
+    : prefixes_(std::move(prefixes)),
+      selector_(selector),
+      encoding_(encoding),
+      books_(std::move(books)),
+      forms_(BookForms::LoadFor(prefixes_[0], encoding)) {}
 
 int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(book).testament; }
 
-int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book) {
-  const std::string wanted = cp1252::Upper(TrimBlanks(book));
+int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book, TextEncoding encoding) {
+  const std::string wanted = CaseKey(TrimBlanks(book), encoding);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string name = cp1252::Upper(names[i]);
+    const std::string name = CaseKey(names[i], encoding);
     if (name.compare(0, wanted.size(), wanted) == 0 && wanted.size() <= name.size()) return static_cast<int>(i);
   }
   return -1;
 }
 
 ScriptureStore::FoundBook ScriptureStore::FindBookRecord(std::string& book) const {
-  book = cp1252::Upper(TrimBlanks(book));
+  book = UpperCase(TrimBlanks(book), encoding_);
   // A testament whose map file cannot be read does not keep the other one
   // from being searched; its error counts only when no book was found.
   std::optional<AppError> unreadable;
   std::array<std::vector<std::string>, 2> names;
   for (int testament = 0; testament < 2; ++testament) {
     try {
-      for (const BookRecord& record : ReadMapFile(prefixes_[testament])) names[testament].push_back(ListedName(record));
+      for (const BookRecord& record : ReadMapFile(prefixes_[testament], encoding_)) {
+        names[testament].push_back(ListedName(record));
+      }
     } catch (const AppError& e) {
       if (!unreadable) unreadable = e;
     }
-    const int found = FirstBookBeginningWith(names[testament], book);
+    const int found = FirstBookBeginningWith(names[testament], book, encoding_);
     if (found >= 0) return Found(book, testament, names[testament][static_cast<std::size_t>(found)], found);
   }
   // Only where the names find nothing: accents left off, then the forms.
-  const std::string folded = UpperWithoutAccents(book);
+  const std::string folded = AccentlessKey(book, encoding_);
   for (int testament = 0; testament < 2; ++testament) {
     for (std::size_t row = 0; row < names[testament].size(); ++row) {
       const std::string& name = names[testament][row];
-      if (UpperWithoutAccents(name).starts_with(folded)) return Found(book, testament, name, static_cast<int>(row));
+      if (AccentlessKey(name, encoding_).starts_with(folded)) return Found(book, testament, name, static_cast<int>(row));
     }
   }
+  const auto foundCanonical = [&](int canonicalBook) -> std::optional<FoundBook> {
+    const std::optional<BookPlace> place = books_.PlaceOf(canonicalBook);
+    if (!place) return std::nullopt;
+    const auto& listed = names[static_cast<std::size_t>(place->testament)];
+    if (static_cast<std::size_t>(place->row) >= listed.size()) return std::nullopt;
+    return Found(book, place->testament, listed[static_cast<std::size_t>(place->row)], place->row);
+  };
   const std::vector<int> books = forms_.BooksOf(book);
   if (books.size() == 1) {
-    const BookPlace place = PlaceOfBook(books.front());
-    const auto& listed = names[static_cast<std::size_t>(place.testament)];
-    if (static_cast<std::size_t>(place.row) < listed.size()) {
-      return Found(book, place.testament, listed[static_cast<std::size_t>(place.row)], place.row);
+    if (auto found = foundCanonical(books.front())) return *found;
+  }
+  if (!forms_.Empty() || encoding_ == TextEncoding::kUtf8) {
+    const std::string english = FoldForLookup(ToUtf8(book, encoding_), TextEncoding::kUtf8);
+    for (const int b : books_.Books()) {
+      if (!english.empty() && FoldForLookup(EnglishBookName(b), TextEncoding::kUtf8).starts_with(english)) {
+        if (auto found = foundCanonical(b)) return *found;
+        break;
+      }
     }
   }
   if (unreadable) throw *unreadable;
   return {kBookNotFound, {}};
 }
 
-ScriptureStore::FoundBook ScriptureStore::Found(std::string& book, int testament, const std::string& listed, int row) {
-  book = cp1252::Upper(listed);
+ScriptureStore::FoundBook ScriptureStore::Found(std::string& book, int testament, const std::string& listed,
+                                               int row) const {
+  book = UpperCase(listed, encoding_);
   return {testament, listed, row};
 }
 
 std::vector<std::string> ScriptureStore::ListedNamesOf(const std::vector<int>& canonicalBooks) const {
   std::vector<std::string> listed;
   for (int b : canonicalBooks) {
-    const BookPlace place = PlaceOfBook(b);
-    const std::vector<BookRecord> records = ReadMapFile(prefixes_[static_cast<std::size_t>(place.testament)]);
-    if (static_cast<std::size_t>(place.row) < records.size()) {
-      listed.push_back(ListedName(records[static_cast<std::size_t>(place.row)]));
+    const std::optional<BookPlace> place = books_.PlaceOf(b);
+    if (!place) continue;
+    const std::vector<BookRecord> records = ReadMapFile(prefixes_[static_cast<std::size_t>(place->testament)], encoding_);
+    if (static_cast<std::size_t>(place->row) < records.size()) {
+      listed.push_back(ListedName(records[static_cast<std::size_t>(place->row)]));
     }
   }
   return listed;
@@ -134,7 +157,7 @@ std::string ScriptureStore::GetPassage(std::string& book, std::int16_t chapter, 
 
 FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter, std::optional<double> verse) {
   using Missing = FoundPassage::Missing;
-  cp1252::UpperInPlace(book);
+  book = UpperCase(book, encoding_);
   FoundBook found = FindBookRecord(book);
   if (found.testament == kBookNotFound) return {{}, Missing::Book, {}};
   const auto result = [&found](std::string text, Missing missing) {
@@ -143,7 +166,7 @@ FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter
   if (selector_) selector_->SelectInLists(found.testament, book, chapter);
   // The file name is matched without regard to letter case; asking first in
   // the map's own letter case usually finds it without searching the folder.
-  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName));
+  LineReader lines = LineReader::OpenFile(BookFilePath(prefixes_[found.testament], found.listedName, encoding_));
   std::optional<std::string> chapterText = ReadChapter(lines, chapter);
   if (!chapterText) return result({}, Missing::Chapter);
   if (!verse) return result(std::move(*chapterText), Missing::Nothing);

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/canon/bible_books.h"
 #include "core/store/book_forms.h"
+#include "core/text/text_encoding.h"
 
 namespace vl {
 
@@ -41,7 +43,8 @@ std::string CutVerse(std::string_view chapterText, double verse);
 // The book-name rule of FindBook over names in search order (Old Testament
 // first, file order): the index of the first name that begins with book,
 // letter case and the blanks at book's ends ignored; -1 when none does.
-int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book);
+int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book,
+                           TextEncoding encoding = TextEncoding::kWindows1252);
 
 // A passage and, when it came out empty, what was not there.
 struct FoundPassage {
@@ -56,15 +59,22 @@ struct FoundPassage {
 // Books of both testaments, found through their map files.
 class ScriptureStore {
  public:
-  explicit ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector = nullptr);
+  // A Bible written in encoding whose map rows hold books (the whole canon
+  // by default).
+  explicit ScriptureStore(std::array<std::string, 2> prefixes, ListSelector* selector = nullptr,
+                          TextEncoding encoding = TextEncoding::kWindows1252, BibleBooks books = {});
 
   const std::array<std::string, 2>& Prefixes() const { return prefixes_; }
+  TextEncoding Encoding() const { return encoding_; }
+  const BibleBooks& Books() const { return books_; }
 
   // Trims and upper-cases book, then completes it with the first book name
   // (Old Testament first, file order) that begins with it. Returns the
   // testament index, or 5 when no name begins with it. When none does, the
   // same is tried without accents ('EXODO' finds 'Éxodo'), then the Bible's
-  // forms of its language ('GN', '1CO'; a form of several books finds none).
+  // forms of its language ('GN', '1CO'; a form of several books finds none),
+  // then, for a Bible that came with forms or is written in UTF-8, the
+  // English names ('JOH' finds the Greek Bible's John).
   int FindBook(std::string& book) const;
 
   const BookForms& Forms() const { return forms_; }
@@ -86,10 +96,12 @@ class ScriptureStore {
     int row = -1;
   };
   FoundBook FindBookRecord(std::string& book) const;
-  static FoundBook Found(std::string& book, int testament, const std::string& listed, int row);
+  FoundBook Found(std::string& book, int testament, const std::string& listed, int row) const;
 
   std::array<std::string, 2> prefixes_;
   ListSelector* selector_;
+  TextEncoding encoding_;
+  BibleBooks books_;
   BookForms forms_;
 };
 

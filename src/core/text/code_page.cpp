@@ -66,9 +66,28 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
+// The base letter of each Windows-1252 letter from 0xC0 on, upper-cased.
+constexpr std::array<char, 64> kBaseLetters = {
+    'A', 'A', 'A', 'A', 'A', 'A', '\xC6', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
+    '\xD0', 'N', 'O', 'O', 'O', 'O', 'O', '\xD7', '\xD8', 'U', 'U', 'U', 'U', 'Y', '\xDE', '\xDF',
+    'A', 'A', 'A', 'A', 'A', 'A', '\xC6', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
+    '\xD0', 'N', 'O', 'O', 'O', 'O', 'O', '\xF7', '\xD8', 'U', 'U', 'U', 'U', 'Y', '\xDE', 'Y'};
+
 }  // namespace
 
 char ToUpper(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+
+char UpperBaseLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 0xC0) return kBaseLetters[b - 0xC0];
+  return ToUpper(c);
+}
+
+std::string UpperWithoutAccents(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = UpperBaseLetter(c);
+  return out;
+}
 
 bool IsLetter(char c) {
   const auto b = static_cast<unsigned char>(c);

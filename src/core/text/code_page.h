@@ -18,6 +18,12 @@ void UpperInPlace(std::string& text);
 // itself). Runs of ASCII go sixteen at a time, so whole books are cheap.
 void UpperInto(std::string_view text, char* out);
 
+// Upper case without accents: 'é' and 'É' give 'E'; letters without a base
+// letter in the code page ('Æ', 'ß') stay.
+char UpperBaseLetter(char c);
+// Every character so: 'Éxodo' gives 'EXODO'.
+std::string UpperWithoutAccents(std::string_view text);
+
 // The Unicode character a byte stands for. The five bytes the code page
 // leaves undefined map to the control character of the same number.
 char32_t ToUnicode(unsigned char byte);

@@ -10,7 +10,8 @@
 
 namespace vl {
 
-std::vector<std::string> ReadVerseLines(const std::array<std::string, 2>& prefixes, const std::vector<VerseKey>& keys) {
+std::vector<std::string> ReadVerseLines(const std::array<std::string, 2>& prefixes, const std::vector<VerseKey>& keys,
+                                        TextEncoding encoding, const BibleBooks& books) {
   std::vector<std::string> lines(keys.size());
   std::array<std::optional<std::vector<BookRecord>>, 2> maps;
   std::string buffer;
@@ -19,12 +20,12 @@ std::vector<std::string> ReadVerseLines(const std::array<std::string, 2>& prefix
     const int book = keys[k].book;
     std::size_t end = k;
     while (end < keys.size() && keys[end].book == book) ++end;
-    const BookPlace place = PlaceOfBook(book);
+    const BookPlace place = books.PlaceOf(book).value_or(BookPlace{0, -1});
     auto& map = maps[static_cast<std::size_t>(place.testament)];
-    if (!map) map = ReadMapFile(prefixes[static_cast<std::size_t>(place.testament)]);
+    if (!map) map = ReadMapFile(prefixes[static_cast<std::size_t>(place.testament)], encoding);
     if (place.row >= 0 && static_cast<std::size_t>(place.row) < map->size()) {
-      const std::string path =
-          BookFilePath(prefixes[static_cast<std::size_t>(place.testament)], ListedName((*map)[static_cast<std::size_t>(place.row)]));
+      const std::string path = BookFilePath(prefixes[static_cast<std::size_t>(place.testament)],
+                                            ListedName((*map)[static_cast<std::size_t>(place.row)]), encoding);
       LineReader reader(ReadDataFileInto(path, buffer));
       std::string_view line;
       int chapter = 0;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/search/occurrences.h"
+#include "core/text/text_encoding.h"
+#include "core/text/text_folding.h"
+
+// Matching typed text against a Bible's text, by the rules of its encoding.
+// A Windows-1252 text is upper-cased by the code page and a word search looks
+// for the query after a blank, as the reader always has; a UTF-8 text is
+// folded by Unicode (letter case, and accents when asked) and a word search
+// takes word starts by Unicode's word boundaries, or any place in scripts
+// written without blanks. Offsets found are the text's own.
+namespace vl {
+
+struct MatchRules {
+  TextEncoding encoding = TextEncoding::kWindows1252;
+  bool wordSearch = false;
+  bool ignoreAccents = false;
+};
+
+// A text made ready for matching, with the way back to its own offsets.
+class MatchableText {
+ public:
+  MatchableText() = default;
+  // It points into itself.
+  MatchableText(const MatchableText&) = delete;
+  MatchableText& operator=(const MatchableText&) = delete;
+
+  void Assign(std::string_view text, const MatchRules& rules);
+
+  std::string_view Folded() const { return folded_; }
+  // The text's offset of a folded offset (the same in Windows-1252).
+  std::size_t ToText(std::size_t foldedOffset) const;
+  // The first folded offset at or after a text offset.
+  std::size_t FromText(std::size_t textOffset) const;
+
+ private:
+  std::string_view folded_;
+  std::string upper_;     // a Windows-1252 text upper-cased
+  FoldedText unicode_;    // a UTF-8 text folded
+  bool mapped_ = false;
+};
+
+class TextMatcher {
+ public:
+  TextMatcher(std::string_view query, const MatchRules& rules);
+
+  // What is looked for, as the folded text holds it; empty: nothing is.
+  const std::string& Needle() const { return needle_; }
+  const MatchRules& Rules() const { return rules_; }
+
+  // The folded offset of the first match at or after from; npos when none.
+  // text is what prepared was made from.
+  std::size_t FindIn(const MatchableText& prepared, std::string_view text, std::size_t from) const;
+  // The match at a folded offset, in the text's own offsets; a word search's
+  // blank included, as a selection of the find shows it.
+  TextSpan MatchAt(const MatchableText& prepared, std::size_t foldedOffset) const;
+  // Every match, left to right, each search going on after the one found,
+  // in the text's own offsets; a word search's blank is left unmarked.
+  std::vector<TextSpan> MarksIn(const MatchableText& prepared, std::string_view text) const;
+
+ private:
+  bool Accepts(std::string_view text, std::size_t textOffset) const;
+
+  MatchRules rules_;
+  std::string needle_;
+  bool anyPlace_ = false;  // a word search in a script written without blanks
+};
+
+}  // namespace vl
