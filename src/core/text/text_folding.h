@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Search in UTF-8 texts: both the text and the query are folded the same
+// way, and a match in the folded text is brought back to the original bytes.
+//
+// Folding is canonical decomposition and Unicode's default full case folding
+// (no language's own rules): ς and Σ fold with σ, ß with ss, İ with i and a
+// combining dot above, and ı stays ı. A precomposed é and e with a combining
+// acute fold alike. Ignoring accents also drops every nonspacing mark
+// (category Mn) after decomposition: Greek accents and breathings, Hebrew
+// points and cantillation, Latin accents; Hebrew maqaf and sof pasuq are
+// punctuation and stay. Bytes that are not UTF-8 fold as U+FFFD each.
+namespace vl {
+
+struct FoldOptions {
+  bool ignoreAccents = false;
+};
+
+// text is the folded UTF-8. source[i] is the byte offset in the original of
+// the character that produced byte i of text; source has text.size() + 1
+// entries, the last one the original's size, and never decreases. A match
+// [a, b) in text is [source[a], source[b]) in the original, with the accents
+// that folded away inside it. A match that begins and ends inside what one
+// character became (one s of the two ß folds to) comes back empty.
+struct FoldedText {
+  std::string text;
+  std::vector<std::uint32_t> source;
+};
+
+FoldedText FoldForSearch(std::string_view utf8, FoldOptions options);
+// The same into out, reusing its buffers: a search folds every line of a
+// Bible through one FoldedText.
+void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out);
+
+// A typed query, folded as FoldForSearch folds the text.
+std::string FoldQuery(std::string_view utf8, FoldOptions options);
+// Letter case aside, accents kept: for comparing book names and headwords.
+std::string FoldCaseUtf8(std::string_view utf8);
+
+// Whether a word begins at byte pos, an approximation of the word boundaries
+// of Unicode's text segmentation (UAX #29) that is enough for a reader: the
+// character at pos is a letter or number and the one before it, if any, is
+// neither a letter, a number nor a combining mark, nor an apostrophe (' or ’)
+// between two letters ("can't" is one word). Numbers with a point or comma
+// inside ("3.14") count as two, and scripts written without blanks start a
+// word at their first letter only (see WrittenWithoutBlanks).
+bool IsWordStart(std::string_view utf8, std::size_t pos);
+
+// Scripts written without blanks between words, where a word search must
+// fall back to a search for the letters alone: Han, Hiragana, Katakana,
+// Thai, Lao, Khmer, Myanmar. Korean Hangul is written with blanks and is not.
+bool WrittenWithoutBlanks(char32_t ch);
+
+}  // namespace vl
