@@ -137,7 +137,7 @@ std::vector<std::string> LibraryRoots(std::string_view applicationFolder) {
 std::string MenuTitle(const BibleEntry& bible) {
   std::string title(TrimBlanks(bible.catalogue.title));
   if (!title.empty()) return title;
-  return cp1252::FromUtf8(FolderName(bible.folder));
+  return FromUtf8(FolderName(bible.folder), bible.catalogue.encoding);
 }
 
 }  // namespace vl

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/text_encoding.h"
+
 namespace vl {
 
 // The edition title a Bible imported from a SWORD module gets: the module's
@@ -18,6 +20,7 @@ inline constexpr std::size_t kLongestShownTitle = 80;
 // control character (a tab would start the shortcut column, a NUL end the
 // text) a blank, and a longer title cut to maxLength with "\x85" (an
 // ellipsis) at its end.
-std::string ShownTitle(std::string_view title, std::size_t maxLength = kLongestShownTitle);
+std::string ShownTitle(std::string_view title, std::size_t maxLength = kLongestShownTitle,
+                       TextEncoding encoding = TextEncoding::kWindows1252);
 
 }  // namespace vl

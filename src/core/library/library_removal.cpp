@@ -25,7 +25,7 @@ std::vector<RemovableFolder> RemovableFolders(const BibleLibrary& library, std::
   std::vector<RemovableFolder> folders;
   for (const BibleEntry& bible : library.bibles) {
     if (InsideLibrary(bible.folder, userLibrary)) {
-      folders.push_back({bible.folder, cp1252::ToUtf8(MenuTitle(bible)), false});
+      folders.push_back({bible.folder, ToUtf8(MenuTitle(bible), bible.catalogue.encoding), false});
     }
   }
   for (const CommentaryEntry& commentary : library.commentaries) {

@@ -22,6 +22,7 @@ struct LookupSource {
 struct SearchSource {
   std::string query;  // as typed
   bool wordSearch = true;
+  bool ignoreAccents = false;
   friend bool operator==(const SearchSource&, const SearchSource&) = default;
 };
 using PassageSource = std::variant<ChapterSource, LookupSource, SearchSource>;

@@ -10,6 +10,11 @@
 
 namespace vl {
 
+bool IgnoresAccentsByDefault(std::string_view language) {
+  const std::string_view base = language.substr(0, language.find_first_of("-_"));
+  return base == "grc" || base == "el" || base == "he" || base == "hbo";
+}
+
 void MatchableText::Assign(std::string_view text, const MatchRules& rules) {
   mapped_ = rules.encoding == TextEncoding::kUtf8;
   if (mapped_) {

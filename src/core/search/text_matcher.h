@@ -17,6 +17,11 @@
 // written without blanks. Offsets found are the text's own.
 namespace vl {
 
+// Whether a reader of a Bible in this language ('grc', 'he-IL') wants
+// accents left aside unless told otherwise: in Greek and Hebrew they are
+// many, and rarely typed.
+bool IgnoresAccentsByDefault(std::string_view language);
+
 struct MatchRules {
   TextEncoding encoding = TextEncoding::kWindows1252;
   bool wordSearch = false;

@@ -51,7 +51,9 @@ std::vector<std::string> ReadCatalogueItems(std::string_view content) {
 Catalogue LoadCatalogue(std::string_view applicationFolder) {
   const auto items = ReadCatalogueItems(ReadDataFile(JoinPath(applicationFolder, kCatalogueFileName)));
   Catalogue c;
-  c.encoding = ReadFolderEncoding(applicationFolder);
+  FolderFormat format = ReadFolderFormat(applicationFolder);
+  c.encoding = format.encoding;
+  c.language = std::move(format.language);
   c.books = ReadBibleBooks(applicationFolder);
   auto joined = [&](const std::string& item) { return JoinPath(applicationFolder, ToUtf8(item, c.encoding)); };
   c.title = items[0];

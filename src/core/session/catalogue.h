@@ -27,6 +27,7 @@ struct Catalogue {
   // How the folder's text is written (its format file), and which books
   // its map rows hold (its books file; the whole canon without one).
   TextEncoding encoding = TextEncoding::kWindows1252;
+  std::string language;  // the text's language, when the format file gives it
   BibleBooks books;
 };
 

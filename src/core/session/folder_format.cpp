@@ -11,6 +11,7 @@ namespace vl {
 namespace {
 
 constexpr std::string_view kEncodingKey = "encoding";
+constexpr std::string_view kLanguageKey = "language";
 constexpr std::string_view kUtf8Name = "UTF-8";
 constexpr std::string_view kWindows1252Name = "Windows-1252";
 
@@ -25,8 +26,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TextEncoding ParseFolderFormat(std::string_view content) {
-  TextEncoding encoding = TextEncoding::kWindows1252;
+FolderFormat ParseFolderFormat(std::string_view content) {
+  FolderFormat format;
   // A file edited by hand may end its lines with LF alone: any CR or LF ends one.
   for (std::size_t start = 0; start < content.size();) {
     std::size_t end = content.find_first_of("\r\n", start);
@@ -36,31 +37,37 @@ TextEncoding ParseFolderFormat(std::string_view content) {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) continue;
-    if (!SameLetters(TrimBlanks(line.substr(0, equals)), kEncodingKey)) continue;
+    const std::string_view key = TrimBlanks(line.substr(0, equals));
     const std::string_view value = TrimBlanks(line.substr(equals + 1));
-    if (SameLetters(value, kUtf8Name) || SameLetters(value, "UTF8")) {
-      encoding = TextEncoding::kUtf8;
+    if (SameLetters(key, kLanguageKey)) {
+      format.language = std::string(value.substr(0, 40));
+    } else if (!SameLetters(key, kEncodingKey)) {
+      continue;
+    } else if (SameLetters(value, kUtf8Name) || SameLetters(value, "UTF8")) {
+      format.encoding = TextEncoding::kUtf8;
     } else if (SameLetters(value, kWindows1252Name) || SameLetters(value, "CP1252")) {
-      encoding = TextEncoding::kWindows1252;
+      format.encoding = TextEncoding::kWindows1252;
     } else {
       throw AppError(err::BadFileNameOrNumber,
                      "the folder's " + std::string(kFolderFormatFileName) + " names an encoding this reader cannot read (" +
                          std::string(value.substr(0, 40)) + ")");
     }
   }
-  return encoding;
+  return format;
 }
 
-TextEncoding ReadFolderEncoding(std::string_view folder) {
+FolderFormat ReadFolderFormat(std::string_view folder) {
   const std::string path = JoinPath(folder, kFolderFormatFileName);
   std::error_code ec;
-  if (!std::filesystem::exists(ResolveDataPath(path), ec)) return TextEncoding::kWindows1252;
+  if (!std::filesystem::exists(ResolveDataPath(path), ec)) return {};
   return ParseFolderFormat(ReadDataFile(path));
 }
 
-std::string FolderFormatText(TextEncoding encoding) {
-  return "# Versalume data folder: how its text files are written.\r\n" + std::string(kEncodingKey) + "=" +
-         std::string(encoding == TextEncoding::kUtf8 ? kUtf8Name : kWindows1252Name) + "\r\n";
+std::string FolderFormatText(TextEncoding encoding, std::string_view language) {
+  std::string text = "# Versalume data folder: how its text files are written.\r\n" + std::string(kEncodingKey) + "=" +
+                     std::string(encoding == TextEncoding::kUtf8 ? kUtf8Name : kWindows1252Name) + "\r\n";
+  if (!language.empty()) text += std::string(kLanguageKey) + "=" + std::string(language) + "\r\n";
+  return text;
 }
 
 }  // namespace vl

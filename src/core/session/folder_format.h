@@ -12,13 +12,18 @@ namespace vl {
 
 inline constexpr std::string_view kFolderFormatFileName = "format.txt";
 
-// The encoding the format file's text names. Lines are "key=value"; lines
-// starting with "#" and keys it does not know are passed over. Error 52
-// when it names an encoding this reader cannot read.
-TextEncoding ParseFolderFormat(std::string_view content);
-// The folder's encoding: Windows-1252 when it has no format file.
-TextEncoding ReadFolderEncoding(std::string_view folder);
-// The format file that marks a folder written in encoding.
-std::string FolderFormatText(TextEncoding encoding);
+struct FolderFormat {
+  TextEncoding encoding = TextEncoding::kWindows1252;
+  std::string language;  // the text's language ('grc', 'he'), when the folder says
+};
+
+// What the format file's text says. Lines are "key=value"; lines starting
+// with "#" and keys it does not know are passed over. Error 52 when it names
+// an encoding this reader cannot read.
+FolderFormat ParseFolderFormat(std::string_view content);
+// The folder's format: Windows-1252 when it has no format file.
+FolderFormat ReadFolderFormat(std::string_view folder);
+// The format file that marks a folder written in encoding, in language.
+std::string FolderFormatText(TextEncoding encoding, std::string_view language = {});
 
 }  // namespace vl

@@ -295,4 +295,24 @@ RichText PlainRichText(std::string_view content) {
   return rich;
 }
 
+RichText RichTextInUtf8(const RichText& rich) {
+  RichText out;
+  out.cellStops = rich.cellStops;
+  // UTF-8 offset of each code-page offset, one past the end included.
+  std::vector<std::size_t> at;
+  at.reserve(rich.text.size() + 1);
+  for (const char c : rich.text) {
+    at.push_back(out.text.size());
+    out.text += cp1252::ToUtf8(std::string_view(&c, 1));
+  }
+  at.push_back(out.text.size());
+  for (TextRun run : rich.runs) {
+    const std::size_t end = std::min(run.start + run.length, rich.text.size());
+    run.start = at[std::min(run.start, rich.text.size())];
+    run.length = at[end] - run.start;
+    out.runs.push_back(run);
+  }
+  return out;
+}
+
 }  // namespace vl

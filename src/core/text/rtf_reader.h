@@ -27,6 +27,10 @@ struct RichText {
   std::vector<long> cellStops;
 };
 
+// The same rich text in UTF-8, its runs over the same characters (for a
+// view that holds a UTF-8 Bible).
+RichText RichTextInUtf8(const RichText& rich);
+
 // Whether a file's content is RTF: "{\rtf" after any blanks or byte-order mark.
 bool LooksLikeRtf(std::string_view content);
 

@@ -23,8 +23,8 @@ namespace {
 
 // The widget's form of a piece of text: each CR LF, lone CR or lone LF
 // becomes one paragraph break.
-QString ToWidgetText(std::string_view text) {
-  QString out = ToQString(text);
+QString ToWidgetText(std::string_view text, TextEncoding encoding) {
+  QString out = ToQString(text, encoding);
   qsizetype write = 0;
   for (qsizetype read = 0; read < out.size(); ++read) {
     const QChar c = out[read];
@@ -74,6 +74,14 @@ QString PassageView::IndexText() {
   constexpr std::int64_t kDisplayLineLength = 4096;
   breaks_.clear();
   softBreaks_ = false;
+  upperValid_ = false;
+  matchableAccents_ = -1;
+  if (encoding_ == TextEncoding::kUtf8) {
+    // NULs were made blanks: the widget's text has no character a QString ends at.
+    const std::u16string widget = utf16_.Index(text_, kDisplayLineLength);
+    softBreaks_ = utf16_.HasPieces();
+    return QString::fromUtf16(widget.data(), static_cast<qsizetype>(widget.size()));
+  }
   QString widget;
   widget.reserve(static_cast<qsizetype>(text_.size()));
   std::int64_t shift = 0, lineLength = 0;
@@ -103,6 +111,7 @@ QString PassageView::IndexText() {
 }
 
 std::int64_t PassageView::ToWidget(std::int64_t offset) const {
+  if (encoding_ == TextEncoding::kUtf8) return utf16_.ToWidget(text_, offset);
   offset = std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(text_.size()));
   // A CR LF counts once it lies wholly before the offset or is split by it;
   // a piece break counts from its own offset on.
@@ -113,6 +122,7 @@ std::int64_t PassageView::ToWidget(std::int64_t offset) const {
 }
 
 std::int64_t PassageView::FromWidget(std::int64_t position) const {
+  if (encoding_ == TextEncoding::kUtf8) return utf16_.FromWidget(text_, position);
   const auto after = std::partition_point(breaks_.begin(), breaks_.end(),
                                           [position](const WidgetBreak& b) { return b.widgetPosition < position; });
   return position - (after == breaks_.begin() ? 0 : std::prev(after)->shiftAfter);
@@ -171,7 +181,8 @@ std::string PassageView::SelText() const {
 void PassageView::SetSelText(std::string_view text) { Replace(SelStart(), SelLength(), text, {}); }
 
 void PassageView::SetSelRTF(std::string_view rtf) {
-  const RichText rich = LooksLikeRtf(rtf) ? ReadRtf(rtf) : PlainRichText(rtf);
+  RichText rich = LooksLikeRtf(rtf) ? ReadRtf(rtf) : PlainRichText(rtf);
+  if (encoding_ == TextEncoding::kUtf8) rich = RichTextInUtf8(rich);
   Replace(SelStart(), SelLength(), rich.text, rich.runs);
   if (!rich.cellStops.empty()) SetTabStops(rich.cellStops);
 }
@@ -196,7 +207,7 @@ void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_vi
     c.setPosition(static_cast<int>(widgetFrom));
     c.setPosition(static_cast<int>(widgetTo), QTextCursor::KeepAnchor);
     const QTextCharFormat plain = currentCharFormat();
-    c.insertText(ToWidgetText(text), plain);
+    c.insertText(ToWidgetText(text, encoding_), plain);
     for (const TextRun& run : runs) {
       QTextCharFormat format = plain;
       format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
@@ -213,6 +224,16 @@ void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_vi
   SetSelStart(caret);
 }
 
+QString PassageView::ToDisplay(std::string_view text) const { return ToQString(text, encoding_); }
+
+const MatchableText& PassageView::Matchable(bool ignoreAccents) const {
+  if (matchableAccents_ != static_cast<int>(ignoreAccents)) {
+    matchable_.Assign(text_, MatchRules{.encoding = encoding_, .ignoreAccents = ignoreAccents});
+    matchableAccents_ = static_cast<int>(ignoreAccents);
+  }
+  return matchable_;
+}
+
 const std::string& PassageView::UpperText() const {
   if (!upperValid_) {
     upper_ = cp1252::Upper(text_);
@@ -227,15 +248,18 @@ PassageView::~PassageView() {
 }
 
 std::unique_ptr<PassageView::ParkedContent> PassageView::Park() {
-  auto parked = std::make_unique<ParkedContent>(
-      ParkedContent{std::move(document_), std::move(text_), std::move(breaks_), softBreaks_, std::move(marks_)});
+  auto parked = std::make_unique<ParkedContent>(ParkedContent{std::move(document_), std::move(text_), encoding_,
+                                                              std::move(utf16_), std::move(breaks_), softBreaks_,
+                                                              std::move(marks_)});
   document_ = NewDocument(font());
   setDocument(document_.get());
   text_.clear();
+  utf16_ = {};
   breaks_.clear();
   softBreaks_ = false;
   marks_.clear();
   upperValid_ = false;
+  matchableAccents_ = -1;
   return parked;
 }
 
@@ -247,10 +271,13 @@ void PassageView::Unpark(std::unique_ptr<ParkedContent> content) {
   document_ = std::move(content->document);
   setDocument(document_.get());
   text_ = std::move(content->text);
+  encoding_ = content->encoding;
+  utf16_ = std::move(content->utf16);
   breaks_ = std::move(content->breaks);
   softBreaks_ = content->softBreaks;
   marks_ = std::move(content->marks);
   upperValid_ = false;
+  matchableAccents_ = -1;
   SetSelStart(0);
 }
 

@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "core/search/occurrences.h"
+#include "core/search/text_matcher.h"
+#include "core/text/text_encoding.h"
+#include "core/text/utf16_positions.h"
 
 namespace vl {
 
 struct TextRun;
 
 // The passage view: a read-only QPlainTextEdit that keeps the text it shows
-// as code-page bytes with CR LF line breaks. Every offset and length here
-// counts a line break as two characters, whatever the widget stores.
+// as the Bible's bytes (code-page bytes, or UTF-8 in a UTF-8 folder) with
+// CR LF line breaks. Every offset and length here counts those bytes, a line
+// break as two characters, whatever the widget stores.
 class PassageView : public QPlainTextEdit {
   Q_OBJECT
 
@@ -31,6 +35,12 @@ class PassageView : public QPlainTextEdit {
   // text, says why it is empty; each new text replaces it.
   const std::string& Text() const { return text_; }
   void SetText(std::string text, const QString& emptyNote = {});
+
+  // How the texts set from now on are written; Windows-1252 until set.
+  void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+  TextEncoding Encoding() const { return encoding_; }
+  // Text of the view (or a piece of it) for the window and the clipboard.
+  QString ToDisplay(std::string_view text) const;
 
   std::int32_t SelStart() const;
   // Moves the caret there with nothing selected; past the end means the end.
@@ -57,6 +67,9 @@ class PassageView : public QPlainTextEdit {
 
   // The text upper-cased by the code page, computed once per content.
   const std::string& UpperText() const;
+  // The text made ready for matching by its encoding's rules, computed once
+  // per content and accent choice.
+  const MatchableText& Matchable(bool ignoreAccents) const;
 
   // Layers of marks drawn under the text, each set and cleared on its own,
   // lower layers first: spans of Text(), sorted and apart, in one colour.
@@ -121,11 +134,15 @@ class PassageView : public QPlainTextEdit {
   };
 
   std::string text_;
+  TextEncoding encoding_ = TextEncoding::kWindows1252;
+  Utf16Positions utf16_;  // the offsets of a UTF-8 text
   std::vector<WidgetBreak> breaks_;
   bool softBreaks_ = false;
   std::size_t capacity_ = kDefaultCapacity;
   mutable std::string upper_;
   mutable bool upperValid_ = false;
+  mutable MatchableText matchable_;
+  mutable int matchableAccents_ = -1;  // the accent choice matchable_ holds; -1: none
   std::map<int, MarkSet> marks_;  // by layer
   std::unique_ptr<QTextDocument> document_;  // the one shown; the view does not own it otherwise
 };
@@ -133,6 +150,8 @@ class PassageView : public QPlainTextEdit {
 struct PassageView::ParkedContent {
   std::unique_ptr<QTextDocument> document;
   std::string text;
+  TextEncoding encoding;
+  Utf16Positions utf16;
   std::vector<WidgetBreak> breaks;
   bool softBreaks = false;
   std::map<int, MarkSet> marks;

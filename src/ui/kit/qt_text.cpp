@@ -1,6 +1,7 @@
 #include "ui/kit/qt_text.h"
 
 #include "core/text/code_page.h"
+#include "core/text/utf8.h"
 
 namespace vl {
 
@@ -16,6 +17,18 @@ std::string FromQString(const QString& text) {
   out.reserve(static_cast<std::size_t>(text.size()));
   for (QChar c : text) out += cp1252::FromUnicode(c.unicode());
   return out;
+}
+
+QString ToQString(std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::kWindows1252) return ToQString(text);
+  // Every bad byte becomes one U+FFFD, as the core and the passage view read it.
+  if (utf8::IsValid(text)) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const std::string clean = utf8::Sanitize(text);
+  return QString::fromUtf8(clean.data(), static_cast<qsizetype>(clean.size()));
+}
+
+std::string FromQString(const QString& text, TextEncoding encoding) {
+  return encoding == TextEncoding::kWindows1252 ? FromQString(text) : text.toStdString();
 }
 
 QString PathToQString(const std::string& path) { return QString::fromStdString(path); }

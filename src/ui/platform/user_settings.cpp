@@ -16,6 +16,7 @@ const QString kOldWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
 const QString kLastBible = QStringLiteral("Library/LastBible");
 const QString kLastCommentary = QStringLiteral("Library/LastCommentary");
+const QString kIgnoreAccents = QStringLiteral("Search/IgnoreAccents");
 
 std::string ReadFolder(const QString& file, const QString& key) {
   return PathFromQString(QSettings(file, QSettings::IniFormat).value(key).toString());
@@ -63,6 +64,17 @@ QByteArray UserSettings::PaneLayout() const {
 void UserSettings::SetPaneLayout(const QByteArray& layout) {
   QSettings settings(file_, QSettings::IniFormat);
   settings.setValue(kPaneLayout, layout);
+}
+
+std::optional<bool> UserSettings::IgnoreAccents() const {
+  const QVariant kept = QSettings(file_, QSettings::IniFormat).value(kIgnoreAccents);
+  if (!kept.isValid()) return std::nullopt;
+  return kept.toBool();
+}
+
+void UserSettings::SetIgnoreAccents(bool ignore) {
+  QSettings settings(file_, QSettings::IniFormat);
+  settings.setValue(kIgnoreAccents, ignore);
 }
 
 std::string UserSettings::LastBible() const { return ReadFolder(file_, kLastBible); }

@@ -30,6 +30,10 @@ class UserSettings {
   QByteArray PaneLayout() const;
   void SetPaneLayout(const QByteArray& layout);
 
+  // Whether searches leave accents aside; none until the user chooses.
+  std::optional<bool> IgnoreAccents() const;
+  void SetIgnoreAccents(bool ignore);
+
   // The folder of the Bible shown last (native path); empty if none.
   std::string LastBible() const;
   void SetLastBible(const std::string& folder);

@@ -7,7 +7,7 @@ ReaderState::ReaderState(QObject* parent) : QObject(parent) {}
 void ReaderState::ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSelector* selector) {
   folder_ = std::move(folder);
   catalogue_ = std::move(catalogue);
-  store_.emplace(catalogue_.prefixes, selector);
+  store_.emplace(catalogue_.prefixes, selector, catalogue_.encoding, catalogue_.books);
   // The passage named offsets of the Bible left.
   passage_ = {};
   caretVerse_.reset();

@@ -11,6 +11,7 @@
 #include "core/reading/shown_passage.h"
 #include "core/session/catalogue.h"
 #include "core/session/catalogue_location.h"
+#include "core/search/text_matcher.h"
 #include "core/store/scripture_store.h"
 #include "ui/reader/user_notes.h"
 
@@ -36,6 +37,14 @@ class ReaderState : public QObject {
   const CatalogueFolder& Folder() const { return folder_; }
   const Catalogue& BibleCatalogue() const { return catalogue_; }
   ScriptureStore& Store() { return *store_; }
+
+  // How the Bible shown is written.
+  TextEncoding Encoding() const { return catalogue_.encoding; }
+  // Whether searches and finds leave accents (and Hebrew points) aside.
+  bool IgnoreAccents() const { return ignoreAccents_; }
+  void SetIgnoreAccents(bool ignore) { ignoreAccents_ = ignore; }
+  // The rules a search or find in the Bible shown matches by.
+  MatchRules SearchRules(bool wordSearch) const { return {Encoding(), wordSearch, ignoreAccents_}; }
 
   // The passage the view now shows, the caret at caret.
   void ShowPassage(ShownPassage passage, std::size_t caret);
@@ -87,6 +96,7 @@ class ReaderState : public QObject {
   ShownPassage passage_;
   std::optional<VerseKey> caretVerse_;
   int holds_ = 0;
+  bool ignoreAccents_ = false;
   bool unannounced_ = false;
 };
 

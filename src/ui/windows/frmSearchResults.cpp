@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ui/kit/passage_view.h"
+#include "ui/reader/reader_state.h"
+#include "core/text/code_page.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/app_services.h"
@@ -14,11 +16,13 @@
 
 namespace vl {
 
-frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, QWidget* owner)
+frmSearchResults::frmSearchResults(AppServices& services, PassageView& view, const ReaderState& state,
+                                   QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
       guard_(services, this),
-      view_(view) {
+      view_(view),
+      state_(state) {
   setObjectName(QStringLiteral("frmSearchResults"));
   setWindowTitle(QStringLiteral("Find within results"));
   setFont(ControlFont());
@@ -51,20 +55,41 @@ void frmSearchResults::Display(QWidget* owner) {
 }
 
 void frmSearchResults::cmdFind_Click() {
-  const std::string searchText = FindSearchText(FromQString(txtSearch->text()), chkWordSearch->isChecked());
+  const MatchRules rules = state_.SearchRules(chkWordSearch->isChecked());
+  const std::string typed = FromQString(txtSearch->text(), view_.Encoding());
+  const std::string searchText = FindSearchText(typed, rules.wordSearch);
   if (searchText.empty()) {
     services_.ShowMessage(this, QStringLiteral("No (more) results were found"));
     return;
   }
   view_.SetSelStart(view_.SelStart() + view_.SelLength());
-  const auto found = FindFrom(view_.UpperText(), searchText, static_cast<std::size_t>(view_.SelStart()));
+  const std::optional<TextSpan> found = FindNext(typed, searchText, rules);
   if (!found) {
     services_.ShowMessage(this, QStringLiteral("No (more) results were found"));
     view_.SetSelStart(0);
     return;
   }
-  view_.SetSelStart(static_cast<std::int64_t>(*found));
-  view_.SetSelLength(static_cast<std::int64_t>(searchText.size()));
+  view_.SetSelStart(static_cast<std::int64_t>(found->start));
+  view_.SetSelLength(static_cast<std::int64_t>(found->length));
+}
+
+// The next occurrence from the caret on. In the code page the text is looked
+// for as typed (after a blank for word beginnings); in a UTF-8 text by
+// Unicode's folding and word starts.
+std::optional<TextSpan> frmSearchResults::FindNext(const std::string& typed, const std::string& searchText,
+                                                   const MatchRules& rules) const {
+  const auto from = static_cast<std::size_t>(view_.SelStart());
+  const MatchableText& text = view_.Matchable(rules.ignoreAccents);
+  if (view_.Encoding() == TextEncoding::kWindows1252) {
+    const std::string needle = rules.ignoreAccents ? cp1252::UpperWithoutAccents(searchText) : searchText;
+    const auto at = FindFrom(text.Folded(), needle, from);
+    if (!at) return std::nullopt;
+    return TextSpan{*at, searchText.size()};
+  }
+  const TextMatcher matcher(typed, MatchRules{view_.Encoding(), rules.wordSearch, rules.ignoreAccents});
+  const std::size_t at = matcher.FindIn(text, view_.Text(), text.FromText(from));
+  if (at == std::string_view::npos) return std::nullopt;
+  return matcher.MatchAt(text, at);
 }
 
 void frmSearchResults::cmdCancel_Click() { hide(); }

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <string>
+
+#include "core/search/text_matcher.h"
 #include "ui/kit/event_guard.h"
 
 class QCheckBox;
@@ -13,6 +17,7 @@ namespace vl {
 
 class AppServices;
 class PassageView;
+class ReaderState;
 
 // "Find within results": steps through the occurrences of a text in whatever
 // the passage view holds, selecting each in turn. All progress lives in the
@@ -21,7 +26,7 @@ class frmSearchResults : public QDialog {
   Q_OBJECT
 
  public:
-  frmSearchResults(AppServices& services, PassageView& view, QWidget* owner);
+  frmSearchResults(AppServices& services, PassageView& view, const ReaderState& state, QWidget* owner);
 
   // Shows the dialog modeless at the owner's top-left corner.
   void Display(QWidget* owner);
@@ -34,9 +39,13 @@ class frmSearchResults : public QDialog {
   void reject() override;
 
  private:
+  std::optional<TextSpan> FindNext(const std::string& typed, const std::string& searchText,
+                                   const MatchRules& rules) const;
+
   AppServices& services_;
   EventGuard guard_;
   PassageView& view_;
+  const ReaderState& state_;
   QLabel* Label1 = nullptr;
   QLineEdit* txtSearch = nullptr;
   QCheckBox* chkWordSearch = nullptr;

@@ -39,7 +39,8 @@ void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& 
   for (const BibleEntry& bible : bibles) ++titles[MenuTitle(bible)];
   for (const BibleEntry& bible : bibles) {
     const std::string title = MenuTitle(bible);
-    QString text = MenuText(ToQString(ShownTitle(title)));
+    const TextEncoding encoding = bible.catalogue.encoding;
+    QString text = MenuText(ToQString(ShownTitle(title, kLongestShownTitle, encoding), encoding));
     if (titles[title] > 1) text += QStringLiteral(" (%1)").arg(MenuText(PathToQString(bible.folder)));
     // Owned by the menu, as every entry of the window's menus is.
     auto* entry = new QAction(text, &menu_);

@@ -85,9 +85,9 @@ int LeftTwips(const QWidget* w) { return PixelsToTwips(w->x()); }
 void SetHeightTwips(QWidget* w, int twips) { w->resize(w->width(), std::max(0, TwipsToPixels(twips))); }
 void SetWidthTwips(QWidget* w, int twips) { w->resize(std::max(0, TwipsToPixels(twips)), w->height()); }
 
-std::string SelectedText(const QListWidget* list) {
+std::string SelectedText(const QListWidget* list, TextEncoding encoding) {
   const QListWidgetItem* item = list->currentItem();
-  return item ? FromQString(item->text()) : std::string();
+  return item ? FromQString(item->text(), encoding) : std::string();
 }
 
 }  // namespace
@@ -129,8 +129,7 @@ void frmMain::BuildControls() {
 
 
   cmbTestaments = new ChoiceBox(client);
-  cmbTestaments->addItems({QStringLiteral("Old Testament"), QStringLiteral("New Testament")});
-  cmbTestaments->setCurrentIndex(-1);
+  FillTestaments(cmbTestaments, BibleBooks());
   PlaceControl(cmbTestaments, "cmbTestaments", TwipsRect(30, 0, 2595, 315));
 
   lstBooks = new QListWidget(client);
@@ -380,7 +379,11 @@ bool frmMain::RestorePosition(const ReadingPosition& position) {
     select(index);
     return true;
   };
-  if (!restore(position.testament, cmbTestaments->count(), [this](int i) { cmbTestaments->setCurrentIndex(i); }) ||
+  // A testament the Bible lacks (a New Testament alone) opens the one it has.
+  int testamentEntry = EntryOfTestament(cmbTestaments, position.testament);
+  if (testamentEntry < 0 && position.testament >= 0 && cmbTestaments->count() > 0) testamentEntry = 0;
+  if (position.testament < 0) testamentEntry = position.testament;
+  if (!restore(testamentEntry, cmbTestaments->count(), [this](int i) { cmbTestaments->setCurrentIndex(i); }) ||
       !restore(position.book, lstBooks->count(), [this](int i) { lstBooks->setCurrentRow(i); }) ||
       !restore(position.chapter, lstChapters->count(), [this](int i) { lstChapters->setCurrentRow(i); }))
     return false;
@@ -390,7 +393,7 @@ bool frmMain::RestorePosition(const ReadingPosition& position) {
 
 ReadingPosition frmMain::ShownPosition() const {
   ReadingPosition position;
-  position.testament = static_cast<std::int16_t>(cmbTestaments->currentIndex());
+  position.testament = static_cast<std::int16_t>(ShownTestament(cmbTestaments));
   position.book = static_cast<std::int16_t>(lstBooks->currentRow());
   position.chapter = static_cast<std::int16_t>(lstChapters->currentRow());
   position.caret = RTFPassage->SelStart();
@@ -446,9 +449,11 @@ void frmMain::cmbTestaments_Click() {
   ++runs_.testaments;
   lstBooks->clear();
   lstChapters->clear();
-  const int testament = cmbTestaments->currentIndex();
-  for (const BookRecord& record : ReadMapFile(CatalogueValues().prefixes.at(static_cast<std::size_t>(testament)))) {
-    lstBooks->addItem(ToQString(ListedName(record)));
+  const int testament = ShownTestament(cmbTestaments);
+  const TextEncoding encoding = CatalogueValues().encoding;
+  for (const BookRecord& record :
+       ReadMapFile(CatalogueValues().prefixes.at(static_cast<std::size_t>(testament)), encoding)) {
+    lstBooks->addItem(ToQString(ListedName(record), encoding));
   }
 }
 
@@ -457,8 +462,8 @@ void frmMain::lstBooks_Click() {
   lstChapters->clear();
   const int row = lstBooks->currentRow();
   if (row < 0) return;
-  const auto testament = static_cast<std::size_t>(cmbTestaments->currentIndex());
-  const std::vector<BookRecord> records = ReadMapFile(CatalogueValues().prefixes.at(testament));
+  const auto testament = static_cast<std::size_t>(ShownTestament(cmbTestaments));
+  const std::vector<BookRecord> records = ReadMapFile(CatalogueValues().prefixes.at(testament), CatalogueValues().encoding);
   if (static_cast<std::size_t>(row) >= records.size()) throw AppError(err::SubscriptOutOfRange);
   QStringList chapters;
   for (int c = 1; c <= records[static_cast<std::size_t>(row)].chapters; ++c) chapters << QString::number(c);
@@ -468,9 +473,10 @@ void frmMain::lstBooks_Click() {
 void frmMain::lstChapters_Click() {
   ++runs_.chapters;
   if (!lstChapters->currentItem() || !lstBooks->currentItem()) return;
-  const std::string chapterEntry = SelectedText(lstChapters);
-  lblBook->setText(ToQString(SelectedText(lstBooks) + " " + chapterEntry));
-  std::string book = SelectedText(lstBooks);
+  const TextEncoding encoding = CatalogueValues().encoding;
+  const std::string chapterEntry = SelectedText(lstChapters, encoding);
+  lblBook->setText(ToQString(SelectedText(lstBooks, encoding) + " " + chapterEntry, encoding));
+  std::string book = SelectedText(lstBooks, encoding);
   const std::int16_t chapter = ToInteger16(LeadingNumber(chapterEntry));
   FoundPassage found;
   try {
@@ -479,9 +485,9 @@ void frmMain::lstChapters_Click() {
     ShowChapterUnread();
     throw;
   }
-  RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter)));
-  ReportPassage(ShownPassage::Kind::Chapter, ChapterSource{SelectedText(lstBooks), chapterEntry},
-                CanonicalBook({cmbTestaments->currentIndex(), lstBooks->currentRow()}), chapter);
+  RTFPassage->SetText(std::move(found.text), ToQString(NothingFoundNote(found, book, chapter), encoding));
+  ReportPassage(ShownPassage::Kind::Chapter, ChapterSource{SelectedText(lstBooks, encoding), chapterEntry},
+                state_->Store().Books().CanonicalBook({ShownTestament(cmbTestaments), lstBooks->currentRow()}), chapter);
 }
 
 void frmMain::ReportPassage(ShownPassage::Kind kind, PassageSource source, std::optional<int> book,
@@ -499,8 +505,8 @@ void frmMain::ShowChapterUnread() {
 
 void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t chapter) {
   if (!chkUpdateList->isChecked()) return;
-  cmbTestaments->setCurrentIndex(testament);
-  const QString wanted = ToQString(book).toUpper();
+  cmbTestaments->setCurrentIndex(EntryOfTestament(cmbTestaments, testament));
+  const QString wanted = ToQString(book, CatalogueValues().encoding).toUpper();
   for (int i = 0; i < lstBooks->count(); ++i) {
     if (lstBooks->item(i)->text().toUpper() == wanted) {
       lstBooks->setCurrentRow(i);
@@ -516,30 +522,32 @@ void frmMain::SelectInLists(int testament, const std::string& book, std::int16_t
 
 void frmMain::cmdGet_Click() {
   const auto onePassage = state_->HoldAnnouncements();  // the chapter the lists may show first is passed over
-  const std::string reference = FromQString(txtReference->text());
+  const TextEncoding encoding = CatalogueValues().encoding;
+  const std::string reference = FromQString(txtReference->text(), encoding);
   LookupResult result = LookupReference(reference, state_->Store());
-  lblBook->setText(ToQString(result.heading));
+  lblBook->setText(ToQString(result.heading, encoding));
   const bool found = !result.passage.empty();
-  RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound));
+  RTFPassage->SetText(std::move(result.passage), ToQString(result.notFound, encoding));
   // A form that several books share took the first of them: said at the
   // box, as the heading and the view keep their own words.
   if (found && !result.ambiguity.empty()) {
     QToolTip::showText(txtReference->mapToGlobal(QPoint(0, txtReference->height())),
-                       ToQString(result.ambiguity) + QStringLiteral(": ") + lblBook->text() + QStringLiteral(" is shown"),
+                       ToQString(result.ambiguity, encoding) + QStringLiteral(": ") + lblBook->text() + QStringLiteral(" is shown"),
                        txtReference);
   }
   ReportPassage(ShownPassage::Kind::Lookup, LookupSource{reference}, result.book, result.chapter);
 }
 
 void frmMain::cmdSearch_Click() {
-  const std::string query = FromQString(txtQuery->text());
+  const TextEncoding encoding = CatalogueValues().encoding;
+  const std::string query = FromQString(txtQuery->text(), encoding);
   if (TrimBlanks(query).empty()) return;
   lblBook->clear();
   txtQuery->setFocus(Qt::OtherFocusReason);
   // The entries replace the view's text at once, so the view's whole
   // capacity is theirs; nothing repaints in between.
-  KeywordSearchResult result =
-      KeywordSearch(CatalogueValues().prefixes, query, chkWordSearch->isChecked(), RTFPassage->Capacity());
+  const MatchRules rules = state_->SearchRules(chkWordSearch->isChecked());
+  KeywordSearchResult result = KeywordSearch(CatalogueValues().prefixes, query, rules, RTFPassage->Capacity());
   RTFPassage->SetText(std::move(result.text));
   const QString count = QString::number(result.hitCount);
   switch (result.outcome) {
@@ -557,8 +565,8 @@ void frmMain::cmdSearch_Click() {
       ShowMessage(QStringLiteral("Err #%1 ocurred(%2)").arg(result.errorNumber).arg(ToQString(result.errorDescription)));
       break;
   }
-  state_->ShowPassage(SearchPassage(SearchSource{query, chkWordSearch->isChecked()}, std::move(result.hits),
-                                    RTFPassage->Text().size()),
+  state_->ShowPassage(SearchPassage(SearchSource{query, rules.wordSearch, rules.ignoreAccents}, std::move(result.hits),
+                                    RTFPassage->Text().size(), state_->Store().Books()),
                       static_cast<std::size_t>(RTFPassage->SelStart()));
 }
 
@@ -574,7 +582,7 @@ void frmMain::mnuEditCopy_Click() {
   }
   const std::string selected = RTFPassage->SelText();
   if (selected.empty()) return;
-  services_.SetClipboardText(ToQString(selected));
+  services_.SetClipboardText(RTFPassage->ToDisplay(selected));
 }
 
 void frmMain::mnuEditCopyPassage_Click() {
@@ -582,7 +590,7 @@ void frmMain::mnuEditCopyPassage_Click() {
   if (passage.empty()) return;
   // Only a closing line break is dropped; a text without one is kept whole.
   if (passage.ends_with(kLineBreak)) passage.remove_suffix(kLineBreak.size());
-  services_.SetClipboardText(ToQString(passage) + QStringLiteral(" -- ") + lblBook->text());
+  services_.SetClipboardText(RTFPassage->ToDisplay(passage) + QStringLiteral(" -- ") + lblBook->text());
   txtReference->setFocus(Qt::OtherFocusReason);
 }
 
@@ -595,7 +603,7 @@ void frmMain::mnuEditCopyBookName_Click() {
 }
 
 void frmMain::mnuEditSearchResults_Click() {
-  if (!searchResults_) searchResults_ = new frmSearchResults(services_, *RTFPassage, this);
+  if (!searchResults_) searchResults_ = new frmSearchResults(services_, *RTFPassage, *state_, this);
   searchResults_->Display(this);
 }
 
@@ -637,7 +645,7 @@ void frmMain::RTFPassage_DblClick() {
 
 void frmMain::Timer1_Timer() {
   Timer1->stop();
-  const QString selected = ToQString(RTFPassage->SelText());
+  const QString selected = RTFPassage->ToDisplay(RTFPassage->SelText());
   frmDictionary& dictionary = Dictionary(nullptr);
   dictionary.SetWord(selected);
   ShowModeless(&dictionary);

@@ -160,7 +160,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
     std::optional<VerseKey> caretVerse;
     std::optional<VerseRange> range;
   };
-  void ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place);
+  void ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place,
+                      const BibleBooks& shownBooks);
   void ReloadDictionaries();
   void ReportDamagedBibles(const std::vector<DamagedBible>& damaged);
   void SaveSessionOnLeaving();

@@ -46,7 +46,11 @@ CatalogueFolder frmMain::PlaceOf(const std::string& folder) const {
 void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
   services_.SetCurrentDirectory(PathToQString(data.path));
   sessionFile_ = PrepareSessionFile(data);
-  setWindowTitle(ToQString(ShownTitle(catalogue.title) + "V:" + VersionText()));
+  setWindowTitle(ToQString(ShownTitle(catalogue.title) + "V:" + VersionText(), catalogue.encoding));
+  // The lists and the view take the new Bible's books and encoding before
+  // anything of it is shown.
+  FillTestaments(cmbTestaments, catalogue.books);
+  RTFPassage->SetEncoding(catalogue.encoding);
   state_->ShowBible(data, std::move(catalogue), this);
   bibles_->MarkShown(data.path);
 }
@@ -84,10 +88,11 @@ bool frmMain::SwitchBible(const std::string& folder) {
   const ReadingPosition shown = ShownPosition();
   const std::string shownText(RTFPassage->Text());
   const ShownPlace place{state_->CaretVerse(), state_->Passage().range};
+  const BibleBooks shownBooks = CatalogueValues().books;
   SaveSessionOnLeaving();
   ShowBible(PlaceOf(folder), std::move(next));
   UserSettings(services_.UserSettingsFile()).SetLastBible(folder);
-  ShowInNewBible(shown, shownText, place);
+  ShowInNewBible(shown, shownText, place, shownBooks);
   // A Bible read before has options of its own (an unusable file is
   // reported once, as at start-up); one opened for the first time takes
   // those of the Bible left.
@@ -103,7 +108,8 @@ bool frmMain::SwitchBible(const std::string& folder) {
 // the passage shown (a lookup's too), as start-up selects a stored
 // position, the caret on the verse it was on. Where no verse of the canon
 // was shown, the lists' chapter and the caret's line are kept.
-void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place) {
+void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& shownText, const ShownPlace& place,
+                             const BibleBooks& shownBooks) {
   cmbTestaments->setCurrentIndex(-1);
   lstBooks->clear();
   lstChapters->clear();
@@ -115,18 +121,20 @@ void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& sh
                                                                 : std::nullopt;
     ReadingPosition wanted = shown;
     std::string_view wantedText = shownText;
-    if (chapterKey) {
-      const BookPlace book = PlaceOfBook(chapterKey->book);
-      wanted = {static_cast<std::int16_t>(book.testament), static_cast<std::int16_t>(book.row),
+    const std::optional<BookPlace> book = chapterKey ? shownBooks.PlaceOf(chapterKey->book) : std::nullopt;
+    if (book) {
+      wanted = {static_cast<std::int16_t>(book->testament), static_cast<std::int16_t>(book->row),
                 static_cast<std::int16_t>(chapterKey->chapter - 1), 0};
       wantedText = {};
     }
-    const std::optional<ReadingPosition> position = PositionInBible(wanted, wantedText, CatalogueValues().prefixes);
+    const std::optional<ReadingPosition> position = PositionInBible(wanted, wantedText, shownBooks, CatalogueValues());
     if (!position || !RestorePosition(*position)) {
       RestorePosition(ReadingPosition{});
       return;
     }
-    const bool landed = position->testament == wanted.testament && position->book == wanted.book &&
+    const bool landed = chapterKey &&
+                        CatalogueValues().books.CanonicalBook({position->testament, position->book}) ==
+                            chapterKey->book &&
                         position->chapter == wanted.chapter;
     if (!landed || !place.caretVerse) return;
     if (const ShownVerse* verse = state_->Passage().Find(*place.caretVerse)) {

@@ -32,7 +32,8 @@ PassageHistory::Hold::~Hold() {
 
 void PassageHistory::Shown(PassageSource source) {
   if (restoring_) return;
-  HistoryEntry entry{0, FromQString(heading_.text()), std::move(source), view_.SelStart(), lists_.Rows()};
+  // The heading is kept as UTF-8: it may be in any script.
+  HistoryEntry entry{0, heading_.text().toStdString(), std::move(source), view_.SelStart(), lists_.Rows()};
   if (holds_ > 0) {
     pending_ = std::move(entry);
   } else {
@@ -66,7 +67,7 @@ void PassageHistory::Restore(const HistoryEntry& entry) {
     ~Restoring() { flag = false; }
   } restoring(restoring_);
   lists_.MoveTo(entry.lists);
-  heading_.setText(ToQString(entry.heading));
+  heading_.setText(QString::fromStdString(entry.heading));
   handlers_.show(entry);
   view_.SetSelStart(entry.caret);
   caretKept_ = false;

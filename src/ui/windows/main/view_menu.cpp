@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QMenuBar>
 
 #include "core/canon/verse_key.h"
@@ -71,6 +72,7 @@ void ViewMenu::StartHistory() {
 void ViewMenu::BibleChanged() {
   parked_ = {};
   StartHistory();
+  FollowAccentChoice();
 }
 
 void ViewMenu::BuildViewMenu(const MainControls& controls) {
@@ -116,6 +118,23 @@ void ViewMenu::BuildViewMenu(const MainControls& controls) {
   // in the boxes Enter keeps its own meaning.
   openChapter_->setShortcutContext(Qt::WidgetShortcut);
   view_->addAction(openChapter_);
+  view->addSeparator();
+  ignoreAccents_ = view->addAction(QStringLiteral("Ignore &Accents"));
+  ignoreAccents_->setObjectName(QStringLiteral("mnuViewIgnoreAccents"));
+  ignoreAccents_->setCheckable(true);
+  connect(ignoreAccents_, &QAction::toggled, this, [this](bool ignore) {
+    state_.SetIgnoreAccents(ignore);
+    settings_.SetIgnoreAccents(ignore);
+  });
+}
+
+// Until the user chooses, accents are ignored in Greek and Hebrew Bibles.
+void ViewMenu::FollowAccentChoice() {
+  const bool ignore =
+      settings_.IgnoreAccents().value_or(IgnoresAccentsByDefault(state_.BibleCatalogue().language));
+  state_.SetIgnoreAccents(ignore);
+  const QSignalBlocker quiet(ignoreAccents_);
+  ignoreAccents_->setChecked(ignore);
 }
 
 void ViewMenu::Run(void (ViewMenu::*command)()) {
@@ -123,8 +142,11 @@ void ViewMenu::Run(void (ViewMenu::*command)()) {
 }
 
 const std::array<std::string, 2>& ViewMenu::Prefixes() const { return state_.BibleCatalogue().prefixes; }
+const BibleBooks& ViewMenu::Books() const { return state_.BibleCatalogue().books; }
 
-ScriptureStore ViewMenu::Store() const { return ScriptureStore(Prefixes()); }
+ScriptureStore ViewMenu::Store() const {
+  return ScriptureStore(Prefixes(), nullptr, state_.Encoding(), state_.BibleCatalogue().books);
+}
 
 // ---- Following the passage shown ---------------------------------------------
 
@@ -152,21 +174,12 @@ void ViewMenu::RestoreLayout() {
   if (!layout.isEmpty()) window_.restoreState(layout);
 }
 
-
-
-// Marks what the search looked for; a word search's leading blank is how it
-// finds word beginnings, not part of the word, so it is left unmarked.
+// Marks what the search looked for, by the rules it was made with; a word
+// search's leading blank is how it finds word beginnings, not part of the
+// word, so it is left unmarked.
 void ViewMenu::MarkHits(const SearchSource& search) {
-  const bool wordSearch = search.wordSearch;
-  const std::string needle = KeywordSearchText(search.query, wordSearch);
-  std::vector<TextSpan> marks = FindAllOccurrences(view_->UpperText(), needle);
-  if (wordSearch) {
-    for (TextSpan& mark : marks) {
-      ++mark.start;
-      --mark.length;
-    }
-  }
-  view_->SetMarks(std::move(marks));
+  const TextMatcher matcher(search.query, MatchRules{view_->Encoding(), search.wordSearch, search.ignoreAccents});
+  view_->SetMarks(matcher.MarksIn(view_->Matchable(search.ignoreAccents), view_->Text()));
 }
 
 // ---- Next and previous chapter -------------------------------------------------
@@ -176,7 +189,8 @@ void ViewMenu::PreviousChapter() { StepChapter(-1); }
 
 void ViewMenu::StepChapter(int step) {
   const ListRows rows = ShownChapterRows().value_or(lists_.Rows());
-  const auto place = vl::StepChapter(ReadChapterCounts(Prefixes()), {rows.testament, rows.book, rows.chapter}, step);
+  const auto place =
+      vl::StepChapter(ReadChapterCounts(Prefixes(), state_.Encoding()), {rows.testament, rows.book, rows.chapter}, step);
   if (!place) return;  // the first or last chapter of the Bible
   lists_.MoveTo({place->testament, place->book, place->chapter});
 }
@@ -190,13 +204,15 @@ std::optional<ListRows> ViewMenu::ShownChapterRows() const {
   if (passage.kind == ShownPassage::Kind::Search) key = state_.CaretVerse();
   else if (passage.range) key = passage.range->first;
   if (!key) return std::nullopt;
-  const BookPlace place = PlaceOfBook(key->book);
-  return ListRows{place.testament, place.row, key->chapter - 1};
+  const std::optional<BookPlace> place = state_.BibleCatalogue().books.PlaceOf(key->book);
+  if (!place) return std::nullopt;
+  return ListRows{place->testament, place->row, key->chapter - 1};
 }
 
 void ViewMenu::OpenChapterOf(const VerseKey& key) {
-  const BookPlace place = PlaceOfBook(key.book);
-  lists_.MoveTo({place.testament, place.row, key.chapter - 1}, true);
+  const std::optional<BookPlace> place = state_.BibleCatalogue().books.PlaceOf(key.book);
+  if (!place) return;
+  lists_.MoveTo({place->testament, place->row, key.chapter - 1}, true);
 }
 
 // ---- History ---------------------------------------------------------------------
@@ -228,7 +244,7 @@ void ViewMenu::ShowEntry(const HistoryEntry& entry) {
   const auto caret = [this] { return static_cast<std::size_t>(view_->SelStart()); };
   if (parked_.content && parked_.entryId == entry.id) {
     view_->Unpark(std::move(parked_.content));
-    state_.ShowPassage(SearchPassage(entry.source, std::move(parked_.hits), view_->Text().size()), caret());
+    state_.ShowPassage(SearchPassage(entry.source, std::move(parked_.hits), view_->Text().size(), Books()), caret());
     parked_ = {};
     return;
   }
@@ -238,7 +254,7 @@ void ViewMenu::ShowEntry(const HistoryEntry& entry) {
                           const FoundPassage found = Store().FindPassage(book, number);
                           view_->SetText(found.text);
                           state_.ShowPassage(VersesPassage(ShownPassage::Kind::Chapter, entry.source,
-                                                           CanonicalBook({found.testament, found.row}), number,
+                                                           Books().CanonicalBook({found.testament, found.row}), number,
                                                            view_->Text()),
                                              caret());
                         },
@@ -251,11 +267,12 @@ void ViewMenu::ShowEntry(const HistoryEntry& entry) {
                                              caret());
                         },
                         [&](const SearchSource& search) {
-                          KeywordSearchResult result =
-                              KeywordSearch(Prefixes(), search.query, search.wordSearch, view_->Capacity());
+                          const MatchRules rules{state_.Encoding(), search.wordSearch, search.ignoreAccents};
+                          KeywordSearchResult result = KeywordSearch(Prefixes(), search.query, rules, view_->Capacity());
                           view_->SetText(std::move(result.text));
-                          state_.ShowPassage(SearchPassage(entry.source, std::move(result.hits), view_->Text().size()),
-                                             caret());
+                          state_.ShowPassage(
+                              SearchPassage(entry.source, std::move(result.hits), view_->Text().size(), Books()),
+                              caret());
                         }},
              entry.source);
 }
@@ -272,7 +289,7 @@ void ViewMenu::OpenChapterAt(std::size_t offset) {
     services_.ShowMessage(&window_, QString::fromLatin1(kNoChapter));
     return;
   }
-  const ChapterCounts counts = ReadChapterCounts(Prefixes());
+  const ChapterCounts counts = ReadChapterCounts(Prefixes(), state_.Encoding());
   const auto& books = counts.at(static_cast<std::size_t>(found.testament));
   const int row = ToInteger16(*found.chapter) - 1;
   if (static_cast<std::size_t>(found.book) >= books.size() || row < 0 ||

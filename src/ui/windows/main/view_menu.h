@@ -91,6 +91,8 @@ class ViewMenu : public QObject {
   void MarkHits(const SearchSource& search);
   void ShowContextMenu(const QPoint& viewportPoint, const QPoint& globalPoint);
   ScriptureStore Store() const;
+  void FollowAccentChoice();
+  const BibleBooks& Books() const;
   const std::array<std::string, 2>& Prefixes() const;
   void Run(void (ViewMenu::*command)());
 
@@ -115,6 +117,7 @@ class ViewMenu : public QObject {
   QMenu* menu_ = nullptr;
   ContextItems contextItems_;
   QAction* openChapter_ = nullptr;
+  QAction* ignoreAccents_ = nullptr;
   QAction* panesSeparator_ = nullptr;
   bool restoring_ = false;  // going back or forward
 };
