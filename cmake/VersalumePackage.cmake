@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://versalume.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The xcb platform plugin comes with libqt6gui6; a font like Arial is what a
-# desktop usually has.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# desktop usually has. The others give the glyphs of the Bibles that
+# Add a Bible imports in other scripts (the same as scripts/common.sh installs).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation, fonts-dejavu-core, fonts-sil-ezra, fonts-hosny-amiri, fonts-wqy-microhei, fonts-sil-abyssinica")
 # libsword recommends a SWORD front end: this is one, so that apt does not
 # bring in another Bible program to satisfy it.
 set(CPACK_DEBIAN_PACKAGE_PROVIDES "sword-frontend")

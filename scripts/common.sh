@@ -7,9 +7,14 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 export CCACHE_BASEDIR="$ROOT"
 
 # What building and running the reader needs; scripts/test adds its own.
+# The fonts give every script a Bible may be written in its glyphs: Greek
+# with accents and breathings and Cyrillic (DejaVu), Hebrew with points and
+# accents (Ezra SIL), Arabic (Amiri), Chinese (WenQuanYi Micro Hei, a tenth
+# of the size of Noto CJK) and Ethiopic (Abyssinica SIL).
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache librsvg2-bin
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
+  fonts-sil-ezra fonts-hosny-amiri fonts-wqy-microhei fonts-sil-abyssinica
   libsword-dev sword-text-kjv sword-dict-naves libsqlite3-dev nlohmann-json3-dev libutf8proc-dev
   sword-dict-strongs-hebrew sword-dict-strongs-greek
 )
