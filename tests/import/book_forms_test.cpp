@@ -47,7 +47,9 @@ TEST(BookForms, EveryLanguageNamesEachBookOnceInValidUtf8) {
     EXPECT_GE(*books.begin(), 1);
     EXPECT_LE(*books.rbegin(), 66);
     // The English names are the canon's own: Ezra and Nehemiah need no other form.
-    if (forms.language != "en") EXPECT_EQ(books.size(), 66u);
+    if (forms.language != "en") {
+      EXPECT_EQ(books.size(), 66u);
+    }
   }
   for (const char* language : {"el", "en", "es", "he", "ru"}) EXPECT_TRUE(languages.count(language)) << language;
 }
