@@ -10,7 +10,7 @@ export CCACHE_BASEDIR="$ROOT"
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache librsvg2-bin
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
-  libsword-dev sword-text-kjv sword-dict-naves libsqlite3-dev nlohmann-json3-dev
+  libsword-dev sword-text-kjv sword-dict-naves libsqlite3-dev nlohmann-json3-dev libutf8proc-dev
   sword-dict-strongs-hebrew sword-dict-strongs-greek
 )
 
