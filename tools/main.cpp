@@ -26,6 +26,8 @@ constexpr const char* kUsage =
     "  --no-psalm-titles   leave the Psalm titles out\n"
     "  --no-word-study     leave out a tagged Bible's Strong's numbers and dictionaries\n"
     "  --curly-quotes      keep curly quotes (default: straight quotes)\n"
+    "  --utf8              write the Bible in UTF-8 even when Windows-1252 holds it (a text or\n"
+    "                      book names that Windows-1252 cannot hold are written in UTF-8 anyway)\n"
     "  --force             replace what an earlier import wrote into OUTDIR (never other files)\n"
     "  --sword-path DIR    SWORD data folder (default: SWORD's own search)\n"
     "  --list              list the installed modules and exit\n"
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
       options.psalmTitles = false;
     } else if (arg == "--curly-quotes") {
       options.straightQuotes = false;
+    } else if (arg == "--utf8") {
+      options.utf8 = true;
     } else if (arg == "--force") {
       options.force = true;
     } else if (arg == "--quiet") {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "import/data_folder.h"
-
 namespace vl::import {
 namespace {
 
@@ -93,27 +91,22 @@ std::string Repeated(std::string_view text, int times) {
 // A Czech verse ("Na po\u010D\u00E1tku stvo\u0159il B\u016Fh nebe a zemi") over and over.
 const std::string kCzech = "Na po\xC4\x8D\xC3\xA1tku stvo\xC5\x99il B\xC5\xAFh nebe a zemi. ";
 
-TEST(RequireCodePage, RefusesATextThatLosesLettersWithAClearMessage) {
+TEST(CodePageLoss, SaysWhatATextThatLosesLettersLoses) {
   CodePageMapper mapper;
   mapper.Map(Repeated(kCzech, 50));
-  try {
-    RequireCodePage(mapper, "the text of CzeFake");
-    FAIL() << "no error";
-  } catch (const ImportError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find("the text of CzeFake cannot be written in Windows-1252"), std::string::npos) << message;
-    EXPECT_NE(message.find("150 of its"), std::string::npos) << message;
-    EXPECT_NE(message.find("\xC4\x8D \xC5\x99 \xC5\xAF"), std::string::npos) << message;
-  }
+  const std::string message = CodePageLoss(mapper, "the text of CzeFake");
+  EXPECT_NE(message.find("the text of CzeFake cannot be written in Windows-1252"), std::string::npos) << message;
+  EXPECT_NE(message.find("150 of its"), std::string::npos) << message;
+  EXPECT_NE(message.find("\xC4\x8D \xC5\x99 \xC5\xAF"), std::string::npos) << message;
 }
 
-TEST(RequireCodePage, TakesATextWithARareNearLetterOrAnyDashes) {
+TEST(CodePageLoss, NoneForATextWithARareNearLetterOrAnyDashes) {
   CodePageMapper mapper;
   // One 'ā' in some 1650 characters, and dashes of every width.
   mapper.Map(Repeated("In the beginning God created the heaven\xE2\x80\x90" "and the earth. ", 30) + "\xC4\x81");
-  EXPECT_NO_THROW(RequireCodePage(mapper, "the text of KjvLike"));
+  EXPECT_EQ(CodePageLoss(mapper, "the text of KjvLike"), "");
   mapper.Map("\xC4\x81\xC4\x81\xC4\x81");
-  EXPECT_THROW(RequireCodePage(mapper, "the text of KjvLike"), ImportError);
+  EXPECT_NE(CodePageLoss(mapper, "the text of KjvLike"), "");
 }
 
 }  // namespace

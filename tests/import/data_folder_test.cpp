@@ -165,6 +165,28 @@ TEST(DataFolderWriter, ForceLeavesTheUsersOtherFilesAlone) {
   EXPECT_EQ(Read(out.Path() / "my notes.txt"), "notes");
 }
 
+// A format file left from a UTF-8 import would make the reader take a
+// Windows-1252 import for UTF-8: what only the earlier import wrote goes.
+TEST(DataFolderWriter, ForceRemovesTheEarlierImportsFilesThatItDoesNotWrite) {
+  TempFolder out("vl-import-stale", TempFolder::Start::Absent);
+  DataFolderWriter earlier(out.Path(), false);
+  for (const char* file : {"bible.dat", "format.txt", "books.txt", "wordstudy/tags.txt", "notes/a.txt"}) {
+    earlier.Add(file, "old");
+  }
+  earlier.Commit();
+  Write(out.Path() / "my notes.txt", "notes");
+  Write(out.Path() / "notes" / "mine.txt", "mine");
+  DataFolderWriter w(out.Path(), true);
+  w.Add("bible.dat", "new");
+  w.Commit();
+  EXPECT_EQ(Read(out.Path() / "bible.dat"), "new");
+  for (const char* gone : {"format.txt", "books.txt", "wordstudy"}) EXPECT_FALSE(fs::exists(out.Path() / gone)) << gone;
+  EXPECT_EQ(Read(out.Path() / "my notes.txt"), "notes");
+  EXPECT_EQ(Read(out.Path() / "notes" / "a.txt"), "old");
+  EXPECT_EQ(Read(out.Path() / "notes" / "mine.txt"), "mine");
+  EXPECT_EQ(EntriesBeside(out.Path()), 0);
+}
+
 TEST(DataFolderWriter, MissingParentIsAnError) {
   TempFolder out("vl-import-noparent", TempFolder::Start::Absent);
   EXPECT_THROW(DataFolderWriter(out.Path() / "a" / "b", false), ImportError);

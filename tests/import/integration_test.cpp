@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +23,14 @@
 #include <vector>
 #include <tuple>
 
+#include "core/canon/bible_books.h"
 #include "core/canon/verse_key.h"
 #include "core/dictionaries/dictionary_file.h"
 #include "core/reading/shown_passage.h"
 #include "core/library/bible_library.h"
 #include "core/library/sword_modules.h"
 #include "core/session/catalogue.h"
+#include "core/session/folder_format.h"
 #include "core/files/data_files.h"
 #include "import/book_names.h"
 #include "import/code_page_mapping.h"
@@ -848,17 +851,18 @@ TEST_F(ReinaValeraImport, EnglishDictionariesWithSpanishBookNames) {
   EXPECT_NE(Summary(report_).find("Book names in the module's language (es)"), std::string::npos);
 }
 
-// A SWORD module made for the test: the same verse in each of the 66 books.
+// A SWORD module made for the test: the same verse as verse 1 of each
+// canonical book from first to last (1-66); none when first is past last.
 void WriteFakeModule(const fs::path& swordFolder, const std::string& name, const std::string& language,
-                     const std::string& verse) {
+                     const std::string& verse, int first = 1, int last = 66) {
   const std::string data = (swordFolder / "modules" / "texts" / "rawtext" / name).string() + "/";
   fs::create_directories(data);
   ASSERT_EQ(sword::RawText::createModule(data.c_str()), 0);
   {
     sword::RawText module(data.c_str());
     sword::VerseKey key;
-    for (const CanonicalBook& book : CanonicalBooks()) {
-      key.setText((std::string(book.osis) + " 1:1").c_str());
+    for (int b = first; b <= last; ++b) {
+      key.setText((std::string(CanonicalBooks()[static_cast<std::size_t>(b - 1)].osis) + " 1:1").c_str());
       module.setKey(key);
       module.setEntry(verse.c_str());
     }
@@ -935,13 +939,142 @@ TEST_P(RefusedModule, IsRefusedWithAClearMessageAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, RefusedModule,
+    ::testing::Values(RefusedCase{"NoVerse", "en", "", "has no verse of the 66 books"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A fake module imported quietly without dictionaries; its report.
+ImportReport ImportFake(const fs::path& sword, const fs::path& folder, bool utf8 = false) {
+  ImportOptions options = QuietImport(folder, "fake");
+  options.dictionary.clear();
+  options.names = false;
+  options.utf8 = utf8;
+  options.swordPath = sword.string();
+  return Import(options);
+}
+
+struct EncodingCase {
+  const char* name;
+  std::string language;
+  std::string verse;  // UTF-8, as the module holds it
+  bool utf8Option;
+  TextEncoding encoding;
+  int book;                // canonical (1-66), Old Testament
+  std::string bookName;    // in the folder's encoding
+  std::string writtenVerse;  // the folder's bytes after "1 "
+};
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class ModuleEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+// The folder's encoding, its format file, a book's map record and file
+// name, and the verse read back byte for byte.
+TEST_P(ModuleEncoding, WritesTheFolderInTheEncodingItsTextAndNamesNeed) {
+  const EncodingCase& c = GetParam();
+  TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
+  WriteFakeModule(sword.Path(), "fake", c.language, c.verse);
+  TempFolder folder("vl-import-encoding", TempFolder::Start::Absent);
+  const ImportReport report = ImportFake(sword.Path(), folder.Path(), c.utf8Option);
+  EXPECT_EQ(report.encoding, c.encoding);
+  const bool utf8 = c.encoding == TextEncoding::kUtf8;
+  EXPECT_EQ(fs::exists(folder.Path() / "format.txt"), utf8);
+  if (utf8) {
+    EXPECT_EQ(ReadFile(folder.Path() / "format.txt"), FolderFormatText(TextEncoding::kUtf8));
+  }
+  EXPECT_EQ(ReadFolderEncoding(folder.Path().string()), c.encoding);
+  EXPECT_FALSE(fs::exists(folder.Path() / "books.txt"));
+  const std::string map = ReadFile(folder.Path() / "ot" / "map.txt");
+  ASSERT_EQ(map.size(), 39 * BookRecordSize(c.encoding));
+  const std::size_t at = static_cast<std::size_t>(c.book - 1) * BookRecordSize(c.encoding);
+  const std::size_t nameBytes = BookRecordSize(c.encoding) - 1;
+  EXPECT_EQ(map.substr(at, nameBytes), EncodeBookRecord(c.bookName, 0, c.encoding).substr(0, nameBytes));
+  const std::string fileName = utf8 ? c.bookName : cp1252::ToUtf8(c.bookName);
+  const std::string book = ReadFile(folder.Path() / "ot" / (fileName + ".txt"));
+  const std::string opening = "CHAPTER 1\r\n1 " + c.writtenVerse + "\r\n2 \r\n";
+  EXPECT_EQ(book.substr(0, opening.size()), opening);
+  EXPECT_EQ(ReadFile(folder.Path() / "bible.dat").rfind("\"Fake fake \",ot\\,nt\\,", 0), 0u);
+  EXPECT_EQ(Summary(report).find("Written in UTF-8") != std::string::npos, utf8);
+}
+
+// 'Εν αρχή ην ο λόγος', 'Na počátku', 'В начале', with the Greek and Czech
+// letters the code page lacks.
+const std::string kGreek = "\xCE\x95\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87 \xE1\xBC\xA6\xCE\xBD";
+const std::string kCzech = "Na po\xC4\x8D\xC3\xA1tku stvo\xC5\x99il B\xC5\xAFh nebe a zemi.";
+const std::string kRussian = "\xD0\x92 \xD0\xBD\xD0\xB0\xD1\x87\xD0\xB0\xD0\xBB\xD0\xB5";
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, ModuleEncoding,
     ::testing::Values(
+        EncodingCase{"SpanishStaysInTheCodePage", "es", "En el principio", false, TextEncoding::kWindows1252, 1,
+                     "G\xE9nesis", "En el principio"},
+        EncodingCase{"GreekTextWithEnglishNames", "", kGreek, false, TextEncoding::kUtf8, 1, "Genesis", kGreek},
         // Czech book names ('Soudc\u016F') have letters the code page lacks.
-        RefusedCase{"BookNames", "cs", "Na po\xC4\x8D\xC3\xA1tku", "cannot be written in Windows-1252"},
-        RefusedCase{"Text", "en", "Na po\xC4\x8D\xC3\xA1tku stvo\xC5\x99il B\xC5\xAFh nebe a zemi.",
-                    "the text of fake (language en) cannot be written in Windows-1252"},
-        RefusedCase{"GreekText", "", "\xCE\x95\xCE\xBD \xE1\xBC\x80\xCF\x81\xCF\x87\xE1\xBF\x87",
-                    "cannot be written in Windows-1252"}),
+        EncodingCase{"CzechBookNames", "cs", "Na za\xC4\x8D\xC3\xA1tku", false, TextEncoding::kUtf8, 7,
+                     "Soudc\xC5\xAF", "Na za\xC4\x8D\xC3\xA1tku"},
+        EncodingCase{"CzechTextUnderEnglishNames", "en", kCzech, false, TextEncoding::kUtf8, 1, "Genesis", kCzech},
+        // 'Бытие'.
+        EncodingCase{"RussianNamesAndText", "ru", kRussian, false, TextEncoding::kUtf8, 1,
+                     "\xD0\x91\xD1\x8B\xD1\x82\xD0\xB8\xD0\xB5", kRussian},
+        EncodingCase{"EnglishAskedForInUtf8", "en", "In the beginning", true, TextEncoding::kUtf8, 1, "Genesis",
+                     "In the beginning"},
+        EncodingCase{"InvalidBytesAsReplacementCharacters", "", kGreek + " \xFF", false, TextEncoding::kUtf8, 1,
+                     "Genesis", kGreek + " \xEF\xBF\xBD"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SomeBooksCase {
+  const char* name;
+  int first, last;  // canonical books the module holds
+  std::array<std::vector<int>, 2> rows;
+  std::string said;
+};
+void PrintTo(const SomeBooksCase& c, std::ostream* os) { *os << c.name; }
+
+class SomeBooks : public ::testing::TestWithParam<SomeBooksCase> {};
+
+std::vector<int> Books(int first, int last) {
+  std::vector<int> books;
+  for (int b = first; b <= last; ++b) books.push_back(b);
+  return books;
+}
+
+TEST_P(SomeBooks, WritesTheBooksItHasAndListsThem) {
+  const SomeBooksCase& c = GetParam();
+  TempFolder sword("vl-import-fake-sword", TempFolder::Start::Absent);
+  WriteFakeModule(sword.Path(), "fake", "en", "In the beginning", c.first, c.last);
+  TempFolder folder("vl-import-some-books", TempFolder::Start::Absent);
+  const ImportReport report = ImportFake(sword.Path(), folder.Path());
+  EXPECT_EQ(report.books, c.last - c.first + 1);
+  EXPECT_NE(Summary(report).find(c.said), std::string::npos) << Summary(report);
+  const std::string books = ReadFile(folder.Path() / "books.txt");
+  EXPECT_EQ(books, BooksFileText(c.rows));
+  EXPECT_EQ(ParseBooksFile(books).Books(), Books(c.first, c.last));
+  const Catalogue catalogue = LoadCatalogue(folder.Path().string());
+  for (int t = 0; t < 2; ++t) {
+    const auto& rows = c.rows[static_cast<std::size_t>(t)];
+    const std::vector<BookRecord> records = ReadMapFile(catalogue.prefixes[static_cast<std::size_t>(t)]);
+    ASSERT_EQ(records.size(), rows.size());
+    EXPECT_EQ(ReadFile(folder.Path() / (t == 0 ? "ot" : "nt") / "map.txt").size(), rows.size() * kBookRecordSize);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::string name(CanonicalBooks()[static_cast<std::size_t>(rows[r] - 1)].name);
+      EXPECT_EQ(ListedName(records[r]), name);
+      const std::string opening = "CHAPTER 1\r\n1 In the beginning\r\n2 ";
+      EXPECT_EQ(ReadFile(folder.Path() / (t == 0 ? "ot" : "nt") / (name + ".txt")).substr(0, opening.size()), opening);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, SomeBooks,
+    ::testing::Values(SomeBooksCase{"NewTestamentOnly", 40, 66, {{{}, Books(40, 66)}}, "27 books (New Testament only)"},
+                      SomeBooksCase{"OldTestamentOnly", 1, 39, {{Books(1, 39), {}}}, "39 books (Old Testament only)"},
+                      SomeBooksCase{"GenesisOnly", 1, 1, {{{1}, {}}}, "1 book of the 66,"},
+                      SomeBooksCase{"AcrossTheTestaments", 39, 40, {{{39}, {40}}}, "2 books of the 66,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the reader's "Add a Bible" reads from the tool is every installed module.

@@ -15,6 +15,7 @@ namespace {
 VerseIndex SmallIndex() {
   std::vector<std::vector<int>> counts(CanonicalBooks().size(), std::vector<int>(150, 180));
   counts[0] = std::vector<int>(50, 30);
+  counts[static_cast<std::size_t>(BookIndex("Obad"))].clear();  // a Bible without it
   return VerseIndex(std::move(counts));
 }
 
@@ -69,6 +70,8 @@ const RefCase kRefs[] = {
     {"ChapterNotInText", "Gen.51.1", "Ge 51:1", " ", " ", Status::NotInText, ""},
     {"VerseNotInText", "Gen.1.31", "Ge 1:31", " ", " ", Status::NotInText, ""},
     {"RangeEndNotInText", "Gen.1.29-Gen.1.31", "Ge 1:29-31", " ", " ", Status::NotInText, ""},
+    {"BookNotInText", "Obad.1.4", "Ob 1:4", " ", " ", Status::NotInText, ""},
+    {"WholeChapterOfABookNotInText", "Obad.1", "Ob 1", " ", " ", Status::NotInText, ""},
     {"LaterOfTwoBooksWithTheSameBeginning", "Phlm.1.10", "Phm 1:10", " ", " ", Status::Ok, "Phile 1:10"},
     {"LongPsalmRangeTakesTheShortestPrefix", "Ps.119.100-Ps.119.102", "Ps 119:100-102", " ", " ", Status::Ok,
      "Ps 119:100-102"},
@@ -180,6 +183,20 @@ TEST(ReferenceNamesOf, ATranslationsOwnNamesWholeWhenTheyFit) {
   EXPECT_EQ(ConvertReference("1John.4.8", "1Jn 4:8", " ", " ", nullptr, names).text, "1Juan 4:8");
   // 'Deuteronomio 6:4' is too long for the list.
   EXPECT_EQ(ConvertReference("Deut.6.4", "De 6:4", " ", " ", nullptr, names).text, "Deu 6:4");
+}
+
+// Names in UTF-8 stay so, their length counted in characters, not bytes.
+TEST(ReferenceNamesOf, UTF8NamesWholeWhenTheyFitInCharacters) {
+  std::vector<std::string> russian;
+  for (const CanonicalBook& book : CanonicalBooks()) russian.emplace_back(book.name);
+  russian[4] = "\xD0\x92\xD1\x82\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB7\xD0\xB0\xD0\xBA\xD0\xBE\xD0\xBD\xD0\xB8\xD0\xB5";  // 'Второзаконие'
+  russian[42] = "\xD0\x98\xD0\xBE\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0";  // 'Иоанна'
+  const ReferenceBookNames names = ReferenceNamesOf(russian, TextEncoding::kUtf8);
+  // Eleven characters in seventeen bytes: it fits.
+  EXPECT_EQ(ConvertReference("John.3.16", "Jn 3:16", " ", " ", nullptr, names).text,
+            "\xD0\x98\xD0\xBE\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 3:16");
+  // 'Второзаконие 6:4' does not: 'Вто 6:4'.
+  EXPECT_EQ(ConvertReference("Deut.6.4", "De 6:4", " ", " ", nullptr, names).text, "\xD0\x92\xD1\x82\xD0\xBE 6:4");
 }
 
 TEST(ConvertNaveEntry, EveryReferenceKeptInOrderRepeatsOnce) {

@@ -10,8 +10,8 @@ using cp1252::CodePageMapper;
 using cp1252::Nearest;
 using cp1252::NearestCharacter;
 
-// Refuses (ImportError) a text that Windows-1252 cannot hold: more than one
-// character in a thousand lost. what names the text in the message.
-void RequireCodePage(const CodePageMapper& mapper, const std::string& what);
+// Why Windows-1252 cannot hold a text (more than one character in a
+// thousand lost), naming it by what; empty when the code page holds it.
+std::string CodePageLoss(const CodePageMapper& mapper, const std::string& what);
 
 }  // namespace vl::import

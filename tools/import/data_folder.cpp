@@ -179,6 +179,18 @@ void DataFolderWriter::Commit() {
   const fs::path trash = temp.Path() / ".replaced";
   fs::create_directory(trash, ec);
   if (fs::exists(target_ / kCatalogue, ec)) Rename(target_ / kCatalogue, trash / kCatalogue);
+  // An earlier import's file that this one does not write would tell the
+  // reader of the old data (a format file of a UTF-8 Bible beside a
+  // Windows-1252 one): it goes too.
+  if (force_) {
+    const std::set<std::string> earlier = EarlierImport(target_);
+    std::set<std::string> stale;
+    for (const std::string& file : earlier) stale.insert(fs::path(file).begin()->string());
+    for (const std::string& entry : stale) {
+      if (topLevel.count(entry) || entry == kCatalogue || !WrittenByEarlierImport(target_, entry, earlier)) continue;
+      if (fs::exists(fs::symlink_status(target_ / entry, ec))) Rename(target_ / entry, trash / entry);
+    }
+  }
   // The marker goes in just before the catalogue.
   for (const std::string& entry : topLevel) {
     if (entry == kCatalogue || entry == kImportMarker) continue;

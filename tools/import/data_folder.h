@@ -13,7 +13,8 @@
 //
 // Nothing of the user's is replaced: without force an existing entry of the
 // same name as one the import writes stops the import, and with force only
-// files that an earlier import wrote (listed in its marker file) give way.
+// files that an earlier import wrote (listed in its marker file) give way;
+// those of them that the new import does not write are removed.
 namespace vl::import {
 
 class ImportError : public std::runtime_error {

@@ -1,10 +1,12 @@
 #include "import/importer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "import/book_files.h"
 #include "import/book_forms.h"
 #include "import/book_names.h"
 #include "import/commentary_import.h"
@@ -17,10 +19,14 @@
 #include "import/other_books.h"
 #include "import/psalm_titles.h"
 #include "import/units_table.h"
+#include "import/utf8_book_names.h"
+#include "import/utf8_text.h"
 #include "import/verse_index.h"
 #include "import/verse_text.h"
 #include "import/word_study_import.h"
+#include "core/canon/bible_books.h"
 #include "core/library/edition_title.h"
+#include "core/session/folder_format.h"
 #include "core/store/book_forms.h"
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
@@ -55,23 +61,57 @@ bool IsEnglish(const std::string& language) {
 }
 
 // The books' names in the translation's own language, as SWORD's locale
-// for it gives them; English ones when SWORD has no locale for it.
-std::vector<std::string> BookNamesOf(const ModuleInfo& bible, bool& localized) {
-  localized = false;
-  if (IsEnglish(bible.language)) return EnglishBookNames();
-  const std::vector<std::string> own = SwordLibrary::LocalizedBookNames(bible.language);
-  if (own.empty()) return EnglishBookNames();
-  std::vector<std::string> names;
-  for (const std::string& name : own) {
-    std::optional<std::string> typed = TypedBookName(name);
-    if (!typed || typed->empty()) {
-      throw ImportError("the module " + bible.name + " cannot be written in Windows-1252, the reader's code page: " +
-                        "its book name '" + name + "' (language " + bible.language + ") has letters outside it");
-    }
-    names.push_back(std::move(*typed));
+// for it gives them (English ones when SWORD has no locale for it): in the
+// code page when it has their letters, and in UTF-8.
+struct BookNames {
+  std::optional<std::vector<std::string>> codePage;
+  std::vector<std::string> utf8;
+  std::string outsideCodePage;  // the first name whose letters the code page lacks
+  bool localized = false;
+};
+
+BookNames BookNamesOf(const ModuleInfo& bible) {
+  BookNames names;
+  const std::vector<std::string> own =
+      IsEnglish(bible.language) ? std::vector<std::string>{} : SwordLibrary::LocalizedBookNames(bible.language);
+  if (own.empty()) {
+    names.codePage = EnglishBookNames();
+    for (const CanonicalBook& book : CanonicalBooks()) names.utf8.emplace_back(book.name);
+    return names;
   }
-  localized = true;
+  names.localized = true;
+  names.codePage.emplace();
+  for (const std::string& name : own) {
+    std::string utf8 = TypedUtf8BookName(name);
+    if (utf8.empty()) {
+      throw ImportError("the module " + bible.name + " has a book name without letters: '" + name + "' (language " +
+                        bible.language + ")");
+    }
+    names.utf8.push_back(std::move(utf8));
+    std::optional<std::string> typed = TypedBookName(name);
+    if (names.codePage && typed && !typed->empty()) {
+      names.codePage->push_back(std::move(*typed));
+    } else if (names.codePage) {
+      names.codePage.reset();
+      names.outsideCodePage = name;
+    }
+  }
   return names;
+}
+
+// Why the Bible is written in UTF-8; empty for the code page.
+std::string WhyUtf8(const ImportOptions& options, const ModuleInfo& bible, const BookNames& names,
+                    const CodePageMapper& text, const std::string& language) {
+  if (options.utf8) return "asked for with --utf8";
+  if (!names.codePage) {
+    return "its book name '" + names.outsideCodePage + "' (language " + language +
+           ") has letters outside Windows-1252";
+  }
+  return CodePageLoss(text, "the text of " + bible.name + " (language " + language + ")");
+}
+
+std::string Plural(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 // The words and the Strong's tags of the English text that spells the names
@@ -140,12 +180,11 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   const std::string inEnglish = english ? "" : " (English)";
 
   // The Bible.
-  const std::vector<std::string> bookNames = BookNamesOf(bible, report.localizedNames);
+  const BookNames bookNames = BookNamesOf(bible);
+  report.localizedNames = bookNames.localized;
   if (!english && !report.localizedNames) {
     say("SWORD has no book names for the language " + report.language + ": the books keep their English names.");
   }
-  const std::string shadowed = ShadowedBookNames(bookNames);
-  if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
   say("Reading " + bible.description + " (" + bible.name + ")...");
   const auto canon = CanonicalBooks();
   // One step per book, then the dictionary, the names and the writing.
@@ -156,79 +195,60 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   tell(0, ImportStage::Books);
   const std::vector<OtherBook> otherBooks = library.BooksOutsideTheCanon(bible.name);
   report.otherBooks = OtherBooksNote(otherBooks);
-  std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
+  const std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
     if (!options.quiet && (b + 1) % 11 == 0) progress << "  " << (b + 1) << " of " << canon.size() << " books" << std::endl;
     tell(b + 1, ImportStage::Books);
   });
-  if (raw.size() != canon.size()) {
-    std::string missing;
-    std::vector<bool> have(canon.size(), false);
-    for (const RawBook& b : raw) have[static_cast<std::size_t>(b.canonicalIndex)] = true;
-    for (std::size_t i = 0; i < canon.size(); ++i) {
-      if (!have[i]) missing += (missing.empty() ? "" : ", ") + std::string(canon[i].name);
-    }
-    throw ImportError("the module " + bible.name + " lacks books of the 66-book canon (" + missing +
-                      "); the data folder would be incomplete");
+  if (raw.empty()) {
+    throw ImportError("the module " + bible.name + " has no verse of the 66 books' text; nothing was written");
   }
 
-  CodePageMapper textMapper;
+  // The whole text first: its characters choose the folder's encoding.
   TextWords words;
   StrongsTags tags;
-  VerseTextOptions verseOptions;
-  verseOptions.straightQuotes = options.straightQuotes;
-  WordStudyImport wordStudy(verseOptions);
-  std::vector<std::vector<int>> verseCounts(canon.size());
-  std::string maps[2];
-  for (const RawBook& book : raw) {
-    const CanonicalBook& cb = canon[static_cast<std::size_t>(book.canonicalIndex)];
-    const std::string& name = bookNames[static_cast<std::size_t>(book.canonicalIndex)];
-    if (book.chapters.size() > 255) throw ImportError(std::string(cb.name) + " has more than 255 chapters");
-    std::string file;
-    file.reserve(book.chapters.size() * 4096);
-    for (std::size_t c = 0; c < book.chapters.size(); ++c) {
-      file += "CHAPTER " + std::to_string(c + 1);
-      file += kCrLf;
-      const auto& verses = book.chapters[c];
-      for (std::size_t v = 0; v < verses.size(); ++v) {
-        VerseText vt = StripVerseMarkup(verses[v], verseOptions);
-        if (names && english) tags.AddVerse(verses[v]);
-        if (v == 0 && options.psalmTitles && cb.osis == "Ps") TakeLeadingTitle(vt);
-        if (v == 0 && options.psalmTitles && !vt.title.empty()) {
-          file += textMapper.Map(vt.title);
-          file += kCrLf;
-          ++report.psalmTitles;
-        }
-        const std::string text = textMapper.Map(vt.text);
-        if (options.wordStudy) {
-          wordStudy.AddVerse({book.canonicalIndex + 1, static_cast<int>(c + 1), static_cast<int>(v + 1)}, verses[v], text,
-                             vt.title);
-        }
-        if (text.empty()) ++report.emptyVerses;
-        if (names && english) words.Add(text);
-        file += std::to_string(v + 1);
-        file += ' ';
-        file += text;
-        file += kCrLf;
+  BookTextOptions textOptions;
+  textOptions.verse.straightQuotes = options.straightQuotes;
+  textOptions.psalmTitles = options.psalmTitles;
+  if (names && english) {
+    for (const RawBook& book : raw) {
+      for (const auto& chapter : book.chapters) {
+        for (const std::string& verse : chapter) tags.AddVerse(verse);
       }
-      verseCounts[static_cast<std::size_t>(book.canonicalIndex)].push_back(static_cast<int>(verses.size()));
-      report.verses += static_cast<int>(verses.size());
-      report.testamentVerses[cb.testament] += static_cast<int>(verses.size());
     }
-    report.chapters += static_cast<int>(book.chapters.size());
-    ++report.books;
-    ++report.testamentBooks[cb.testament];
-    maps[cb.testament] += EncodeBookRecord(name, static_cast<std::uint8_t>(book.chapters.size()));
-    writer.Add(std::string(cb.testament == 0 ? "ot/" : "nt/") + cp1252::ToUtf8(name) + ".txt", std::move(file));
   }
-  raw.clear();
-  RequireCodePage(textMapper, "the text of " + bible.name + " (language " + report.language + ")");
-  writer.Add("ot/map.txt", maps[0]);
-  writer.Add("nt/map.txt", maps[1]);
-  report.textNear = textMapper.MappedToNearest();
-  report.textDropped = textMapper.Dropped();
-  report.textUnknown = textMapper.Unknown();
-  const VerseIndex index(std::move(verseCounts));
-  if (names && !english) ReadNamesBible(library, namesBible->name, words, tags, verseOptions);
+  CodePageMapper fit;
+  const std::vector<StrippedBook> stripped = StripBooks(raw, textOptions, fit, [&](const std::string& mapped) {
+    if (names && english) words.Add(mapped);
+  });
+  const std::string whyUtf8 = WhyUtf8(options, bible, bookNames, fit, report.language);
+  const TextEncoding encoding = whyUtf8.empty() ? TextEncoding::kWindows1252 : TextEncoding::kUtf8;
+  report.encoding = encoding;
+  if (!whyUtf8.empty()) say("Writing the Bible in UTF-8: " + whyUtf8 + ".");
+  const std::vector<std::string>& folderNames = whyUtf8.empty() ? *bookNames.codePage : bookNames.utf8;
+  const std::string shadowed =
+      whyUtf8.empty() ? ShadowedBookNames(folderNames) : ShadowedUtf8BookNames(folderNames);
+  if (!shadowed.empty()) throw ImportError("book names of " + bible.name + " that cannot be typed: " + shadowed);
+
+  FolderText text(encoding);
+  WordStudyImport wordStudy(textOptions.verse, encoding);
+  WrittenBooks written =
+      WriteBooks(stripped, raw, folderNames, textOptions, text, options.wordStudy ? &wordStudy : nullptr, writer);
+  report.books = written.books;
+  report.chapters = written.chapters;
+  report.verses = written.verses;
+  report.emptyVerses = written.emptyVerses;
+  report.psalmTitles = written.psalmTitles;
+  for (int t = 0; t < 2; ++t) {
+    report.testamentBooks[t] = written.testamentBooks[t];
+    report.testamentVerses[t] = written.testamentVerses[t];
+  }
+  if (encoding == TextEncoding::kUtf8) writer.Add(std::string(kFolderFormatFileName), FolderFormatText(encoding));
+  if (written.books != books) writer.Add(std::string(kBooksFileName), BooksFileText(written.rows));
+  report.textNear = text.Mapper().MappedToNearest();
+  report.textDropped = text.Mapper().Dropped();
+  report.textUnknown = text.Mapper().Unknown();
+  const VerseIndex index(std::move(written.verseCounts));
+  if (names && !english) ReadNamesBible(library, namesBible->name, words, tags, textOptions.verse);
   if (const std::string_view forms = BookFormsFor(report.language); !forms.empty()) {
     writer.Add(std::string(kBookFormsFileName), std::string(forms));
     report.bookForms = true;
@@ -236,10 +256,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
 
   // The word dictionary.
   tell(books, ImportStage::Dictionary);
-  CodePageMapper dictMapper;
+  FolderText dictText(encoding);
   std::string dictionary = std::string(kWordCaption) + inEnglish + std::string(kCrLf);
   const ReferenceBookNames referenceNames =
-      report.localizedNames ? ReferenceNamesOf(bookNames) : EnglishReferenceNames();
+      report.localizedNames ? ReferenceNamesOf(folderNames, encoding) : EnglishReferenceNames();
   if (nave) {
     say("Converting " + nave->description + " (" + nave->name + ")...");
     TopicList topics;
@@ -254,7 +274,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
         if (r) line += ';';
         line += entry.references[r];
       }
-      dictionary += dictMapper.Map(line);
+      dictionary += dictText.Write(line);
       dictionary += kCrLf;
     }
     report.topics = topics.Topics().size();
@@ -286,7 +306,9 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
                                      &report.namesWithoutMeaning,
                                      [&](const std::string& upper) { return words.IsCommonWord(upper); });
     for (const NameLine& line : lines) {
-      namesFile += line.name + "," + dictMapper.Map(line.meaning);
+      // The names are spelled as the code page's text spells them.
+      namesFile += (encoding == TextEncoding::kUtf8 ? cp1252::ToUtf8(line.name) : line.name) + "," +
+                   dictText.Write(line.meaning);
       namesFile += kCrLf;
     }
     report.names = lines.size();
@@ -297,15 +319,17 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   report.wordTags = wordStudy.Tags();
   report.unplacedWordTags = wordStudy.Unplaced();
   report.lexiconEntries = wordStudy.LexiconEntries();
-  report.dictNear = dictMapper.MappedToNearest();
-  report.dictDropped = dictMapper.Dropped();
-  report.dictUnknown = dictMapper.Unknown();
+  report.dictNear = dictText.Mapper().MappedToNearest();
+  report.dictDropped = dictText.Mapper().Dropped();
+  report.dictUnknown = dictText.Mapper().Unknown();
 
   writer.Add(kUnitsFile, UnitsTableRtf());
 
   // The catalogue, moved into place last.
-  const std::string title =
-      otherBooks.empty() ? EditionTitleOf(bible.description) : EditionTitleOf(TitleWithoutOtherBooks(bible.description));
+  const std::string description =
+      otherBooks.empty() ? bible.description : TitleWithoutOtherBooks(bible.description);
+  const std::string title = EditionTitleOf(
+      encoding == TextEncoding::kUtf8 ? utf8::Sanitized(description) : description, encoding);
   report.title = title;
   // The blank inside the quotes parts the title from "V:" in the caption.
   writer.Add(kCatalogue, "\"" + title + " \",ot\\,nt\\," + kWordDictionaryFile + "," + kNamesDictionaryFile + "," +
@@ -318,11 +342,29 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   return report;
 }
 
+namespace {
+
+// '66 books', '27 books (New Testament only)', '1 book of the 66'.
+std::string BooksHeld(const ImportReport& r) {
+  const auto canon = CanonicalBooks();
+  const int ot = static_cast<int>(
+      std::count_if(canon.begin(), canon.end(), [](const CanonicalBook& b) { return b.testament == 0; }));
+  const int nt = static_cast<int>(canon.size()) - ot;
+  const std::string books = Plural(r.books, "book");
+  if (r.books == ot + nt) return books;
+  if (r.testamentBooks[0] == ot && r.testamentBooks[1] == 0) return books + " (Old Testament only)";
+  if (r.testamentBooks[0] == 0 && r.testamentBooks[1] == nt) return books + " (New Testament only)";
+  return books + " of the " + std::to_string(canon.size());
+}
+
+}  // namespace
+
 std::string Summary(const ImportReport& r, bool verbose) {
   if (r.commentary) return CommentarySummary(*r.commentary, r.seconds);
   std::ostringstream out;
-  out << "Imported '" << r.title << "': " << r.books << " books, " << r.chapters << " chapters, " << r.verses
+  out << "Imported '" << r.title << "': " << BooksHeld(r) << ", " << r.chapters << " chapters, " << r.verses
       << " verses.\n";
+  if (r.encoding == TextEncoding::kUtf8) out << "Written in UTF-8.\n";
   out << "Word dictionary: " << r.topics << " topics with " << r.references.written << " references.\n";
   out << "Names dictionary: " << r.names << " names.\n";
   if (r.localizedNames) out << "Book names in the module's language (" << r.language << ").\n";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/library/import_progress.h"
+#include "core/text/text_encoding.h"
 #include "import/commentary_report.h"
 #include "import/nave.h"
 
@@ -25,6 +26,7 @@ struct ImportOptions {
   std::string greek = "StrongsGreek";
   bool psalmTitles = true;            // Psalm titles on a line of their own before verse 1
   bool straightQuotes = true;
+  bool utf8 = false;                  // a UTF-8 folder even when the code page holds the text
   bool force = false;                 // replace an existing bible.dat
   bool quiet = false;                 // no progress lines
   // Told after each book read and as each later stage begins.
@@ -36,6 +38,7 @@ struct ImportReport {
   std::string title;
   std::string language;         // the module's language ('en' when it gives none)
   bool localizedNames = false;  // book names from SWORD's locale for it
+  TextEncoding encoding = TextEncoding::kWindows1252;  // the folder's
   int books = 0, chapters = 0, verses = 0, emptyVerses = 0;
   int testamentBooks[2] = {0, 0};
   int testamentVerses[2] = {0, 0};

@@ -7,6 +7,7 @@
 #include "import/book_names.h"
 #include "import/markup.h"
 #include "import/nave_recovery.h"
+#include "import/utf8_book_names.h"
 #include "import/verse_index.h"
 #include "core/text/code_page.h"
 
@@ -117,12 +118,18 @@ const ReferenceBookNames& EnglishReferenceNames() {
   return names;
 }
 
-ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames) {
+ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames, TextEncoding encoding) {
+  const bool utf8 = encoding == TextEncoding::kUtf8;
   ReferenceBookNames n;
   for (std::size_t b = 0; b < bookNames.size(); ++b) {
-    std::vector<std::string> forms = {bookNames[b], ShortestPrefixOf(bookNames, static_cast<int>(b), 3),
-                                      ShortestPrefixOf(bookNames, static_cast<int>(b), 2)};
-    for (std::string& form : forms) form = cp1252::ToUtf8(form);
+    const int book = static_cast<int>(b);
+    std::vector<std::string> forms = {bookNames[b]};
+    for (const int letters : {3, 2}) {
+      forms.push_back(utf8 ? ShortestUtf8PrefixOf(bookNames, book, letters) : ShortestPrefixOf(bookNames, book, letters));
+    }
+    if (!utf8) {
+      for (std::string& form : forms) form = cp1252::ToUtf8(form);
+    }
     n.forms.push_back(std::move(forms));
   }
   return n;

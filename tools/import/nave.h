@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/text/text_encoding.h"
+
 // Nave's Topical Bible (SWORD module "Nave", TEI markup) into entries of the
 // word dictionary: headword, the topic's whole outline without its
 // references, and every reference in the reader's own form ('Exo 6:16-20').
@@ -42,10 +44,11 @@ struct ReferenceBookNames {
 // The English names' shortest abbreviations ('Exo', 'Ps').
 const ReferenceBookNames& EnglishReferenceNames();
 
-// A translation's own book names (in the code page, canonical order): the
-// whole name, else its shortest beginning of three letters, else of two,
-// that the reader's book lookup takes to the book ('Juan', 'Deu').
-ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames);
+// A translation's own book names (in the folder's encoding, canonical
+// order): the whole name, else its shortest beginning of three letters,
+// else of two, that the reader's book lookup takes to the book ('Juan', 'Deu').
+ReferenceBookNames ReferenceNamesOf(const std::vector<std::string>& bookNames,
+                                    TextEncoding encoding = TextEncoding::kWindows1252);
 
 // The longest reference that fits the reader's reference list with the
 // book's three-letter abbreviation ('1Chr 29:10-13'); a longer one

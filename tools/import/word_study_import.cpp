@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "core/text/code_page.h"
 #include "core/wordstudy/word_tags.h"
 #include "import/data_folder.h"
 #include "import/lexicon_entry.h"
@@ -30,9 +29,9 @@ StrongsNumber NumberOf(std::uint32_t index) {
 
 void WordStudyImport::AddVerse(const VerseKey& key, std::string_view osis, std::string_view text, std::string_view title) {
   if (osis.find("<w") == std::string_view::npos) return;
-  const std::string titleLine = title.empty() ? std::string() : mapper_.Map(title);
+  const std::string titleLine = title.empty() ? std::string() : text_.Write(title);
   PlacedTags placed = PlaceTags(osis, text, titleLine, [&](std::string_view run) {
-    return mapper_.Map(StripVerseMarkup(run, options_).text);
+    return text_.Write(StripVerseMarkup(run, options_).text);
   });
   if (placed.words.empty()) return;
   const std::size_t prefix = NumberPrefix(key);
@@ -73,7 +72,7 @@ std::string WordStudyImport::LexiconFile() const {
   for (const auto& [index, spellings] : renderings_) {
     auto& grouped = byNumber[NumberOf(index)];
     for (const auto& [spelling, count] : spellings) {
-      Spellings& s = grouped[cp1252::Upper(spelling)];
+      Spellings& s = grouped[text_.CaseKey(spelling)];
       s.total += count;
       if (count > s.best || (count == s.best && spelling < s.shown)) s.best = count, s.shown = spelling;
     }
@@ -83,7 +82,7 @@ std::string WordStudyImport::LexiconFile() const {
   std::string file = LexiconHeader() + std::string(kCrLf);
   for (LexiconEntry& entry : entries) {
     if (const auto found = byNumber.find(entry.number); found != byNumber.end()) {
-      for (const auto& [upper, s] : found->second) entry.renderings.push_back({cp1252::ToUtf8(s.shown), s.total});
+      for (const auto& [upper, s] : found->second) entry.renderings.push_back({text_.ToUtf8(s.shown), s.total});
       std::stable_sort(entry.renderings.begin(), entry.renderings.end(), [](const Rendering& a, const Rendering& b) {
         return a.count != b.count ? a.count > b.count : a.text < b.text;
       });

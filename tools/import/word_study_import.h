@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/canon/verse_key.h"
-#include "core/text/code_page_mapping.h"
+#include "core/text/text_encoding.h"
 #include "core/wordstudy/lexicon.h"
+#include "import/folder_text.h"
 #include "import/verse_text.h"
 
 // The word study's side files of a tagged Bible: each verse's Strong's
@@ -23,7 +24,9 @@ class SwordLibrary;
 
 class WordStudyImport {
  public:
-  explicit WordStudyImport(VerseTextOptions options) : options_(options) {}
+  // encoding: the folder's, in which the verses' texts are given.
+  explicit WordStudyImport(VerseTextOptions options, TextEncoding encoding = TextEncoding::kWindows1252)
+      : options_(options), text_(encoding) {}
 
   // One verse: its markup, its text as the chapter file writes it after
   // "number blank", and its canonical title (UTF-8, as the markup gave it).
@@ -43,11 +46,11 @@ class WordStudyImport {
  private:
   void CountRendering(const StrongsNumber& number, std::string_view word);
   VerseTextOptions options_;
-  cp1252::CodePageMapper mapper_;  // its own, so that the report's counts stay the text's
+  FolderText text_;  // its own, so that the report's counts stay the text's
   std::string lines_;
   std::size_t tags_ = 0, unplaced_ = 0;
   std::vector<LexiconEntry> entries_;
-  // How often each number is rendered by each spelling (code page bytes),
+  // How often each number is rendered by each spelling (the folder's bytes),
   // by the number's index; a number has few spellings, so a list will do.
   std::unordered_map<std::uint32_t, std::vector<std::pair<std::string, int>>> renderings_;
 };

@@ -5,8 +5,9 @@
 
 namespace vl {
 
-std::string EditionTitleOf(std::string_view moduleDescription) {
-  std::string title = cp1252::CodePageMapper().Map(moduleDescription);
+std::string EditionTitleOf(std::string_view moduleDescription, TextEncoding encoding) {
+  std::string title = encoding == TextEncoding::kUtf8 ? std::string(moduleDescription)
+                                                      : cp1252::CodePageMapper().Map(moduleDescription);
   for (char& c : title) {
     if (c == '"') c = '\'';
   }

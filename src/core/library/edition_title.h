@@ -9,9 +9,11 @@
 namespace vl {
 
 // The edition title a Bible imported from a SWORD module gets: the module's
-// description (UTF-8) in the code page, its double quotes made single, since
-// the catalogue quotes the title.
-std::string EditionTitleOf(std::string_view moduleDescription);
+// description (UTF-8) in the folder's encoding (mapped to the code page, or
+// kept in UTF-8), its double quotes made single, since the catalogue quotes
+// the title.
+std::string EditionTitleOf(std::string_view moduleDescription,
+                           TextEncoding encoding = TextEncoding::kWindows1252);
 
 // The most of a title that a menu entry or the caption shows.
 inline constexpr std::size_t kLongestShownTitle = 80;
