@@ -985,9 +985,10 @@ TEST_P(ModuleEncoding, WritesTheFolderInTheEncodingItsTextAndNamesNeed) {
   const bool utf8 = c.encoding == TextEncoding::kUtf8;
   EXPECT_EQ(fs::exists(folder.Path() / "format.txt"), utf8);
   if (utf8) {
-    EXPECT_EQ(ReadFile(folder.Path() / "format.txt"), FolderFormatText(TextEncoding::kUtf8));
+    EXPECT_EQ(ReadFile(folder.Path() / "format.txt"),
+              FolderFormatText(TextEncoding::kUtf8, c.language.empty() ? "en" : c.language));
   }
-  EXPECT_EQ(ReadFolderEncoding(folder.Path().string()), c.encoding);
+  EXPECT_EQ(ReadFolderFormat(folder.Path().string()).encoding, c.encoding);
   EXPECT_FALSE(fs::exists(folder.Path() / "books.txt"));
   const std::string map = ReadFile(folder.Path() / "ot" / "map.txt");
   ASSERT_EQ(map.size(), 39 * BookRecordSize(c.encoding));

@@ -242,7 +242,10 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     report.testamentBooks[t] = written.testamentBooks[t];
     report.testamentVerses[t] = written.testamentVerses[t];
   }
-  if (encoding == TextEncoding::kUtf8) writer.Add(std::string(kFolderFormatFileName), FolderFormatText(encoding));
+  // The language goes with the marker: the reader's search defaults follow it.
+  if (encoding == TextEncoding::kUtf8) {
+    writer.Add(std::string(kFolderFormatFileName), FolderFormatText(encoding, report.language));
+  }
   if (written.books != books) writer.Add(std::string(kBooksFileName), BooksFileText(written.rows));
   report.textNear = text.Mapper().MappedToNearest();
   report.textDropped = text.Mapper().Dropped();

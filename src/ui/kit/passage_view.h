@@ -97,6 +97,8 @@ class PassageView : public QPlainTextEdit {
 
   // The offset in Text() of the character at a point of the viewport.
   std::int32_t OffsetAt(const QPoint& viewportPoint) const;
+  // The position in the widget's document of an offset in Text().
+  std::int64_t WidgetPosition(std::int64_t offset) const { return ToWidget(offset); }
 
  Q_SIGNALS:
   void DoubleClicked();

@@ -87,7 +87,7 @@ class AlignVersesTest : public testing::Test {
 
   BibleByKey Open(const std::string& folder) const {
     const std::string base = (root_.Path() / folder).string() + "/";
-    return BibleByKey({base + "ot/", base + "nt/"});
+    return BibleByKey(std::array<std::string, 2>{base + "ot/", base + "nt/"});
   }
 
   static std::vector<ChapterReader> Sources(std::vector<BibleByKey>& bibles) {

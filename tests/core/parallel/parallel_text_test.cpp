@@ -34,6 +34,8 @@ struct MarksCase {
   std::string query;
   bool wordSearch;
   std::vector<std::string> marked;  // the cell's text under each mark
+  TextEncoding encoding = TextEncoding::kWindows1252;
+  bool ignoreAccents = false;
 };
 
 class QueryMarksTest : public testing::TestWithParam<MarksCase> {};
@@ -41,7 +43,7 @@ class QueryMarksTest : public testing::TestWithParam<MarksCase> {};
 TEST_P(QueryMarksTest, MarksWhatTheViewMarks) {
   const MarksCase& c = GetParam();
   std::vector<std::string> marked;
-  for (const TextSpan& mark : QueryMarks(c.cell, c.query, c.wordSearch)) marked.push_back(c.cell.substr(mark.start, mark.length));
+  for (const TextSpan& mark : QueryMarks(c.cell, c.query, MatchRules{c.encoding, c.wordSearch, c.ignoreAccents})) marked.push_back(c.cell.substr(mark.start, mark.length));
   EXPECT_EQ(marked, c.marked);
 }
 
@@ -52,7 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MarksCase{"TextInsideWords", "Godhead of ungodly men", "god", false, {"God", "god"}},
                     MarksCase{"CodePageCase", "\xC9l es \xE9l", "\xE9l", true, {"\xC9l", "\xE9l"}},
                     MarksCase{"BlankQuery", "Any text", "  ", true, {}},
-                    MarksCase{"NotThere", "Porque de tal manera", "world", true, {}}),
+                    MarksCase{"NotThere", "Porque de tal manera", "world", true, {}},
+                    MarksCase{"GreekAccentsIgnored", "Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν", "λογος", true,
+                              {"λόγος", "λόγος"}, TextEncoding::kUtf8, true},
+                    MarksCase{"GreekAccentsKept", "ὁ λόγος καὶ ὁ λογος", "λογος", true, {"λογος"},
+                              TextEncoding::kUtf8, false},
+                    MarksCase{"GreekCapitalsAndFinalSigma", "ΛΟΓΟΣ λόγος", "λόγοσ", false, {"λόγος"},
+                              TextEncoding::kUtf8, false},
+                    MarksCase{"HebrewPointsIgnored", "בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים", "ברא", true, {"בָּרָ֣א"},
+                              TextEncoding::kUtf8, true},
+                    MarksCase{"UnicodeWordStartsOnly", "Ἰωάννης ὁ ἀνήρ", "ανηρ", true, {"ἀνήρ"}, TextEncoding::kUtf8,
+                              true},
+                    MarksCase{"InsideAWordNotForWordSearch", "προσκυνεῖν", "κυν", true, {}, TextEncoding::kUtf8, true},
+                    MarksCase{"ChineseFoundInsideARun", "神愛世人，甚至將", "世人", true, {"世人"},
+                              TextEncoding::kUtf8, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -95,7 +95,7 @@ class HandlerFailureTest : public QObject {
     MainWindowHarness h;
     QVERIFY(h.ShowActive());
     h.View()->SetText("love and love");
-    FailingFind find(h.services, *h.View(), &h.window);
+    FailingFind find(h.services, *h.View(), h.window.State(), &h.window);
     find.Display(&h.window);
     QVERIFY(QTest::qWaitForWindowActive(&find));
     QLineEdit* box = NamedChild<QLineEdit>(find, "txtSearch");

@@ -9,12 +9,16 @@
 #include "core/parallel/parallel_text.h"
 #include "ui/kit/highlight_colours.h"
 #include "ui/kit/qt_text.h"
+#include "core/text/utf8.h"
 
 namespace vl {
 
-void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<ParallelRow> rows, bool wholeReferences) {
+void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<TextEncoding> encodings,
+                            std::vector<ParallelRow> rows, bool wholeReferences) {
   beginResetModel();
   titles_ = std::move(titles);
+  encodings_ = std::move(encodings);
+  encodings_.resize(titles_.size(), TextEncoding::kWindows1252);
   rows_ = std::move(rows);
   oneChapter_ = !wholeReferences;
   for (const ParallelRow& row : rows_) {
@@ -26,17 +30,19 @@ void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<Paralle
   for (const ParallelRow& row : rows_) {
     for (std::size_t cell = 1; cell < row.cells.size(); ++cell) {
       const ParallelCell& c = row.cells[cell];
-      shown_.push_back(c.kind == ParallelCell::Kind::NoBook ? QStringLiteral("Not in %1").arg(ToQString(titles_[cell]))
-                                                            : ToQString(c.text));
+      shown_.push_back(c.kind == ParallelCell::Kind::NoBook
+                           ? QStringLiteral("Not in %1").arg(QString::fromStdString(titles_[cell]))
+                           : ToQString(c.text, encodings_[cell]));
     }
   }
   caretRow_ = -1;
   endResetModel();
 }
 
-void ParallelModel::SetQuery(std::optional<std::string> query, bool wordSearch) {
+void ParallelModel::SetQuery(std::optional<std::string> query, bool wordSearch, bool ignoreAccents) {
   query_ = std::move(query);
   wordSearch_ = wordSearch;
+  ignoreAccents_ = ignoreAccents;
   if (!rows_.empty()) Q_EMIT dataChanged(index(0, 1), index(rowCount() - 1, columnCount() - 1), {kMarksRole});
 }
 
@@ -116,9 +122,18 @@ QVariant ParallelModel::data(const QModelIndex& index, int role) const {
       return {};
     case kMarksRole: {
       if (column == 0 || !query_) return {};
+      const TextEncoding encoding = encodings_[static_cast<std::size_t>(column)];
+      const std::string& text = shown.cells[static_cast<std::size_t>(column)].text;
+      // The marks are found in the cell's own bytes and drawn on its UTF-16 form.
+      const auto position = [&](std::size_t offset) {
+        if (encoding == TextEncoding::kWindows1252) return static_cast<int>(offset);
+        return static_cast<int>(utf8::Utf16Length(std::string_view(text).substr(0, offset)));
+      };
       QList<QPoint> marks;
-      for (const TextSpan& mark : QueryMarks(shown.cells[static_cast<std::size_t>(column)].text, *query_, wordSearch_)) {
-        marks.push_back(QPoint(static_cast<int>(mark.start), static_cast<int>(mark.length)));
+      const MatchRules rules{encoding, wordSearch_, ignoreAccents_};
+      for (const TextSpan& mark : QueryMarks(text, FromUtf8(*query_, encoding), rules)) {
+        const int start = position(mark.start);
+        marks.push_back(QPoint(start, position(mark.start + mark.length) - start));
       }
       return QVariant::fromValue(marks);
     }
@@ -130,7 +145,19 @@ QVariant ParallelModel::data(const QModelIndex& index, int role) const {
 QVariant ParallelModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (section == 0) return QStringLiteral("Verse");
-  return ToQString(titles_[static_cast<std::size_t>(section)]);
+  return QString::fromStdString(titles_[static_cast<std::size_t>(section)]);
+}
+
+std::vector<ParallelRow> ParallelModel::RowsInUtf8(const std::vector<int>& rows) const {
+  std::vector<ParallelRow> copied;
+  for (const int row : rows) {
+    ParallelRow converted = rows_[static_cast<std::size_t>(row)];
+    for (std::size_t cell = 0; cell < converted.cells.size() && cell < encodings_.size(); ++cell) {
+      converted.cells[cell].text = ToUtf8(converted.cells[cell].text, encodings_[cell]);
+    }
+    copied.push_back(std::move(converted));
+  }
+  return copied;
 }
 
 }  // namespace vl

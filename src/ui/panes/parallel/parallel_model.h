@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/parallel/parallel_rows.h"
+#include "core/text/text_encoding.h"
 #include "core/search/occurrences.h"
 
 namespace vl {
@@ -27,12 +28,15 @@ class ParallelModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // titles: the Bible shown, then each column's (code page). Rows of a
-  // chapter or of verses of one chapter are labelled by their verse number,
-  // others by the whole reference.
-  void SetRows(std::vector<std::string> titles, std::vector<ParallelRow> rows, bool wholeReferences);
-  // A search's query, marked in every cell; none for a chapter or lookup.
-  void SetQuery(std::optional<std::string> query, bool wordSearch);
+  // titles: the Bible shown, then each column's, in UTF-8; each column's
+  // cells are in its Bible's encoding (encodings, one for each title). Rows
+  // of a chapter or of verses of one chapter are labelled by their verse
+  // number, others by the whole reference.
+  void SetRows(std::vector<std::string> titles, std::vector<TextEncoding> encodings, std::vector<ParallelRow> rows,
+               bool wholeReferences);
+  // A search's query (UTF-8), marked in every cell by the rules of the
+  // cell's Bible; none for a chapter or lookup.
+  void SetQuery(std::optional<std::string> query, bool wordSearch, bool ignoreAccents = false);
   void SetFont(const QFont& font);
   // The row shown marked as the caret's verse; -1 for none.
   void SetCaretRow(int row);
@@ -41,6 +45,8 @@ class ParallelModel : public QAbstractTableModel {
 
   const std::vector<ParallelRow>& Rows() const { return rows_; }
   const std::vector<std::string>& Titles() const { return titles_; }
+  // The rows with every cell in UTF-8, for copying.
+  std::vector<ParallelRow> RowsInUtf8(const std::vector<int>& rows) const;
   int RowOf(const VerseKey& key) const;
   // The Bible columns' count (the verse column aside).
   int BibleColumns() const { return static_cast<int>(titles_.size()) - 1; }
@@ -55,11 +61,13 @@ class ParallelModel : public QAbstractTableModel {
   QString VerseLabel(const VerseKey& key) const;
 
   std::vector<std::string> titles_;
+  std::vector<TextEncoding> encodings_;
   std::vector<ParallelRow> rows_;
   std::vector<QString> shown_;  // each shown cell as the table shows it, row by row
   bool oneChapter_ = true;
   std::optional<std::string> query_;
   bool wordSearch_ = true;
+  bool ignoreAccents_ = false;
   QFont font_;
   std::map<VerseKey, int> highlights_;
   QFont noteFont_;

@@ -159,7 +159,7 @@ void ParallelPane::FillBibleList() {
   lstBibles_->clear();
   for (const BibleEntry& entry : library.bibles) {
     if (SameFolder(entry.folder, shown)) continue;
-    auto* item = new QListWidgetItem(ToQString(MenuTitle(entry)), lstBibles_);
+    auto* item = new QListWidgetItem(ToQString(MenuTitle(entry), entry.catalogue.encoding), lstBibles_);
     item->setData(kFolderRole, PathToQString(entry.folder));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool checked = std::any_of(chosen_.begin(), chosen_.end(),
@@ -217,7 +217,8 @@ void ParallelPane::OpenColumns() {
     // The Bible shown is in the view already; it comes back when another is shown.
     if (SameFolder(folder, state.Folder().path)) continue;
     try {
-      columns_.push_back({folder, MenuTitle(*entry), std::make_unique<BibleByKey>(entry->catalogue.prefixes)});
+      columns_.push_back({folder, ToUtf8(MenuTitle(*entry), entry->catalogue.encoding),
+                          std::make_unique<BibleByKey>(entry->catalogue)});
     } catch (const AppError& e) {
       kept.pop_back();
       dropped.push_back(QStringLiteral("%1\n    Error %2: %3")
@@ -246,7 +247,7 @@ ChapterReader ParallelPane::ReaderOf(BibleByKey* bible, std::string title) {
       // Told once: the next chapter would fail the same way.
       if (reported_.insert(title).second) {
         Context().services.ShowMessage(this, QStringLiteral("%1 could not be read here.\nError %2: %3")
-                                                 .arg(ToQString(title))
+                                                 .arg(QString::fromStdString(title))
                                                  .arg(e.Number())
                                                  .arg(ToQString(e.Description())));
       }
@@ -274,28 +275,31 @@ void ParallelPane::ShowRows() {
   if (columnsStale_) OpenColumns();
   if (!shownBible_ && state.HasBible()) {
     try {
-      shownBible_ = std::make_unique<BibleByKey>(state.BibleCatalogue().prefixes);
+      shownBible_ = std::make_unique<BibleByKey>(state.BibleCatalogue());
     } catch (const AppError&) {
       // The view has told of its own Bible's failure; its cells stay empty.
     }
     const BibleEntry* entry = EntryOf(state.Library(), state.Folder().path);
-    shownTitle_ = entry ? MenuTitle(*entry) : ShownTitle(state.BibleCatalogue().title);
+    shownTitle_ = ToUtf8(entry ? MenuTitle(*entry) : ShownTitle(state.BibleCatalogue().title), state.Encoding());
   }
   stale_ = false;
   std::vector<std::string> titles{shownTitle_};
+  std::vector<TextEncoding> encodings{state.Encoding()};
   const ShownPassage& passage = state.Passage();
   std::vector<ChapterReader> readers{passage.kind == ShownPassage::Kind::Search ? ReaderOf(shownBible_.get(), shownTitle_)
                                                                                 : ShownVersesReader()};
   for (Column& column : columns_) {
     titles.push_back(column.title);
+    encodings.push_back(column.bible ? column.bible->Encoding() : TextEncoding::kWindows1252);
     readers.push_back(ReaderOf(column.bible.get(), column.title));
   }
   const std::vector<VerseKey> keys = KeysShown();
   syncing_ = true;
-  model_->SetRows(std::move(titles), AlignVerses(keys, readers), passage.kind == ShownPassage::Kind::Search);
+  model_->SetRows(std::move(titles), std::move(encodings), AlignVerses(keys, readers),
+                  passage.kind == ShownPassage::Kind::Search);
   ShowHighlights();
   if (const auto* search = std::get_if<SearchSource>(&passage.source); search && passage.kind == ShownPassage::Kind::Search) {
-    model_->SetQuery(search->query, search->wordSearch);
+    model_->SetQuery(ToUtf8(search->query, state.Encoding()), search->wordSearch, search->ignoreAccents);
   } else {
     model_->SetQuery(std::nullopt, true);
   }
@@ -303,27 +307,14 @@ void ParallelPane::ShowRows() {
   measured_.assign(keys.size(), false);
   syncing_ = false;
 
-  // Where each row's verse begins in the view's document, which holds one
-  // character for each CR LF of the text.
+  // Where each row's verse begins in the view's document.
   viewPositions_.assign(keys.size(), -1);
   if (passage.kind != ShownPassage::Kind::Search) {
-    const std::string& text = Context().passage.Text();
-    std::size_t counted = 0;
-    std::int64_t breaks = 0;
+    const PassageView& view = Context().passage;
     for (std::size_t row = 0; row < keys.size(); ++row) {
       const ShownVerse* verse = passage.Find(keys[row]);
-      if (!verse || verse->start > text.size()) continue;
-      if (verse->start < counted) {
-        counted = 0;
-        breaks = 0;
-      }
-      for (std::size_t at = text.find("\r\n", counted); at != std::string::npos && at < verse->start;
-           at = text.find("\r\n", at + 2)) {
-        ++breaks;
-        counted = at + 2;
-      }
-      counted = std::max(counted, std::min(verse->start, text.size()));
-      viewPositions_[row] = static_cast<std::int64_t>(verse->start) - breaks;
+      if (!verse || verse->start > view.Text().size()) continue;
+      viewPositions_[row] = view.WidgetPosition(static_cast<std::int64_t>(verse->start));
     }
   }
   FollowViewScroll();
@@ -466,9 +457,8 @@ void ParallelPane::CopyShown() {
   for (const QModelIndex& index : selected) rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  std::vector<ParallelRow> copied;
-  for (const int row : rows) copied.push_back(model_->Rows()[static_cast<std::size_t>(row)]);
-  Context().services.SetClipboardText(ToQString(ParallelRowsText(model_->Titles(), copied)));
+  Context().services.SetClipboardText(
+      QString::fromStdString(ParallelRowsText(model_->Titles(), model_->RowsInUtf8(rows))));
 }
 
 void ParallelPane::FollowZoom(double points) {

@@ -49,7 +49,7 @@ class ParallelPane : public Pane {
  private:
   struct Column {
     std::string folder;
-    std::string title;  // code page
+    std::string title;  // UTF-8
     std::unique_ptr<BibleByKey> bible;
   };
 
