@@ -61,9 +61,17 @@ TEST(Utf8BookNames, LookupIgnoresLetterCaseInAnyScript) {
   EXPECT_EQ(FirstUtf8BookBeginningWith(names, "\xCE\xB9\xCE\xB1"), -1);
 }
 
-TEST(Utf8BookNames, ANameThatBeginsAnEarlierOneInAnotherCaseIsShadowed) {
+// The reader takes a UTF-8 name typed whole before any name it begins, so
+// only a name equal to an earlier one, letter case aside, is out of reach.
+TEST(Utf8BookNames, OnlyANameEqualToAnEarlierOneIsShadowed) {
   EXPECT_EQ(ShadowedUtf8BookNames({kJohn, kJude}), "");
-  EXPECT_EQ(ShadowedUtf8BookNames({kFirstJohnUpper, kJohn}), kJohn + " (by " + kFirstJohnUpper + ")");
+  EXPECT_EQ(ShadowedUtf8BookNames({kFirstJohnUpper, kJohn}), "");
+  const std::string kings = "\xD7\x9E\xD7\x9C\xD7\x90\xD7\x9B\xD7\x99\xD7\x9D\xD7\x90";  // 'מלאכיםא'
+  const std::string malachi = "\xD7\x9E\xD7\x9C\xD7\x90\xD7\x9B\xD7\x99";                 // 'מלאכי'
+  EXPECT_EQ(ShadowedUtf8BookNames({kings, malachi}), "");
+  EXPECT_EQ(FirstUtf8BookBeginningWith({kings, malachi}, malachi), 1);
+  const std::string johnUpper = "\xCE\x99\xCE\xA9\xCE\x86\xCE\x9D\xCE\x9D\xCE\x97\xCE\xA3";  // 'ΙΩΆΝΝΗΣ'
+  EXPECT_EQ(ShadowedUtf8BookNames({kJohn, johnUpper}), johnUpper + " (by " + kJohn + ")");
 }
 
 TEST(Utf8BookNames, ShortestPrefixCountsLettersNotBytes) {

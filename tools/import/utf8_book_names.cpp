@@ -1,16 +1,11 @@
 #include "import/utf8_book_names.h"
 
 #include "core/store/map_file.h"
+#include "core/store/scripture_store.h"
 #include "import/utf8_text.h"
 
 namespace vl::import {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // Marks between words that Unicode counts as letters: the spacing modifiers
 // ('ʼ') and the Greek numeral sign ('Α΄').
@@ -30,11 +25,7 @@ std::string TypedUtf8BookName(std::string_view localizedUtf8) {
 }
 
 int FirstUtf8BookBeginningWith(const std::vector<std::string>& names, std::string_view book) {
-  const std::string wanted = utf8::CaseFolded(TrimBlanks(book));
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (utf8::CaseFolded(names[i]).starts_with(wanted)) return static_cast<int>(i);
-  }
-  return -1;
+  return FirstBookBeginningWith(names, book, TextEncoding::kUtf8);
 }
 
 std::string ShadowedUtf8BookNames(const std::vector<std::string>& names) {

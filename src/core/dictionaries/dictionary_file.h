@@ -24,6 +24,12 @@ struct DictionaryFormat {
 inline constexpr DictionaryFormat kWordDictionaryFormat{'|', true};
 inline constexpr DictionaryFormat kNamesDictionaryFormat{',', false};
 
+// A format as a Bible folder of that encoding writes it.
+constexpr DictionaryFormat InEncoding(DictionaryFormat format, TextEncoding encoding) {
+  format.encoding = encoding;
+  return format;
+}
+
 struct DictionaryContents {
   // Empty when the file holds no line at all.
   std::optional<std::string> caption;

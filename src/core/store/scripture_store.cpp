@@ -76,6 +76,13 @@ int ScriptureStore::FindBook(std::string& book) const { return FindBookRecord(bo
 
 int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book, TextEncoding encoding) {
   const std::string wanted = CaseKey(TrimBlanks(book), encoding);
+  if (encoding == TextEncoding::kUtf8) {
+    // A name typed whole finds its own book first: in Hebrew the name of
+    // Malachi begins the name of Kings.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (CaseKey(names[i], encoding) == wanted) return static_cast<int>(i);
+    }
+  }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string name = CaseKey(names[i], encoding);
     if (name.compare(0, wanted.size(), wanted) == 0 && wanted.size() <= name.size()) return static_cast<int>(i);

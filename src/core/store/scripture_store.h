@@ -42,7 +42,8 @@ std::string CutVerse(std::string_view chapterText, double verse);
 
 // The book-name rule of FindBook over names in search order (Old Testament
 // first, file order): the index of the first name that begins with book,
-// letter case and the blanks at book's ends ignored; -1 when none does.
+// letter case and the blanks at book's ends ignored; -1 when none does. In a
+// UTF-8 folder a name equal to book is taken before any that begins with it.
 int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_view book,
                            TextEncoding encoding = TextEncoding::kWindows1252);
 

@@ -9,6 +9,7 @@
 
 #include "core/printing/print_text.h"
 #include "ui/kit/qt_text.h"
+#include "core/text/utf8.h"
 
 namespace vl {
 namespace {
@@ -133,8 +134,18 @@ std::vector<PrintDocument::Cell> PrintDocument::LayOut(const Block& block) const
     if (block.row >= paragraphs.size()) continue;
     const TextSpan paragraph = paragraphs[block.row];
     const PrintText& column = section.columns[c];
-    const QString text = ToQString(std::string_view(column.text).substr(paragraph.start, paragraph.length));
-    cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignLeft, MarksWithin(column.marks, paragraph)), x});
+    const std::string_view bytes = std::string_view(column.text).substr(paragraph.start, paragraph.length);
+    const QString text = ToQString(bytes, column.encoding);
+    std::vector<TextSpan> marks = MarksWithin(column.marks, paragraph);
+    if (column.encoding == TextEncoding::kUtf8) {
+      // Marks count the text's bytes; the layout counts UTF-16 units.
+      for (TextSpan& mark : marks) {
+        const std::size_t start = utf8::Utf16Length(bytes.substr(0, mark.start));
+        mark.length = utf8::Utf16Length(bytes.substr(0, mark.start + mark.length)) - start;
+        mark.start = start;
+      }
+    }
+    cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignLeft, marks), x});
   }
   return cells;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/search/occurrences.h"
+#include "core/text/text_encoding.h"
 
 namespace vl {
 
@@ -14,7 +15,8 @@ namespace vl {
 // the spans drawn marked (search hits, highlights).
 struct PrintText {
   std::string text;
-  std::vector<TextSpan> marks;
+  std::vector<TextSpan> marks;  // offsets in text's bytes
+  TextEncoding encoding = TextEncoding::kWindows1252;
 };
 
 // One part of a printout: a heading, if any, then one text across the page,

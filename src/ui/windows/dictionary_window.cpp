@@ -70,13 +70,14 @@ void DictionaryWindow::Guarded(const std::function<void()>& handler) { guard_.Ru
 void DictionaryWindow::LoadHeadwords() {
   DictionaryContents contents = ReadDictionaryList(path_, format_);
   // A file without even a caption line keeps the design caption.
-  if (contents.caption) setWindowTitle(ToQString(*contents.caption));
+  if (contents.caption) setWindowTitle(ToQString(*contents.caption, format_.encoding));
   headwords_ = std::move(contents.headwords);
   ShowEntries(headwordList_, headwords_);
 }
 
-void DictionaryWindow::Reload(std::string path) {
+void DictionaryWindow::Reload(std::string path, TextEncoding encoding) {
   path_ = std::move(path);
+  format_.encoding = encoding;
   headwords_.clear();
   headwordList_->clear();
   txtWord->clear();
@@ -101,10 +102,12 @@ QListWidget* DictionaryWindow::NewList(const char* name, const QRect& twips) {
 // megabytes would freeze the window, and no list shows more than this.
 static constexpr std::size_t kListEntryLength = 300;
 
-void DictionaryWindow::ShowEntries(QListWidget* list, const std::vector<std::string>& entries) {
+void DictionaryWindow::ShowEntries(QListWidget* list, const std::vector<std::string>& entries) const {
   list->clear();
   for (const std::string& entry : entries) {
-    auto* item = new QListWidgetItem(ToQString(std::string_view(entry).substr(0, kListEntryLength)), list);
+    // Cut by characters, so that a UTF-8 entry is never cut inside one.
+    const std::string_view head = std::string_view(entry).substr(0, kListEntryLength * 4);
+    auto* item = new QListWidgetItem(ToQString(head, format_.encoding).left(kListEntryLength), list);
     item->setToolTip(item->text());
   }
 }
@@ -114,12 +117,12 @@ void DictionaryWindow::SetWord(const QString& word) { txtWord->setText(word); }
 void DictionaryWindow::cmdFind_Click() {
   txtDefinition->clear();
   ShowReferences({});
-  const auto entry = LookUpDictionaryEntry(path_, format_, FromQString(txtWord->text()), [this] {
+  const auto entry = LookUpDictionaryEntry(path_, format_, FromQString(txtWord->text(), format_.encoding), [this] {
     lblStatus->setText(QStringLiteral("Searching..."));
     QCoreApplication::processEvents();
   });
   if (entry) {
-    txtDefinition->setPlainText(ToQString(entry->definition));
+    txtDefinition->setPlainText(ToQString(entry->definition, format_.encoding));
     ShowReferences(entry->references);
     lblStatus->setText(kFound);
   }
@@ -128,7 +131,8 @@ void DictionaryWindow::cmdFind_Click() {
 }
 
 void DictionaryWindow::txtWord_Change() {
-  const int index = FirstEntryStartingWith(headwords_, FromQString(txtWord->text()));
+  const int index =
+      FirstEntryStartingWith(headwords_, FromQString(txtWord->text(), format_.encoding), format_.encoding);
   if (index >= 0) headwordList_->setCurrentRow(index);
 }
 
@@ -136,7 +140,7 @@ void DictionaryWindow::LookUpSelectedHeadword() {
   // The headword as the file holds it: a list entry may have been cut.
   const int row = headwordList_->currentRow();
   SetWord(row >= 0 && static_cast<std::size_t>(row) < headwords_.size()
-              ? ToQString(headwords_[static_cast<std::size_t>(row)])
+              ? ToQString(headwords_[static_cast<std::size_t>(row)], format_.encoding)
               : QString());
   cmdFind_Click();
 }

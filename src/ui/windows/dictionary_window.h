@@ -42,7 +42,7 @@ class DictionaryWindow : public QDialog {
 
   // Another Bible's dictionary: the word, its definition and its
   // references go, as the entries differ. Throws AppError as loading does.
-  void Reload(std::string path);
+  void Reload(std::string path, TextEncoding encoding = TextEncoding::kWindows1252);
 
   void cmdFind_Click();
   void txtWord_Change();
@@ -50,6 +50,7 @@ class DictionaryWindow : public QDialog {
   void Form_Unload();
 
  protected:
+  // format's encoding is the Bible folder's, which the file is written in.
   DictionaryWindow(AppServices& services, std::string path, DictionaryFormat format, const Layout& layout,
                    QWidget* owner);
 
@@ -58,7 +59,7 @@ class DictionaryWindow : public QDialog {
   // The headword list's double-click: its selected entry is looked up.
   void LookUpSelectedHeadword();
   QListWidget* NewList(const char* name, const QRect& twips);
-  static void ShowEntries(QListWidget* list, const std::vector<std::string>& entries);
+  void ShowEntries(QListWidget* list, const std::vector<std::string>& entries) const;
   // Runs a handler; a failure is shown as "Error n: description".
   void Guarded(const std::function<void()>& handler);
 

@@ -26,8 +26,9 @@ const DictionaryWindow::Layout kLayout{
 
 }  // namespace
 
-frmBibleNames::frmBibleNames(AppServices& services, std::string namesDictionaryPath, QWidget* owner)
-    : DictionaryWindow(services, std::move(namesDictionaryPath), kNamesDictionaryFormat, kLayout, owner) {
+frmBibleNames::frmBibleNames(AppServices& services, std::string namesDictionaryPath, QWidget* owner,
+                             TextEncoding encoding)
+    : DictionaryWindow(services, std::move(namesDictionaryPath), InEncoding(kNamesDictionaryFormat, encoding), kLayout, owner) {
   setObjectName(QStringLiteral("frmBibleNames"));
   setWindowIcon(NamesDictionaryIcon());
   Form_Load();

@@ -12,7 +12,8 @@ class frmBibleNames : public DictionaryWindow {
 
  public:
   // Loads the names list (Form_Load); throws AppError when the file cannot be read.
-  frmBibleNames(AppServices& services, std::string namesDictionaryPath, QWidget* owner);
+  frmBibleNames(AppServices& services, std::string namesDictionaryPath, QWidget* owner,
+                TextEncoding encoding = TextEncoding::kWindows1252);
 
   void Form_Load();
   void lstNames_DblClick();

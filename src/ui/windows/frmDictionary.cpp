@@ -44,8 +44,8 @@ int KeyCode(int qtKey) {
 }  // namespace
 
 frmDictionary::frmDictionary(AppServices& services, std::string wordDictionaryPath, ReferenceOpener& opener,
-                             QWidget* owner)
-    : DictionaryWindow(services, std::move(wordDictionaryPath), kWordDictionaryFormat, kLayout, owner),
+                             QWidget* owner, TextEncoding encoding)
+    : DictionaryWindow(services, std::move(wordDictionaryPath), InEncoding(kWordDictionaryFormat, encoding), kLayout, owner),
       opener_(opener) {
   setObjectName(QStringLiteral("frmDictionary"));
   setWindowIcon(WordDictionaryIcon());

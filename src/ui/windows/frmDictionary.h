@@ -15,7 +15,8 @@ class frmDictionary : public DictionaryWindow {
 
  public:
   // Loads the word list (Form_Load); throws AppError when the file cannot be read.
-  frmDictionary(AppServices& services, std::string wordDictionaryPath, ReferenceOpener& opener, QWidget* owner);
+  frmDictionary(AppServices& services, std::string wordDictionaryPath, ReferenceOpener& opener, QWidget* owner,
+                TextEncoding encoding = TextEncoding::kWindows1252);
 
   void Form_Load();
   void txtWord_GotFocus();

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                               TextEncoding::kUtf8, false},
                     MarksCase{"GreekCapitalsAndFinalSigma", "ΛΟΓΟΣ λόγος", "λόγοσ", false, {"λόγος"},
                               TextEncoding::kUtf8, false},
-                    MarksCase{"HebrewPointsIgnored", "בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים", "ברא", true, {"בָּרָ֣א"},
+                    MarksCase{"HebrewPointsIgnored", "בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים", "ברא", true, {"בְּרֵא", "בָּרָ֣א"},
                               TextEncoding::kUtf8, true},
                     MarksCase{"UnicodeWordStartsOnly", "Ἰωάννης ὁ ἀνήρ", "ανηρ", true, {"ἀνήρ"}, TextEncoding::kUtf8,
                               true},

@@ -80,10 +80,10 @@ QString BookmarksPane::FirstWordsOf(const VerseRange& range) {
   if (!state.HasBible()) return {};
   // A damaged or vanished book lists its bookmarks without words.
   try {
-    if (!verses_) verses_ = std::make_unique<BibleByKey>(state.Store().Prefixes());
+    if (!verses_) verses_ = std::make_unique<BibleByKey>(state.BibleCatalogue());
     const ChapterVerses& chapter = verses_->Chapter(range.first.book, range.first.chapter);
     const auto verse = chapter.verses.find(range.first.verse);
-    return verse == chapter.verses.end() ? QString() : ToQString(FirstWords(verse->second, kFirstWords));
+    return verse == chapter.verses.end() ? QString() : ToQString(FirstWords(verse->second, kFirstWords), verses_->Encoding());
   } catch (const AppError&) {
     return {};
   }

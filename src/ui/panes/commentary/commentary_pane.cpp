@@ -212,9 +212,10 @@ bool CommentaryPane::HasSelection() const { return notes_->textCursor().hasSelec
 std::vector<PrintSection> CommentaryPane::PrintSections(bool selectionOnly) const {
   PrintSection section;
   QString text = ShownText(selectionOnly);
-  // Printed as the passage is: code-page text with CR LF breaks.
+  // Printed as the passage is, with CR LF breaks; in UTF-8, so that the
+  // notes' Greek and Hebrew print as the pane shows them.
   text.replace(u'\n', QStringLiteral("\r\n"));
-  section.columns.push_back(PrintText{FromQString(text), {}});
+  section.columns.push_back(PrintText{text.toStdString(), {}, TextEncoding::kUtf8});
   return {std::move(section)};
 }
 

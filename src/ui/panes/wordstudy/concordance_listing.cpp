@@ -16,16 +16,16 @@ std::size_t NumberPrefixLength(std::string_view line) {
 
 }  // namespace
 
-ConcordanceListing ListConcordance(const WordTags& tags, const std::array<std::string, 2>& prefixes,
-                                   const StrongsNumber& number) {
+ConcordanceListing ListConcordance(const WordTags& tags, const Catalogue& bible, const StrongsNumber& number) {
   ConcordanceListing listing;
+  listing.encoding = bible.encoding;
   listing.concordance = BuildConcordance(tags, number);
   std::vector<VerseKey> keys;
   keys.reserve(listing.concordance.verses.size());
   for (const ConcordanceVerse& verse : listing.concordance.verses) keys.push_back(verse.key);
   std::vector<std::string> lines;
   try {
-    lines = ReadVerseLines(prefixes, keys);
+    lines = ReadVerseLines(bible.prefixes, keys, bible.encoding, bible.books);
   } catch (const AppError& e) {
     listing.error = e.Description();
     lines.assign(keys.size(), std::string());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/catalogue.h"
 #include "core/wordstudy/concordance.h"
 #include "core/wordstudy/word_tags.h"
 
@@ -18,9 +19,9 @@ struct ConcordanceListing {
   std::vector<std::string> texts;
   std::vector<std::vector<WordSpan>> marks;
   std::string error;  // why the verses could not be read; empty when they were
+  TextEncoding encoding = TextEncoding::kWindows1252;  // of texts
 };
 
-ConcordanceListing ListConcordance(const WordTags& tags, const std::array<std::string, 2>& prefixes,
-                                   const StrongsNumber& number);
+ConcordanceListing ListConcordance(const WordTags& tags, const Catalogue& bible, const StrongsNumber& number);
 
 }  // namespace vl

@@ -84,7 +84,7 @@ QVariant ConcordanceModel::VerseData(std::size_t verse, int column, int role) co
     return QString::fromStdString(ReferenceText(listing_.concordance.verses[verse].key));
   }
   if (column != kText) return {};
-  if (role == Qt::DisplayRole) return ToQString(listing_.texts[verse]);
+  if (role == Qt::DisplayRole) return ToQString(listing_.texts[verse], listing_.encoding);
   if (role == kMarksRole) {
     QList<int> marks;
     for (const WordSpan& word : listing_.marks[verse]) marks << static_cast<int>(word.start) << static_cast<int>(word.length);

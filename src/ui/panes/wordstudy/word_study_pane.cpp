@@ -180,11 +180,12 @@ void WordStudyPane::ShowWord(const WordAtCaret& word) {
       break;
   }
   if (word.numbers.empty()) {
-    ShowNote(QStringLiteral("\u201C%1\u201D in %2 has no Strong's number.").arg(ToQString(word.word), reference));
+    ShowNote(QStringLiteral("\u201C%1\u201D in %2 has no Strong's number.")
+                 .arg(Context().passage.ToDisplay(word.word), reference));
     return;
   }
   shownNumbers_ = word.numbers;
-  entry_->setHtml(WordEntriesHtml(ToQString(word.word), word.numbers, study_->lexicon ? &*study_->lexicon : nullptr));
+  entry_->setHtml(WordEntriesHtml(Context().passage.ToDisplay(word.word), word.numbers, study_->lexicon ? &*study_->lexicon : nullptr));
   SetCurrentNumber(word.numbers.front());
 }
 
@@ -213,9 +214,9 @@ void WordStudyPane::ListConcordance() {
   model_->Clear();
   // The worker keeps the tags alive even if another Bible is shown meanwhile.
   std::shared_ptr<const Study> study = study_;
-  const std::array<std::string, 2> prefixes = Context().state.BibleCatalogue().prefixes;
+  const Catalogue bible = Context().state.BibleCatalogue();
   const StrongsNumber number = *current_;
-  listing_.setFuture(QtConcurrent::run([study, prefixes, number] { return vl::ListConcordance(study->tags, prefixes, number); }));
+  listing_.setFuture(QtConcurrent::run([study, bible, number] { return vl::ListConcordance(study->tags, bible, number); }));
 }
 
 void WordStudyPane::ConcordanceListed() {
@@ -281,7 +282,7 @@ void WordStudyPane::CopyShown() {
         if (taken[verse]) continue;
         taken[verse] = true;
         rows.push_back({ReferenceText(model_->Listing().concordance.verses[verse].key),
-                        ToQString(model_->Listing().texts[verse]).toStdString()});
+                        ToUtf8(model_->Listing().texts[verse], model_->Listing().encoding)});
       }
     }
     if (!rows.empty()) Context().services.SetClipboardText(QString::fromStdString(RowsAsPlainText(rows)));

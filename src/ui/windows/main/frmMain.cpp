@@ -625,14 +625,19 @@ void frmMain::OpenReference(const QString& reference) {
 // The word dictionary, loaded on first use; its owner is the window that
 // first asks for it (none when a double-click in the passage view does).
 frmDictionary& frmMain::Dictionary(QWidget* owner) {
-  if (!dictionary_) dictionary_ = new frmDictionary(services_, CatalogueValues().wordDictionaryPath, *this, owner);
+  if (!dictionary_) {
+    dictionary_ =
+        new frmDictionary(services_, CatalogueValues().wordDictionaryPath, *this, owner, CatalogueValues().encoding);
+  }
   return *dictionary_;
 }
 
 void frmMain::mnuReferencesDictionary_Click() { ShowModeless(&Dictionary(this)); }
 
 void frmMain::mnuReferencesNamesDictionary_Click() {
-  if (!namesDictionary_) namesDictionary_ = new frmBibleNames(services_, CatalogueValues().namesDictionaryPath, this);
+  if (!namesDictionary_) {
+    namesDictionary_ = new frmBibleNames(services_, CatalogueValues().namesDictionaryPath, this, CatalogueValues().encoding);
+  }
   ShowModeless(namesDictionary_);
 }
 

@@ -147,12 +147,13 @@ void frmMain::ShowInNewBible(const ReadingPosition& shown, const std::string& sh
 // again when it is next opened.
 void frmMain::ReloadDictionaries() {
   const auto reload = [this](auto& window, const std::string& path) {
+    const TextEncoding encoding = CatalogueValues().encoding;
     if (!window) return;
     if (!window->isVisible()) {
       delete window.data();
       return;
     }
-    guard_.Run([&] { window->Reload(path); });
+    guard_.Run([&] { window->Reload(path, encoding); });
   };
   reload(dictionary_, CatalogueValues().wordDictionaryPath);
   reload(namesDictionary_, CatalogueValues().namesDictionaryPath);
