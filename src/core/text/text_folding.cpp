@@ -235,6 +235,14 @@ FoldedText FoldForSearch(std::string_view utf8, FoldOptions options) {
   return out;
 }
 
+bool MatchesWholeCharacters(const FoldedText& folded, std::size_t begin, std::size_t end) {
+  const std::vector<std::uint32_t>& source = folded.source;
+  const std::size_t size = folded.text.size();
+  if (begin > 0 && begin < size && source[begin] == source[begin - 1]) return false;
+  if (end > 0 && end < size && source[end] == source[end - 1]) return false;
+  return end >= size || !IsMark(utf8::Decode(folded.text, end).ch);
+}
+
 std::string FoldQuery(std::string_view utf8, FoldOptions options) { return FoldForSearch(utf8, options).text; }
 
 std::string FoldCaseUtf8(std::string_view utf8) { return FoldQuery(utf8, FoldOptions{}); }

@@ -26,7 +26,8 @@ struct FoldOptions {
 // entries, the last one the original's size, and never decreases. A match
 // [a, b) in text is [source[a], source[b]) in the original, with the accents
 // that folded away inside it. A match that begins and ends inside what one
-// character became (one s of the two ß folds to) comes back empty.
+// character became (one s of the two ß folds to) comes back empty: see
+// MatchesWholeCharacters.
 struct FoldedText {
   std::string text;
   std::vector<std::uint32_t> source;
@@ -36,6 +37,13 @@ FoldedText FoldForSearch(std::string_view utf8, FoldOptions options);
 // The same into out, reusing its buffers: a search folds every line of a
 // Bible through one FoldedText.
 void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out);
+
+// Whether [begin, end) of folded.text stands for whole characters as a
+// reader sees them: it neither begins nor ends inside what one character
+// folded to (one s of the two ß gives, the e of é without its accent), and no
+// combining mark follows it (e before a combining acute). A search keeps only
+// such matches.
+bool MatchesWholeCharacters(const FoldedText& folded, std::size_t begin, std::size_t end);
 
 // A typed query, folded as FoldForSearch folds the text.
 std::string FoldQuery(std::string_view utf8, FoldOptions options);
