@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 #include "core/text/code_point_folding.h"
@@ -25,13 +26,24 @@ struct FoldPage {
 
 class FoldPages {
  public:
-  const FoldedChar& Of(char32_t ch, bool ignoreAccents) {
-    const auto& slot = pages_[ignoreAccents][ch >> 8];
-    const FoldPage* page = slot.load(std::memory_order_acquire);
-    if (page == nullptr) [[unlikely]]
-      page = Build(ch >> 8, ignoreAccents);
-    return page->chars[ch & 0xFF];
-  }
+  // The pages of one way of folding.
+  class Variant {
+   public:
+    Variant(FoldPages& pages, bool ignoreAccents)
+        : pages_(pages), slots_(pages.pages_[ignoreAccents].data()), ignoreAccents_(ignoreAccents) {}
+
+    const FoldedChar& Of(char32_t ch) const {
+      const FoldPage* page = slots_[ch >> 8].load(std::memory_order_acquire);
+      if (page == nullptr) [[unlikely]]
+        page = pages_.Build(ch >> 8, ignoreAccents_);
+      return page->chars[ch & 0xFF];
+    }
+
+   private:
+    FoldPages& pages_;
+    const std::atomic<const FoldPage*>* slots_;
+    bool ignoreAccents_;
+  };
 
  private:
   const FoldPage* Build(char32_t index, bool ignoreAccents) {
@@ -51,119 +63,134 @@ FoldPages& Pages() {
   return pages;
 }
 
-constexpr std::array<char, 128> MakeAsciiFolding() {
-  std::array<char, 128> t{};
-  for (int c = 0; c < 128; ++c) t[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  return t;
-}
-constexpr std::array<char, 128> kAsciiFolding = MakeAsciiFolding();
+constexpr std::uint32_t EveryByte(std::uint32_t b) { return b * 0x01010101u; }
 
-// Folded characters are laid end to end; where combining marks of one meet
-// those of the next out of canonical order (a text that wrote a Hebrew vowel
-// before its dagesh), the run of marks is sorted by combining class. The
-// source offsets move with their bytes and are then lowered to the least
-// offset at or after them, so that they never decrease.
+std::uint32_t ToBigEndian(std::uint32_t word) {
+  if constexpr (std::endian::native == std::endian::little) return __builtin_bswap32(word);
+  return word;
+}
+
+// A-Z to a-z in four ASCII bytes: a byte gets its 0x20 bit when it is at
+// least 'A' and not past 'Z' (no sum below carries into the next byte).
+std::uint32_t LowerAscii(std::uint32_t word) {
+  const std::uint32_t fromA = word + EveryByte(0x80 - 'A');
+  const std::uint32_t pastZ = word + EveryByte(0x7F - 'Z');
+  return word | (fromA & ~pastZ & EveryByte(0x80)) >> 2;
+}
+
+// The four bytes at pos as one big-endian number, the first byte highest;
+// past the end, bytes that are neither ASCII nor continuation bytes.
+std::uint32_t NextFourBytes(const unsigned char* in, std::size_t pos, std::size_t size) {
+  if (pos + 4 <= size) [[likely]] {
+    std::uint32_t word;
+    std::memcpy(&word, in + pos, sizeof word);
+    return ToBigEndian(word);
+  }
+  std::uint32_t word = 0;
+  for (std::size_t k = 0; k < 4; ++k) word = word << 8 | (pos + k < size ? in[pos + k] : 0xFF);
+  return word;
+}
+
+// Past U+FFFF (emoji, rare Han) each character is folded on its own.
+[[gnu::noinline]] const FoldedChar& FoldBeyondThePlane(char32_t ch, bool ignoreAccents) {
+  thread_local FoldedChar folded;
+  folded = folding::FoldCodePoint(ch, ignoreAccents);
+  return folded;
+}
+
+// Folded characters are laid end to end; where the combining marks of one
+// meet those before it out of canonical order (a text that wrote a Hebrew
+// vowel before its dagesh), the run of marks ending at end is sorted by
+// combining class. The source offsets move with their bytes and are then
+// lowered to the least offset at or after them, so that they never decrease.
+void OrderMarksBefore(char* text, std::uint32_t* source, std::size_t end) {
+  const std::string_view folded(text, end);
+  std::size_t begin = end;
+  while (begin > 0) {
+    const std::size_t start = utf8::CharacterStart(folded, begin - 1);
+    if (folding::CombiningClass(utf8::Decode(folded, start).ch) == 0) break;
+    begin = start;
+  }
+  struct Mark {
+    std::uint8_t combiningClass;
+    std::string bytes;
+    std::uint32_t source;
+  };
+  std::vector<Mark> marks;
+  for (std::size_t pos = begin; pos < end;) {
+    const utf8::Step step = utf8::Decode(folded, pos);
+    marks.push_back({folding::CombiningClass(step.ch), std::string(folded.substr(pos, step.length)), source[pos]});
+    pos += step.length;
+  }
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const Mark& a, const Mark& b) { return a.combiningClass < b.combiningClass; });
+  std::size_t at = begin;
+  for (const Mark& mark : marks) {
+    std::memcpy(text + at, mark.bytes.data(), mark.bytes.size());
+    std::fill(source + at, source + at + mark.bytes.size(), mark.source);
+    at += mark.bytes.size();
+  }
+  for (std::size_t i = end - 1; i > begin; --i) source[i - 1] = std::min(source[i - 1], source[i]);
+}
+
+// The folded text and its map, written through plain pointers into buffers
+// kept larger than what is written: a folded character is copied as its
+// whole sixteen-byte table entry.
 class FoldWriter {
  public:
-  FoldWriter(FoldedText& out, std::size_t inputSize) : out_(out) {
-    Reserve(inputSize + inputSize / 4 + kSlack);
-  }
+  static constexpr std::size_t kSlack = sizeof(FoldedChar);
 
-  // Room for the next character and its folding.
-  void MakeRoom() {
-    if (size_ + folding::kMaxFoldedBytes > capacity_) [[unlikely]]
-      Reserve(capacity_ * 2);
-  }
+  FoldWriter(FoldedText& out, std::size_t inputSize) : out_(out) { Reserve(inputSize + inputSize / 4 + kSlack); }
 
-  // Copies an ASCII run of in from pos, as long as there is room; returns
-  // the position after it.
-  std::size_t Ascii(const unsigned char* in, std::size_t pos, std::size_t end) {
-    EndMarks();
-    end = std::min(end, pos + (capacity_ - size_));
-    do {
-      text_[size_] = kAsciiFolding[in[pos]];
-      source_[size_] = static_cast<std::uint32_t>(pos);
-      ++size_;
-      ++pos;
-    } while (pos < end && in[pos] < 0x80);
-    return pos;
-  }
+  char* text = nullptr;
+  std::uint32_t* source = nullptr;
+  std::size_t capacity = 0;
 
-  void Char(const FoldedChar& folded, std::size_t pos) {
-    if (folded.length == 0) return;
-    const std::size_t at = size_;
-    std::memcpy(text_ + at, folded.bytes, folding::kMaxFoldedBytes);
-    std::fill(source_ + at, source_ + at + folded.length, static_cast<std::uint32_t>(pos));
-    size_ += folded.length;
-    if (folded.firstClass != 0 && folded.firstClass < lastClass_) marksOutOfOrder_ = true;
-    if (folded.hasStarter) {
-      if (marksOutOfOrder_) OrderMarks(marksStart_, at + folded.headEnd);
-      marksOutOfOrder_ = false;
-      marksStart_ = at + folded.tailStart;
-    }
-    lastClass_ = folded.lastClass;
-  }
+  [[gnu::noinline]] void Grow() { Reserve(capacity * 2); }
 
-  void Finish(std::size_t inputSize) {
-    EndMarks();
-    out_.text.resize(size_);
-    out_.source.resize(size_ + 1);
-    out_.source[size_] = static_cast<std::uint32_t>(inputSize);
+  void Finish(std::size_t size, std::size_t inputSize) {
+    out_.text.resize(size);
+    out_.source.resize(size + 1);
+    out_.source[size] = static_cast<std::uint32_t>(inputSize);
   }
 
  private:
-  // The copy of a folded character writes all of its fixed-size bytes.
-  static constexpr std::size_t kSlack = folding::kMaxFoldedBytes;
-
-  void Reserve(std::size_t capacity) {
-    capacity_ = capacity;
-    out_.text.resize(capacity_);
-    out_.source.resize(capacity_ + 1);
-    text_ = out_.text.data();
-    source_ = out_.source.data();
-  }
-
-  void EndMarks() {
-    if (marksOutOfOrder_) OrderMarks(marksStart_, size_);
-    marksOutOfOrder_ = false;
-    lastClass_ = 0;
-    marksStart_ = size_;
-  }
-
-  void OrderMarks(std::size_t begin, std::size_t end) {
-    if (end - begin < 2) return;
-    struct Mark {
-      std::uint8_t combiningClass;
-      std::string bytes;
-      std::uint32_t source;
-    };
-    std::vector<Mark> marks;
-    const std::string_view run(text_ + begin, end - begin);
-    for (std::size_t pos = 0; pos < run.size();) {
-      const utf8::Step step = utf8::Decode(run, pos);
-      marks.push_back({folding::CombiningClass(step.ch), std::string(run.substr(pos, step.length)),
-                       source_[begin + pos]});
-      pos += step.length;
-    }
-    std::stable_sort(marks.begin(), marks.end(),
-                     [](const Mark& a, const Mark& b) { return a.combiningClass < b.combiningClass; });
-    std::size_t at = begin;
-    for (const Mark& mark : marks) {
-      std::memcpy(text_ + at, mark.bytes.data(), mark.bytes.size());
-      std::fill(source_ + at, source_ + at + mark.bytes.size(), mark.source);
-      at += mark.bytes.size();
-    }
-    for (std::size_t i = end - 1; i > begin; --i) source_[i - 1] = std::min(source_[i - 1], source_[i]);
+  void Reserve(std::size_t newCapacity) {
+    capacity = newCapacity;
+    out_.text.resize(capacity);
+    out_.source.resize(capacity);
+    text = out_.text.data();
+    source = out_.source.data();
   }
 
   FoldedText& out_;
-  char* text_ = nullptr;
-  std::uint32_t* source_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
-  std::size_t marksStart_ = 0;
-  std::uint8_t lastClass_ = 0;
-  bool marksOutOfOrder_ = false;
+};
+
+// The length of a character read here from its lead byte: ASCII, C2-DF and
+// E1-EF but ED; 0 sends the rest to Decode (E0 and ED need their second
+// byte checked, F0-F4 start characters past the Basic Multilingual Plane).
+constexpr std::array<std::uint8_t, 256> MakeQuickLengths() {
+  std::array<std::uint8_t, 256> lengths{};
+  for (int b = 0; b < 0x80; ++b) lengths[b] = 1;
+  for (int b = 0xC2; b <= 0xDF; ++b) lengths[b] = 2;
+  for (int b = 0xE1; b <= 0xEF; ++b) lengths[b] = b == 0xED ? 0 : 3;
+  return lengths;
+}
+constexpr std::array<std::uint8_t, 256> kQuickLengths = MakeQuickLengths();
+
+// How a character of 0 to 3 bytes is taken from the four bytes at its
+// start read as one big-endian number: shifted down to its own bytes, its
+// continuation bytes checked, the bits of its bytes gathered.
+struct Gather {
+  std::uint32_t shift;
+  std::uint32_t continuationMask, continuationBits;
+  std::uint32_t low, middle, high;
+};
+constexpr Gather kGather[4] = {
+    {24, 0, 1, 0, 0, 0},  // never matches: Decode reads it
+    {24, 0, 0, 0x7F, 0, 0},
+    {16, 0xC0, 0x80, 0x3F, 0x7C0, 0},
+    {8, 0xC0C0, 0x8080, 0x3F, 0xFC0, 0xF000},
 };
 
 bool IsLetter(char32_t ch) {
@@ -195,38 +222,77 @@ Previous CharacterBefore(std::string_view utf8, std::size_t end) {
 }  // namespace
 
 void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out) {
-  FoldPages& pages = Pages();
   const bool ignoreAccents = options.ignoreAccents;
+  const FoldPages::Variant pages(Pages(), ignoreAccents);
   const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t size = utf8.size();
-  FoldWriter writer(out, size);
+  const std::size_t inputSize = utf8.size();
+  FoldWriter writer(out, inputSize);
+  // Kept in locals, not in the writer: a store through the char pointer
+  // would otherwise reload every member. Nothing here has its address
+  // taken, and what is rare happens in calls, so that all of it can stay in
+  // registers.
+  char* text = writer.text;
+  std::uint32_t* source = writer.source;
+  std::size_t capacity = writer.capacity;
+  std::size_t size = 0;
+  std::uint8_t lastClass = 0;  // of the last folded character
   std::size_t pos = 0;
-  while (pos < size) {
-    writer.MakeRoom();
-    const unsigned char lead = in[pos];
-    if (lead < 0x80) {
-      pos = writer.Ascii(in, pos, size);
+  while (pos < inputSize) {
+    if (size + FoldWriter::kSlack > capacity) [[unlikely]] {
+      writer.Grow();
+      text = writer.text;
+      source = writer.source;
+      capacity = writer.capacity;
+    }
+    const std::uint32_t next = NextFourBytes(in, pos, inputSize);
+    if ((next & 0x80808080) == 0) {
+      // Four bytes of ASCII at once: English words, verse numbers, markup.
+      const std::uint32_t lower = LowerAscii(next);
+      for (std::size_t k = 0; k < 4; ++k) {
+        text[size + k] = static_cast<char>(lower >> (24 - 8 * k));
+        source[size + k] = static_cast<std::uint32_t>(pos + k);
+      }
+      size += 4;
+      pos += 4;
+      lastClass = 0;
       continue;
     }
+    // A character of one to three bytes is read without a branch on its
+    // length (a text mixes them unpredictably: ASCII blanks, Greek in two
+    // bytes, polytonic Greek in three); Decode reads the rest.
+    std::size_t length = kQuickLengths[next >> 24];
+    const Gather& gather = kGather[length];
+    const std::uint32_t sequence = next >> gather.shift;
     char32_t ch;
-    std::size_t length;
-    if (lead >= 0xC2 && lead <= 0xDF && pos + 1 < size && (in[pos + 1] & 0xC0) == 0x80) {
-      // Greek, Hebrew, Cyrillic, Arabic: two bytes, read here without a call.
-      ch = static_cast<char32_t>((lead & 0x1F) << 6 | (in[pos + 1] & 0x3F));
-      length = 2;
+    if ((sequence & gather.continuationMask) == gather.continuationBits) [[likely]] {
+      ch = (sequence & gather.low) | (sequence >> 2 & gather.middle) | (sequence >> 4 & gather.high);
     } else {
       const utf8::Step step = utf8::Decode(utf8, pos);
       ch = step.ch;
       length = step.length;
     }
-    if (ch < 0x10000) {
-      writer.Char(pages.Of(ch, ignoreAccents), pos);
-    } else {
-      writer.Char(folding::FoldCodePoint(ch, ignoreAccents), pos);
-    }
+    const FoldedChar& folded = ch < 0x10000 ? pages.Of(ch) : FoldBeyondThePlane(ch, ignoreAccents);
+    const std::size_t at = size;
+    const auto from = static_cast<std::uint32_t>(pos);
     pos += length;
+    // Read before the stores below, which the compiler must assume change it.
+    const std::size_t foldedLength = folded.length;
+    const std::uint8_t leadingClass = folded.leadingClass;
+    const std::uint8_t foldedLastClass = folded.lastClass;
+    const std::uint8_t runMask = folded.runMask;
+    if (foldedLength == 0) continue;  // a dropped accent: the run of marks goes on
+    std::memcpy(text + at, &folded, sizeof folded);
+    for (std::size_t k = 0; k < 4; ++k) source[at + k] = from;
+    if (foldedLength > 4) [[unlikely]]
+      std::fill(source + at + 4, source + at + foldedLength, from);
+    size += foldedLength;
+    if (leadingClass < lastClass) [[unlikely]]
+      OrderMarksBefore(text, source, at + folding::LeadingMarksLength(folded));
+    // A starter ends the run of marks; marks sorted into the run before them
+    // leave its highest class last.
+    lastClass = std::max<std::uint8_t>(lastClass & runMask, foldedLastClass);
   }
-  writer.Finish(size);
+  writer.Finish(size, inputSize);
 }
 
 FoldedText FoldForSearch(std::string_view utf8, FoldOptions options) {
