@@ -1,8 +1,15 @@
 // UTF-8 stepping and search folding over any bytes: Decode's steps cover
 // every byte once, the counts agree with them, Sanitize gives valid text and
-// leaves valid text alone, and the folding's map back to the original has
-// one entry per folded byte, never decreases and stays inside the original.
+// leaves valid text alone; the folded text is each character's own folding
+// laid end to end with the marks put in canonical order by utf8proc, and its
+// map back to the original has one entry per folded byte, never decreases
+// and stays inside the original.
 
+#include <utf8proc.h>
+
+#include <cstdlib>
+
+#include "core/text/code_point_folding.h"
 #include "core/text/text_folding.h"
 #include "core/text/utf8.h"
 #include "fuzz_support.h"
@@ -42,8 +49,29 @@ void CheckStepping(std::string_view text) {
   if (valid) FUZZ_CHECK(sanitized == text);
 }
 
+// The folding the plain way: character by character, then utf8proc's
+// canonical ordering over the whole.
+std::string ModelFolding(std::string_view text, bool ignoreAccents) {
+  std::string pieces;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const vl::utf8::Step step = vl::utf8::Decode(text, pos);
+    const vl::folding::FoldedChar folded = vl::folding::FoldCodePoint(step.ch, ignoreAccents);
+    pieces.append(folded.bytes, folded.length);
+    pos += step.length;
+  }
+  utf8proc_uint8_t* ordered = nullptr;
+  const utf8proc_ssize_t length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(pieces.data()),
+                                               static_cast<utf8proc_ssize_t>(pieces.size()), &ordered,
+                                               UTF8PROC_DECOMPOSE);
+  FUZZ_CHECK(length >= 0);
+  std::string model(reinterpret_cast<const char*>(ordered), static_cast<std::size_t>(length));
+  std::free(ordered);
+  return model;
+}
+
 void CheckFolding(std::string_view text, bool ignoreAccents) {
   const vl::FoldedText folded = vl::FoldForSearch(text, vl::FoldOptions{ignoreAccents});
+  FUZZ_CHECK(folded.text == ModelFolding(text, ignoreAccents));
   FUZZ_CHECK(folded.source.size() == folded.text.size() + 1);
   FUZZ_CHECK(folded.source.back() == text.size());
   FUZZ_CHECK(vl::utf8::IsValid(folded.text));
