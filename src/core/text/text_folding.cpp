@@ -4,64 +4,17 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstring>
 
 #include "core/text/code_point_folding.h"
+#include "core/text/fold_table.h"
 #include "core/text/utf8.h"
 
 namespace vl {
 namespace {
 
 using folding::FoldedChar;
-
-// The foldings of the Basic Multilingual Plane, 256 code points to a page,
-// each page worked out the first time a text needs it (a Greek Bible needs
-// three). Pages are never freed, and a page two threads build at once is
-// kept once.
-struct FoldPage {
-  std::array<FoldedChar, 256> chars;
-};
-
-class FoldPages {
- public:
-  // The pages of one way of folding.
-  class Variant {
-   public:
-    Variant(FoldPages& pages, bool ignoreAccents)
-        : pages_(pages), slots_(pages.pages_[ignoreAccents].data()), ignoreAccents_(ignoreAccents) {}
-
-    const FoldedChar& Of(char32_t ch) const {
-      const FoldPage* page = slots_[ch >> 8].load(std::memory_order_acquire);
-      if (page == nullptr) [[unlikely]]
-        page = pages_.Build(ch >> 8, ignoreAccents_);
-      return page->chars[ch & 0xFF];
-    }
-
-   private:
-    FoldPages& pages_;
-    const std::atomic<const FoldPage*>* slots_;
-    bool ignoreAccents_;
-  };
-
- private:
-  const FoldPage* Build(char32_t index, bool ignoreAccents) {
-    auto* page = new FoldPage;
-    for (char32_t low = 0; low < 256; ++low) page->chars[low] = folding::FoldCodePoint((index << 8) | low, ignoreAccents);
-    const FoldPage* expected = nullptr;
-    if (pages_[ignoreAccents][index].compare_exchange_strong(expected, page, std::memory_order_acq_rel)) return page;
-    delete page;
-    return expected;
-  }
-
-  std::array<std::array<std::atomic<const FoldPage*>, 256>, 2> pages_{};
-};
-
-FoldPages& Pages() {
-  static FoldPages pages;
-  return pages;
-}
 
 constexpr std::uint32_t EveryByte(std::uint32_t b) { return b * 0x01010101u; }
 
@@ -91,10 +44,17 @@ std::uint32_t NextFourBytes(const unsigned char* in, std::size_t pos, std::size_
   return word;
 }
 
-// Past U+FFFF (emoji, rare Han) each character is folded on its own.
-[[gnu::noinline]] const FoldedChar& FoldBeyondThePlane(char32_t ch, bool ignoreAccents) {
-  thread_local FoldedChar folded;
-  folded = folding::FoldCodePoint(ch, ignoreAccents);
+// A character past U+FFFF (emoji, rare Han) or a bad byte is folded on its
+// own; the last one is kept, for a run of bad bytes.
+[[gnu::noinline]] const FoldedChar& FoldAlone(char32_t ch, bool ignoreAccents) {
+  thread_local char32_t last = 0;
+  thread_local bool lastIgnoredAccents = false;
+  thread_local FoldedChar folded = folding::FoldCodePoint(0, false);
+  if (ch != last || ignoreAccents != lastIgnoredAccents) {
+    folded = folding::FoldCodePoint(ch, ignoreAccents);
+    last = ch;
+    lastIgnoredAccents = ignoreAccents;
+  }
   return folded;
 }
 
@@ -166,32 +126,20 @@ class FoldWriter {
   FoldedText& out_;
 };
 
-// The length of a character read here from its lead byte: ASCII, C2-DF and
-// E1-EF but ED; 0 sends the rest to Decode (E0 and ED need their second
-// byte checked, F0-F4 start characters past the Basic Multilingual Plane).
-constexpr std::array<std::uint8_t, 256> MakeQuickLengths() {
+// The length of a character read through the fold table, from its lead
+// byte: ASCII, C2-DF and E0-EF; 0 for the rest, whose entry then says it
+// is to be read by Decode.
+constexpr std::array<std::uint8_t, 256> MakeTableLengths() {
   std::array<std::uint8_t, 256> lengths{};
   for (int b = 0; b < 0x80; ++b) lengths[b] = 1;
   for (int b = 0xC2; b <= 0xDF; ++b) lengths[b] = 2;
-  for (int b = 0xE1; b <= 0xEF; ++b) lengths[b] = b == 0xED ? 0 : 3;
+  for (int b = 0xE0; b <= 0xEF; ++b) lengths[b] = 3;
   return lengths;
 }
-constexpr std::array<std::uint8_t, 256> kQuickLengths = MakeQuickLengths();
-
-// How a character of 0 to 3 bytes is taken from the four bytes at its
-// start read as one big-endian number: shifted down to its own bytes, its
-// continuation bytes checked, the bits of its bytes gathered.
-struct Gather {
-  std::uint32_t shift;
-  std::uint32_t continuationMask, continuationBits;
-  std::uint32_t low, middle, high;
-};
-constexpr Gather kGather[4] = {
-    {24, 0, 1, 0, 0, 0},  // never matches: Decode reads it
-    {24, 0, 0, 0x7F, 0, 0},
-    {16, 0xC0, 0x80, 0x3F, 0x7C0, 0},
-    {8, 0xC0C0, 0x8080, 0x3F, 0xFC0, 0xF000},
-};
+constexpr std::array<std::uint8_t, 256> kTableLengths = MakeTableLengths();
+// By that length: the shift that leaves a character's own bytes of the four
+// read at its start.
+constexpr std::uint32_t kTableShifts[4] = {24, 24, 16, 8};
 
 bool IsLetter(char32_t ch) {
   const utf8proc_category_t c = utf8proc_category(static_cast<utf8proc_int32_t>(ch));
@@ -223,7 +171,7 @@ Previous CharacterBefore(std::string_view utf8, std::size_t end) {
 
 void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out) {
   const bool ignoreAccents = options.ignoreAccents;
-  const FoldPages::Variant pages(Pages(), ignoreAccents);
+  const folding::FoldTable table = folding::FoldTable::For(ignoreAccents);
   const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t inputSize = utf8.size();
   FoldWriter writer(out, inputSize);
@@ -257,37 +205,33 @@ void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& o
       lastClass = 0;
       continue;
     }
-    // A character of one to three bytes is read without a branch on its
-    // length (a text mixes them unpredictably: ASCII blanks, Greek in two
-    // bytes, polytonic Greek in three); Decode reads the rest.
-    std::size_t length = kQuickLengths[next >> 24];
-    const Gather& gather = kGather[length];
-    const std::uint32_t sequence = next >> gather.shift;
-    char32_t ch;
-    if ((sequence & gather.continuationMask) == gather.continuationBits) [[likely]] {
-      ch = (sequence & gather.low) | (sequence >> 2 & gather.middle) | (sequence >> 4 & gather.high);
-    } else {
+    // A character of one to three bytes is found in the table by its bytes,
+    // without a branch on its length (a text mixes them unpredictably: ASCII
+    // blanks, Greek in two bytes, polytonic Greek in three); the table's
+    // entry says whether they are a character. Decode reads the rest.
+    std::size_t length = kTableLengths[next >> 24];
+    const FoldedChar* folded = &table.Of(next >> kTableShifts[length]);
+    if (folded->length == folding::FoldTable::kUnread) [[unlikely]] {
       const utf8::Step step = utf8::Decode(utf8, pos);
-      ch = step.ch;
+      folded = &FoldAlone(step.ch, ignoreAccents);
       length = step.length;
     }
-    const FoldedChar& folded = ch < 0x10000 ? pages.Of(ch) : FoldBeyondThePlane(ch, ignoreAccents);
     const std::size_t at = size;
     const auto from = static_cast<std::uint32_t>(pos);
     pos += length;
     // Read before the stores below, which the compiler must assume change it.
-    const std::size_t foldedLength = folded.length;
-    const std::uint8_t leadingClass = folded.leadingClass;
-    const std::uint8_t foldedLastClass = folded.lastClass;
-    const std::uint8_t runMask = folded.runMask;
+    const std::size_t foldedLength = folded->length;
+    const std::uint8_t leadingClass = folded->leadingClass;
+    const std::uint8_t foldedLastClass = folded->lastClass;
+    const std::uint8_t runMask = folded->runMask;
     if (foldedLength == 0) continue;  // a dropped accent: the run of marks goes on
-    std::memcpy(text + at, &folded, sizeof folded);
+    std::memcpy(text + at, folded, sizeof(FoldedChar));
     for (std::size_t k = 0; k < 4; ++k) source[at + k] = from;
     if (foldedLength > 4) [[unlikely]]
       std::fill(source + at + 4, source + at + foldedLength, from);
     size += foldedLength;
     if (leadingClass < lastClass) [[unlikely]]
-      OrderMarksBefore(text, source, at + folding::LeadingMarksLength(folded));
+      OrderMarksBefore(text, source, at + folding::LeadingMarksLength(*folded));
     // A starter ends the run of marks; marks sorted into the run before them
     // leave its highest class last.
     lastClass = std::max<std::uint8_t>(lastClass & runMask, foldedLastClass);
