@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/word_boundaries.h"  // IsWordStart, WrittenWithoutBlanks
+
 // Search in UTF-8 texts: both the text and the query are folded the same
 // way, and a match in the folded text is brought back to the original bytes.
 //
@@ -49,19 +51,5 @@ bool MatchesWholeCharacters(const FoldedText& folded, std::size_t begin, std::si
 std::string FoldQuery(std::string_view utf8, FoldOptions options);
 // Letter case aside, accents kept: for comparing book names and headwords.
 std::string FoldCaseUtf8(std::string_view utf8);
-
-// Whether a word begins at byte pos, an approximation of the word boundaries
-// of Unicode's text segmentation (UAX #29) that is enough for a reader: the
-// character at pos is a letter or number and the one before it, if any, is
-// neither a letter, a number nor a combining mark, nor an apostrophe (' or ’)
-// between two letters ("can't" is one word). Numbers with a point or comma
-// inside ("3.14") count as two, and scripts written without blanks start a
-// word at their first letter only (see WrittenWithoutBlanks).
-bool IsWordStart(std::string_view utf8, std::size_t pos);
-
-// Scripts written without blanks between words, where a word search must
-// fall back to a search for the letters alone: Han, Hiragana, Katakana,
-// Thai, Lao, Khmer, Myanmar. Korean Hangul is written with blanks and is not.
-bool WrittenWithoutBlanks(char32_t ch);
 
 }  // namespace vl
