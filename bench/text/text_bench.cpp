@@ -12,6 +12,7 @@
 #include "bench_support.h"
 #include "core/text/code_page.h"
 #include "core/text/text_folding.h"
+#include "core/text/utf8.h"
 
 namespace vl {
 namespace {
@@ -61,12 +62,19 @@ const std::vector<std::string>& GreekLines() {
   return lines;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += line + "\r\n";
+  return joined;
+}
+
 const std::string& EnglishText() {
-  static const std::string text = [] {
-    std::string joined;
-    for (const std::string& line : VerseLines(kEnglishWords)) joined += line + "\r\n";
-    return joined;
-  }();
+  static const std::string text = Joined(VerseLines(kEnglishWords));
+  return text;
+}
+
+const std::string& GreekText() {
+  static const std::string text = Joined(GreekLines());
   return text;
 }
 
@@ -106,6 +114,18 @@ void BM_UpperEnglish(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_UpperEnglish)->Unit(benchmark::kMillisecond);
+
+// The passage view measures a whole text in UTF-16 units when it shows it.
+void Utf16Length(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) benchmark::DoNotOptimize(utf8::Utf16Length(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_Utf16LengthGreek(benchmark::State& state) { Utf16Length(state, GreekText()); }
+BENCHMARK(BM_Utf16LengthGreek)->Unit(benchmark::kMillisecond);
+
+void BM_Utf16LengthAscii(benchmark::State& state) { Utf16Length(state, EnglishText()); }
+BENCHMARK(BM_Utf16LengthAscii)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vl
