@@ -29,8 +29,8 @@ void Decompose(const Chars& in, utf8proc_option_t options, Chars& out) {
                                                         kRoom - static_cast<utf8proc_ssize_t>(out.size), options,
                                                         &boundClass);
     if (n < 0 || out.size + static_cast<std::size_t>(n) > kRoom) {
-      out.items[out.size] = static_cast<utf8proc_int32_t>(utf8::kReplacement);
-      out.size += 1;
+      // Never so far: no code point folds to more than four.
+      if (out.size < kRoom) out.items[out.size++] = static_cast<utf8proc_int32_t>(utf8::kReplacement);
     } else {
       out.size += static_cast<std::size_t>(n);
     }

@@ -29,7 +29,10 @@ struct FoldOptions {
 // [a, b) in text is [source[a], source[b]) in the original, with the accents
 // that folded away inside it. A match that begins and ends inside what one
 // character became (one s of the two ß folds to) comes back empty: see
-// MatchesWholeCharacters.
+// MatchesWholeCharacters. Where combining marks of neighbouring characters
+// were put into canonical order, each mark's offset is the least among its
+// own and those of the marks after it, so that the map still never
+// decreases. Offsets are 32-bit: a text is far below 4 GB.
 struct FoldedText {
   std::string text;
   std::vector<std::uint32_t> source;
