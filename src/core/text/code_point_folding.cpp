@@ -29,8 +29,8 @@ void Decompose(const Chars& in, utf8proc_option_t options, Chars& out) {
                                                         kRoom - static_cast<utf8proc_ssize_t>(out.size), options,
                                                         &boundClass);
     if (n < 0 || out.size + static_cast<std::size_t>(n) > kRoom) {
-      out.items[out.size] = static_cast<utf8proc_int32_t>(utf8::kReplacement);
-      out.size += 1;
+      // Never so far: no code point folds to more than four.
+      if (out.size < kRoom) out.items[out.size++] = static_cast<utf8proc_int32_t>(utf8::kReplacement);
     } else {
       out.size += static_cast<std::size_t>(n);
     }
@@ -76,23 +76,33 @@ FoldedChar FoldCodePoint(char32_t ch, bool ignoreAccents) {
 
   FoldedChar out;
   std::string bytes;
+  bool hasStarter = false;
   for (std::size_t i = 0; i < folded.size; ++i) {
     const auto c = static_cast<char32_t>(folded.items[i]);
-    if (bytes.size() + 4 > kMaxFoldedBytes) break;  // four characters at most so far: never taken
+    std::string encoded;
+    utf8::Append(encoded, c);
+    if (bytes.size() + encoded.size() > kMaxFoldedBytes) break;  // twelve bytes at most so far: never taken
     const std::uint8_t combiningClass = CombiningClass(c);
-    if (combiningClass == 0) {
-      if (!out.hasStarter) out.headEnd = static_cast<std::uint8_t>(bytes.size());
-      out.hasStarter = true;
-    }
-    if (i == 0) out.firstClass = combiningClass;
+    if (i == 0) out.leadingClass = combiningClass == 0 ? FoldedChar::kStarterFirst : combiningClass;
     out.lastClass = combiningClass;
-    utf8::Append(bytes, c);
-    if (combiningClass == 0) out.tailStart = static_cast<std::uint8_t>(bytes.size());
+    hasStarter = hasStarter || combiningClass == 0;
+    bytes += encoded;
   }
-  if (!out.hasStarter) out.headEnd = static_cast<std::uint8_t>(bytes.size());
   std::memcpy(out.bytes, bytes.data(), bytes.size());
   out.length = static_cast<std::uint8_t>(bytes.size());
+  out.runMask = hasStarter ? 0 : 0xFF;
   return out;
+}
+
+std::size_t LeadingMarksLength(const FoldedChar& folded) {
+  const std::string_view bytes(folded.bytes, folded.length);
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const utf8::Step step = utf8::Decode(bytes, pos);
+    if (CombiningClass(step.ch) == 0) break;
+    pos += step.length;
+  }
+  return pos;
 }
 
 }  // namespace vl::folding

@@ -9,19 +9,27 @@
 // into canonical order.
 namespace vl::folding {
 
-// Bytes of the longest folding of one code point (U+1F82 gives four
-// characters, Hangul syllables nine bytes).
-inline constexpr std::size_t kMaxFoldedBytes = 16;
+// Bytes of the longest folding of one code point (U+1D160 gives three
+// characters of four bytes; Hangul syllables nine bytes).
+inline constexpr std::size_t kMaxFoldedBytes = 12;
 
+// Sixteen bytes, so that a table of them is indexed by a shift and the text
+// is copied whole. What a run of combining marks needs is kept so that the
+// common case costs one comparison.
 struct FoldedChar {
-  char bytes[kMaxFoldedBytes];
-  std::uint8_t length = 0;     // 0: the character folds away (a dropped accent)
-  bool hasStarter = false;     // a character of combining class 0 among them
-  std::uint8_t headEnd = 0;    // where the first starter begins (length without one)
-  std::uint8_t tailStart = 0;  // where the marks after the last starter begin
-  std::uint8_t firstClass = 0;  // combining class of the first character
-  std::uint8_t lastClass = 0;   // combining class of the last character
+  char bytes[kMaxFoldedBytes] = {};
+  std::uint8_t length = 0;  // 0: the character folds away (a dropped accent)
+  // Combining class of the first character when it is a mark; 255 when it
+  // is a starter, so that it is never below the class of a mark before it.
+  std::uint8_t leadingClass = kStarterFirst;
+  std::uint8_t lastClass = 0;  // combining class of the last character
+  // 0 when a starter is among them (the run of marks before them ends),
+  // 0xFF when all are marks (the run goes on).
+  std::uint8_t runMask = 0;
+
+  static constexpr std::uint8_t kStarterFirst = 255;
 };
+static_assert(sizeof(FoldedChar) == 16);
 
 // Canonical decomposition, then (ignoring accents) every nonspacing mark
 // dropped, then full case folding and decomposition again, then the marks
@@ -30,5 +38,9 @@ struct FoldedChar {
 FoldedChar FoldCodePoint(char32_t ch, bool ignoreAccents);
 
 std::uint8_t CombiningClass(char32_t ch);
+
+// Bytes of folded.bytes before its first starter: the marks that join the
+// run before it.
+std::size_t LeadingMarksLength(const FoldedChar& folded);
 
 }  // namespace vl::folding

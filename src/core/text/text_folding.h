@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/word_boundaries.h"  // IsWordStart, WrittenWithoutBlanks
+
 // Search in UTF-8 texts: both the text and the query are folded the same
 // way, and a match in the folded text is brought back to the original bytes.
 //
@@ -26,7 +28,11 @@ struct FoldOptions {
 // entries, the last one the original's size, and never decreases. A match
 // [a, b) in text is [source[a], source[b]) in the original, with the accents
 // that folded away inside it. A match that begins and ends inside what one
-// character became (one s of the two ß folds to) comes back empty.
+// character became (one s of the two ß folds to) comes back empty: see
+// MatchesWholeCharacters. Where combining marks of neighbouring characters
+// were put into canonical order, each mark's offset is the least among its
+// own and those of the marks after it, so that the map still never
+// decreases. Offsets are 32-bit: a text is far below 4 GB.
 struct FoldedText {
   std::string text;
   std::vector<std::uint32_t> source;
@@ -37,23 +43,16 @@ FoldedText FoldForSearch(std::string_view utf8, FoldOptions options);
 // Bible through one FoldedText.
 void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out);
 
+// Whether [begin, end) of folded.text stands for whole characters as a
+// reader sees them: it neither begins nor ends inside what one character
+// folded to (one s of the two ß gives, the e of é without its accent), and no
+// combining mark follows it (e before a combining acute). A search keeps only
+// such matches.
+bool MatchesWholeCharacters(const FoldedText& folded, std::size_t begin, std::size_t end);
+
 // A typed query, folded as FoldForSearch folds the text.
 std::string FoldQuery(std::string_view utf8, FoldOptions options);
 // Letter case aside, accents kept: for comparing book names and headwords.
 std::string FoldCaseUtf8(std::string_view utf8);
-
-// Whether a word begins at byte pos, an approximation of the word boundaries
-// of Unicode's text segmentation (UAX #29) that is enough for a reader: the
-// character at pos is a letter or number and the one before it, if any, is
-// neither a letter, a number nor a combining mark, nor an apostrophe (' or ’)
-// between two letters ("can't" is one word). Numbers with a point or comma
-// inside ("3.14") count as two, and scripts written without blanks start a
-// word at their first letter only (see WrittenWithoutBlanks).
-bool IsWordStart(std::string_view utf8, std::size_t pos);
-
-// Scripts written without blanks between words, where a word search must
-// fall back to a search for the letters alone: Han, Hiragana, Katakana,
-// Thai, Lao, Khmer, Myanmar. Korean Hangul is written with blanks and is not.
-bool WrittenWithoutBlanks(char32_t ch);
 
 }  // namespace vl
