@@ -37,6 +37,10 @@ std::size_t MatchableText::ToText(std::size_t foldedOffset) const {
   return unicode_.source[std::min(foldedOffset, unicode_.source.size() - 1)];
 }
 
+bool MatchableText::IsWholeCharacters(std::size_t begin, std::size_t end) const {
+  return !mapped_ || MatchesWholeCharacters(unicode_, begin, end);
+}
+
 std::size_t MatchableText::FromText(std::size_t textOffset) const {
   if (!mapped_) return textOffset;
   const auto at = std::lower_bound(unicode_.source.begin(), unicode_.source.end(), textOffset);
@@ -64,8 +68,8 @@ std::size_t TextMatcher::FindIn(const MatchableText& prepared, std::string_view 
   const std::string_view folded = prepared.Folded();
   for (std::size_t at = FindSubstring(folded, needle_, from); at != std::string_view::npos;
        at = FindSubstring(folded, needle_, at + 1)) {
-    // A match must begin a character of the text, and a word when asked.
-    if (prepared.ToText(at) == prepared.ToText(at == 0 ? 0 : at - 1) && at != 0) continue;
+    // A match must cover whole characters of the text, and begin a word when asked.
+    if (!prepared.IsWholeCharacters(at, at + needle_.size())) continue;
     if (Accepts(text, prepared.ToText(at))) return at;
   }
   return std::string_view::npos;

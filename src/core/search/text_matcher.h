@@ -43,6 +43,9 @@ class MatchableText {
   std::size_t ToText(std::size_t foldedOffset) const;
   // The first folded offset at or after a text offset.
   std::size_t FromText(std::size_t textOffset) const;
+  // Whether a folded span is the folding of whole characters of the text
+  // (not one s of the two a ß folds to, nor an e whose accent follows).
+  bool IsWholeCharacters(std::size_t begin, std::size_t end) const;
 
  private:
   std::string_view folded_;
