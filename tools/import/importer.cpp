@@ -244,7 +244,9 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   }
   // The language goes with the marker: the reader's search defaults follow it.
   if (encoding == TextEncoding::kUtf8) {
-    writer.Add(std::string(kFolderFormatFileName), FolderFormatText(encoding, report.language));
+    writer.Add(std::string(kFolderFormatFileName),
+               FolderFormatText(encoding, report.language, bible.rightToLeft ? TextDirection::kRightToLeft
+                                                                             : TextDirection::kLeftToRight));
   }
   if (written.books != books) writer.Add(std::string(kBooksFileName), BooksFileText(written.rows));
   report.textNear = text.Mapper().MappedToNearest();

@@ -35,6 +35,7 @@ ModuleInfo InfoOf(const sword::SWModule& module) {
   info.type = module.getType() ? module.getType() : "";
   info.versification = Entry(module, "Versification");
   info.language = Entry(module, "Lang");
+  info.rightToLeft = Entry(module, "Direction") == "RtoL";
   return info;
 }
 

@@ -23,6 +23,7 @@ struct ModuleInfo {
   std::string type;          // 'Biblical Texts', 'Lexicons / Dictionaries', ...
   std::string versification; // 'KJV', 'NRSVA' (texts only)
   std::string language;      // 'en', 'es', 'pt-BR'; empty when the module gives none
+  bool rightToLeft = false;  // its Direction is RtoL (Hebrew, Arabic)
 };
 
 // The verses of one canonical book, raw OSIS markup in UTF-8; chapters[c][v]

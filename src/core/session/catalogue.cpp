@@ -54,6 +54,7 @@ Catalogue LoadCatalogue(std::string_view applicationFolder) {
   FolderFormat format = ReadFolderFormat(applicationFolder);
   c.encoding = format.encoding;
   c.language = std::move(format.language);
+  c.rightToLeft = format.direction == TextDirection::kRightToLeft;
   c.books = ReadBibleBooks(applicationFolder);
   auto joined = [&](const std::string& item) { return JoinPath(applicationFolder, ToUtf8(item, c.encoding)); };
   c.title = items[0];

@@ -28,6 +28,7 @@ struct Catalogue {
   // its map rows hold (its books file; the whole canon without one).
   TextEncoding encoding = TextEncoding::kWindows1252;
   std::string language;  // the text's language, when the format file gives it
+  bool rightToLeft = false;  // lines run right to left (Hebrew, Arabic)
   BibleBooks books;
 };
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kEncodingKey = "encoding";
 constexpr std::string_view kLanguageKey = "language";
+constexpr std::string_view kDirectionKey = "direction";
+constexpr std::string_view kRightToLeftName = "rtl";
 constexpr std::string_view kUtf8Name = "UTF-8";
 constexpr std::string_view kWindows1252Name = "Windows-1252";
 
@@ -41,6 +43,8 @@ FolderFormat ParseFolderFormat(std::string_view content) {
     const std::string_view value = TrimBlanks(line.substr(equals + 1));
     if (SameLetters(key, kLanguageKey)) {
       format.language = std::string(value.substr(0, 40));
+    } else if (SameLetters(key, kDirectionKey)) {
+      format.direction = SameLetters(value, kRightToLeftName) ? TextDirection::kRightToLeft : TextDirection::kLeftToRight;
     } else if (!SameLetters(key, kEncodingKey)) {
       continue;
     } else if (SameLetters(value, kUtf8Name) || SameLetters(value, "UTF8")) {
@@ -63,10 +67,11 @@ FolderFormat ReadFolderFormat(std::string_view folder) {
   return ParseFolderFormat(ReadDataFile(path));
 }
 
-std::string FolderFormatText(TextEncoding encoding, std::string_view language) {
+std::string FolderFormatText(TextEncoding encoding, std::string_view language, TextDirection direction) {
   std::string text = "# Versalume data folder: how its text files are written.\r\n" + std::string(kEncodingKey) + "=" +
                      std::string(encoding == TextEncoding::kUtf8 ? kUtf8Name : kWindows1252Name) + "\r\n";
   if (!language.empty()) text += std::string(kLanguageKey) + "=" + std::string(language) + "\r\n";
+  if (direction == TextDirection::kRightToLeft) text += std::string(kDirectionKey) + "=" + std::string(kRightToLeftName) + "\r\n";
   return text;
 }
 

@@ -12,9 +12,13 @@ namespace vl {
 
 inline constexpr std::string_view kFolderFormatFileName = "format.txt";
 
+enum class TextDirection { kLeftToRight, kRightToLeft };
+
 struct FolderFormat {
   TextEncoding encoding = TextEncoding::kWindows1252;
   std::string language;  // the text's language ('grc', 'he'), when the folder says
+  // How the text's lines run: right to left for Hebrew and Arabic Bibles.
+  TextDirection direction = TextDirection::kLeftToRight;
 };
 
 // What the format file's text says. Lines are "key=value"; lines starting
@@ -24,6 +28,7 @@ FolderFormat ParseFolderFormat(std::string_view content);
 // The folder's format: Windows-1252 when it has no format file.
 FolderFormat ReadFolderFormat(std::string_view folder);
 // The format file that marks a folder written in encoding, in language.
-std::string FolderFormatText(TextEncoding encoding, std::string_view language = {});
+std::string FolderFormatText(TextEncoding encoding, std::string_view language = {},
+                             TextDirection direction = TextDirection::kLeftToRight);
 
 }  // namespace vl

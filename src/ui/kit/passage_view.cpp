@@ -226,6 +226,20 @@ void PassageView::Replace(std::int64_t from, std::int64_t length, std::string_vi
 
 QString PassageView::ToDisplay(std::string_view text) const { return ToQString(text, encoding_); }
 
+void PassageView::SetRightToLeft(bool rightToLeft) {
+  rightToLeft_ = rightToLeft;
+  ApplyAlignment();
+}
+
+// The plain text layout aligns by the document's option alone, never
+// mirroring it for a line that runs right to left: the side is chosen here.
+void PassageView::ApplyAlignment() {
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment((rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+  option.setTextDirection(Qt::LayoutDirectionAuto);
+  document()->setDefaultTextOption(option);
+}
+
 const MatchableText& PassageView::Matchable(bool ignoreAccents) const {
   if (matchableAccents_ != static_cast<int>(ignoreAccents)) {
     matchable_.Assign(text_, MatchRules{.encoding = encoding_, .ignoreAccents = ignoreAccents});
@@ -253,6 +267,7 @@ std::unique_ptr<PassageView::ParkedContent> PassageView::Park() {
                                                               std::move(marks_)});
   document_ = NewDocument(font());
   setDocument(document_.get());
+  ApplyAlignment();
   text_.clear();
   utf16_ = {};
   breaks_.clear();

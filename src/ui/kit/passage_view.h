@@ -39,6 +39,10 @@ class PassageView : public QPlainTextEdit {
   // How the texts set from now on are written; Windows-1252 until set.
   void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
   TextEncoding Encoding() const { return encoding_; }
+  // A Hebrew or Arabic Bible's lines are set against the right edge; each
+  // line's own direction comes from its text, by the bidirectional algorithm.
+  void SetRightToLeft(bool rightToLeft);
+  bool RightToLeft() const { return rightToLeft_; }
   // Text of the view (or a piece of it) for the window and the clipboard.
   QString ToDisplay(std::string_view text) const;
 
@@ -137,6 +141,8 @@ class PassageView : public QPlainTextEdit {
 
   std::string text_;
   TextEncoding encoding_ = TextEncoding::kWindows1252;
+  bool rightToLeft_ = false;
+  void ApplyAlignment();
   Utf16Positions utf16_;  // the offsets of a UTF-8 text
   std::vector<WidgetBreak> breaks_;
   bool softBreaks_ = false;

@@ -16,6 +16,7 @@ bool PassagePrintable::HasSelection() const { return view_.SelLength() > 0; }
 std::vector<PrintSection> PassagePrintable::PrintSections(bool selectionOnly) const {
   PrintText printed;
   printed.encoding = view_.Encoding();
+  printed.rightToLeft = view_.RightToLeft();
   if (selectionOnly && HasSelection()) {
     const TextSpan selection{static_cast<std::size_t>(view_.SelStart()), static_cast<std::size_t>(view_.SelLength())};
     printed.text = view_.SelText();

@@ -145,7 +145,8 @@ std::vector<PrintDocument::Cell> PrintDocument::LayOut(const Block& block) const
         mark.start = start;
       }
     }
-    cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignLeft, marks), x});
+    const Qt::Alignment side = column.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    cells.push_back({LayOutText(text, text_, columnWidth, side, marks), x});
   }
   return cells;
 }

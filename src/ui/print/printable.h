@@ -17,6 +17,7 @@ struct PrintText {
   std::string text;
   std::vector<TextSpan> marks;  // offsets in text's bytes
   TextEncoding encoding = TextEncoding::kWindows1252;
+  bool rightToLeft = false;  // a Hebrew or Arabic Bible's lines, set against the right margin
 };
 
 // One part of a printout: a heading, if any, then one text across the page,

@@ -13,12 +13,12 @@
 
 namespace vl {
 
-void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<TextEncoding> encodings,
+void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<ColumnForm> forms,
                             std::vector<ParallelRow> rows, bool wholeReferences) {
   beginResetModel();
   titles_ = std::move(titles);
-  encodings_ = std::move(encodings);
-  encodings_.resize(titles_.size(), TextEncoding::kWindows1252);
+  forms_ = std::move(forms);
+  forms_.resize(titles_.size());
   rows_ = std::move(rows);
   oneChapter_ = !wholeReferences;
   for (const ParallelRow& row : rows_) {
@@ -32,7 +32,7 @@ void ParallelModel::SetRows(std::vector<std::string> titles, std::vector<TextEnc
       const ParallelCell& c = row.cells[cell];
       shown_.push_back(c.kind == ParallelCell::Kind::NoBook
                            ? QStringLiteral("Not in %1").arg(QString::fromStdString(titles_[cell]))
-                           : ToQString(c.text, encodings_[cell]));
+                           : ToQString(c.text, forms_[cell].encoding));
     }
   }
   caretRow_ = -1;
@@ -109,6 +109,7 @@ QVariant ParallelModel::data(const QModelIndex& index, int role) const {
       }
       return font_;
     case Qt::TextAlignmentRole:
+      if (column > 0 && forms_[static_cast<std::size_t>(column)].rightToLeft) return QVariant(Qt::AlignRight | Qt::AlignTop);
       return column == 0 ? QVariant(Qt::AlignRight | Qt::AlignTop) : QVariant(Qt::AlignLeft | Qt::AlignTop);
     case Qt::BackgroundRole:
       if (row == caretRow_) {
@@ -122,7 +123,7 @@ QVariant ParallelModel::data(const QModelIndex& index, int role) const {
       return {};
     case kMarksRole: {
       if (column == 0 || !query_) return {};
-      const TextEncoding encoding = encodings_[static_cast<std::size_t>(column)];
+      const TextEncoding encoding = forms_[static_cast<std::size_t>(column)].encoding;
       const std::string& text = shown.cells[static_cast<std::size_t>(column)].text;
       // The marks are found in the cell's own bytes and drawn on its UTF-16 form.
       const auto position = [&](std::size_t offset) {
@@ -152,8 +153,8 @@ std::vector<ParallelRow> ParallelModel::RowsInUtf8(const std::vector<int>& rows)
   std::vector<ParallelRow> copied;
   for (const int row : rows) {
     ParallelRow converted = rows_[static_cast<std::size_t>(row)];
-    for (std::size_t cell = 0; cell < converted.cells.size() && cell < encodings_.size(); ++cell) {
-      converted.cells[cell].text = ToUtf8(converted.cells[cell].text, encodings_[cell]);
+    for (std::size_t cell = 0; cell < converted.cells.size() && cell < forms_.size(); ++cell) {
+      converted.cells[cell].text = ToUtf8(converted.cells[cell].text, forms_[cell].encoding);
     }
     copied.push_back(std::move(converted));
   }

@@ -19,6 +19,12 @@ namespace vl {
 // The rows of the Parallel pane: the verse, then one column per Bible beside
 // the passage. Each row's cells also hold the Bible shown (first, not shown
 // here), for copying.
+// How a column's Bible is written.
+struct ColumnForm {
+  TextEncoding encoding = TextEncoding::kWindows1252;
+  bool rightToLeft = false;  // its cells set against the right edge
+};
+
 class ParallelModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -29,10 +35,10 @@ class ParallelModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   // titles: the Bible shown, then each column's, in UTF-8; each column's
-  // cells are in its Bible's encoding (encodings, one for each title). Rows
+  // cells are in its Bible's encoding (forms, one for each title). Rows
   // of a chapter or of verses of one chapter are labelled by their verse
   // number, others by the whole reference.
-  void SetRows(std::vector<std::string> titles, std::vector<TextEncoding> encodings, std::vector<ParallelRow> rows,
+  void SetRows(std::vector<std::string> titles, std::vector<ColumnForm> forms, std::vector<ParallelRow> rows,
                bool wholeReferences);
   // A search's query (UTF-8), marked in every cell by the rules of the
   // cell's Bible; none for a chapter or lookup.
@@ -61,7 +67,7 @@ class ParallelModel : public QAbstractTableModel {
   QString VerseLabel(const VerseKey& key) const;
 
   std::vector<std::string> titles_;
-  std::vector<TextEncoding> encodings_;
+  std::vector<ColumnForm> forms_;
   std::vector<ParallelRow> rows_;
   std::vector<QString> shown_;  // each shown cell as the table shows it, row by row
   bool oneChapter_ = true;

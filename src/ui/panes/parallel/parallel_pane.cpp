@@ -218,7 +218,7 @@ void ParallelPane::OpenColumns() {
     if (SameFolder(folder, state.Folder().path)) continue;
     try {
       columns_.push_back({folder, ToUtf8(MenuTitle(*entry), entry->catalogue.encoding),
-                          std::make_unique<BibleByKey>(entry->catalogue)});
+                          std::make_unique<BibleByKey>(entry->catalogue), entry->catalogue.rightToLeft});
     } catch (const AppError& e) {
       kept.pop_back();
       dropped.push_back(QStringLiteral("%1\n    Error %2: %3")
@@ -284,18 +284,18 @@ void ParallelPane::ShowRows() {
   }
   stale_ = false;
   std::vector<std::string> titles{shownTitle_};
-  std::vector<TextEncoding> encodings{state.Encoding()};
+  std::vector<ColumnForm> forms{{state.Encoding(), state.BibleCatalogue().rightToLeft}};
   const ShownPassage& passage = state.Passage();
   std::vector<ChapterReader> readers{passage.kind == ShownPassage::Kind::Search ? ReaderOf(shownBible_.get(), shownTitle_)
                                                                                 : ShownVersesReader()};
   for (Column& column : columns_) {
     titles.push_back(column.title);
-    encodings.push_back(column.bible ? column.bible->Encoding() : TextEncoding::kWindows1252);
+    forms.push_back({column.bible ? column.bible->Encoding() : TextEncoding::kWindows1252, column.rightToLeft});
     readers.push_back(ReaderOf(column.bible.get(), column.title));
   }
   const std::vector<VerseKey> keys = KeysShown();
   syncing_ = true;
-  model_->SetRows(std::move(titles), std::move(encodings), AlignVerses(keys, readers),
+  model_->SetRows(std::move(titles), std::move(forms), AlignVerses(keys, readers),
                   passage.kind == ShownPassage::Kind::Search);
   ShowHighlights();
   if (const auto* search = std::get_if<SearchSource>(&passage.source); search && passage.kind == ShownPassage::Kind::Search) {

@@ -51,6 +51,7 @@ class ParallelPane : public Pane {
     std::string folder;
     std::string title;  // UTF-8
     std::unique_ptr<BibleByKey> bible;
+    bool rightToLeft = false;
   };
 
   void BuildControls();

@@ -51,6 +51,7 @@ void frmMain::ShowBible(const CatalogueFolder& data, Catalogue catalogue) {
   // anything of it is shown.
   FillTestaments(cmbTestaments, catalogue.books);
   RTFPassage->SetEncoding(catalogue.encoding);
+  RTFPassage->SetRightToLeft(catalogue.rightToLeft);
   state_->ShowBible(data, std::move(catalogue), this);
   bibles_->MarkShown(data.path);
 }
