@@ -70,8 +70,19 @@ class MainWindowHarness {
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, typed);
+    TypeText(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
+  }
+  // Any script: a character past ASCII arrives as a keyboard layout or an
+  // input method sends it, as the text of a key event.
+  static void TypeText(QWidget* box, const QString& typed) {
+    for (const QChar c : typed) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(box, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
   }
   void Lookup(const QString& typed) { TypeAndEnter(Reference(), typed); }
   void Search(const QString& query, bool wordSearch) {
