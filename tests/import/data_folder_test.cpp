@@ -187,6 +187,22 @@ TEST(DataFolderWriter, ForceRemovesTheEarlierImportsFilesThatItDoesNotWrite) {
   EXPECT_EQ(EntriesBeside(out.Path()), 0);
 }
 
+// A marker line that names no file below the folder (the folder itself, a
+// parent, an absolute path) never lets --force move anything but listed files.
+TEST(DataFolderWriter, MarkerLinesOutsideTheFolderNameNothing) {
+  for (const char* line : {"/ot/A.txt", "./.versalume-import", "../out", ".", "ot//A.txt"}) {
+    TempFolder out("vl-import-marker-lines", TempFolder::Start::Absent);
+    fs::create_directories(out.Path());
+    Write(out.Path() / ".versalume-import", std::string(line) + "\n.versalume-import\n");
+    DataFolderWriter w(out.Path(), true);
+    w.Add("ot/A.txt", "new genesis");
+    w.Add("bible.dat", "new catalogue");
+    ASSERT_NO_THROW(w.Commit()) << line;
+    EXPECT_EQ(Read(out.Path() / "ot" / "A.txt"), "new genesis") << line;
+    EXPECT_EQ(Read(out.Path() / "bible.dat"), "new catalogue") << line;
+  }
+}
+
 TEST(DataFolderWriter, MissingParentIsAnError) {
   TempFolder out("vl-import-noparent", TempFolder::Start::Absent);
   EXPECT_THROW(DataFolderWriter(out.Path() / "a" / "b", false), ImportError);

@@ -81,6 +81,14 @@ class ScriptBiblesWindowTest : public QObject {
       QCOMPARE(reader.View()->ToDisplay(reader.View()->Text()), QStringLiteral("1 ") + verse1 + QStringLiteral("\r\n"));
     }
 
+    // A book of the canon it lacks is said to be not in it, in grey.
+    reader.Lookup(QStringLiteral("gen 1"));
+    QVERIFY(reader.View()->Text().empty());
+    QCOMPARE(reader.View()->placeholderText(), QStringLiteral("Not in Greek New Testament (test fixture)"));
+    reader.Lookup(QStringLiteral("xyz 1"));
+    QCOMPARE(reader.View()->placeholderText(), QStringLiteral("No book begins with XYZ"));
+    reader.Lookup(QStringLiteral("joh 1:1"));
+
     // Ctrl+C copies the UTF-8 text as SWORD has it.
     reader.View()->setFocus();
     QTest::keyClick(reader.View(), Qt::Key_A, Qt::ControlModifier);

@@ -71,6 +71,18 @@ std::vector<std::string> TopLevelOf(const std::map<std::string, std::string>& fi
 }
 
 // The files an earlier import listed in its marker; none without one.
+// A marker line names a file below the folder only as a relative path of
+// plain parts: an absolute path, or an empty, "." or ".." part, names none
+// (an empty first part would name the folder itself).
+bool NamesAFileBelow(const std::string& line) {
+  const fs::path path(line);
+  if (line.empty() || path.has_root_name() || path.has_root_directory()) return false;
+  for (const fs::path& part : path) {
+    if (part.empty() || part == "." || part == "..") return false;
+  }
+  return true;
+}
+
 std::set<std::string> EarlierImport(const fs::path& target) {
   std::set<std::string> files;
   std::error_code ec;
@@ -78,7 +90,7 @@ std::set<std::string> EarlierImport(const fs::path& target) {
   if (!fs::is_regular_file(fs::symlink_status(target / kImportMarker, ec))) return files;
   std::ifstream marker(target / kImportMarker, std::ios::binary);
   for (std::string line; std::getline(marker, line);) {
-    if (!line.empty() && line[0] != '#') files.insert(line);
+    if (line[0] != '#' && NamesAFileBelow(line)) files.insert(line);
   }
   return files;
 }

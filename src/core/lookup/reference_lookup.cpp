@@ -80,6 +80,7 @@ std::string NothingFoundNote(const FoundPassage& found, std::string_view bookPar
     case Missing::Chapter: return "No chapter " + chapterText + " in " + found.listedName;
     case Missing::Verse:
       return "No verse " + FormatNumber(verse.value_or(0)) + " in " + found.listedName + " " + chapterText;
+    case Missing::NotInBible: return "Not in " + found.bibleTitle;
   }
   return {};
 }

@@ -145,6 +145,17 @@ ScriptureStore::FoundBook ScriptureStore::Found(std::string& book, int testament
   return {testament, listed, row};
 }
 
+std::optional<int> ScriptureStore::CanonBookNamed(std::string_view book) const {
+  const std::vector<int> formed = forms_.BooksOf(book);
+  if (formed.size() == 1) return formed.front();
+  const std::string english = FoldForLookup(ToUtf8(book, encoding_), TextEncoding::kUtf8);
+  if (english.empty()) return std::nullopt;
+  for (int b = 1; b <= kCanonBooks; ++b) {
+    if (FoldForLookup(EnglishBookName(b), TextEncoding::kUtf8).starts_with(english)) return b;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> ScriptureStore::ListedNamesOf(const std::vector<int>& canonicalBooks) const {
   std::vector<std::string> listed;
   for (int b : canonicalBooks) {
@@ -166,9 +177,17 @@ FoundPassage ScriptureStore::FindPassage(std::string& book, std::int16_t chapter
   using Missing = FoundPassage::Missing;
   book = UpperCase(book, encoding_);
   FoundBook found = FindBookRecord(book);
-  if (found.testament == kBookNotFound) return {{}, Missing::Book, {}};
+  if (found.testament == kBookNotFound) {
+    FoundPassage absent;
+    absent.missing = Missing::Book;
+    if (!books_.IsWholeCanon() && CanonBookNamed(book)) {
+      absent.missing = Missing::NotInBible;
+      absent.bibleTitle = title_;
+    }
+    return absent;
+  }
   const auto result = [&found](std::string text, Missing missing) {
-    return FoundPassage{std::move(text), missing, std::move(found.listedName), found.testament, found.row};
+    return FoundPassage{std::move(text), missing, std::move(found.listedName), found.testament, found.row, {}};
   };
   if (selector_) selector_->SelectInLists(found.testament, book, chapter);
   // The file name is matched without regard to letter case; asking first in

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/canon/bible_books.h"
@@ -49,12 +50,14 @@ int FirstBookBeginningWith(const std::vector<std::string>& names, std::string_vi
 
 // A passage and, when it came out empty, what was not there.
 struct FoundPassage {
-  enum class Missing { Nothing, Book, Chapter, Verse };
+  // NotInBible: a book of the canon that a Bible of some books lacks.
+  enum class Missing { Nothing, Book, Chapter, Verse, NotInBible };
   std::string text;
   Missing missing = Missing::Nothing;
   std::string listedName;  // the book as its list shows it, when found
   int testament = kBookNotFound;  // of the book found
   int row = -1;                   // its record in the testament's map file, from 0
+  std::string bibleTitle;         // for NotInBible: the Bible's title
 };
 
 // Books of both testaments, found through their map files.
@@ -66,6 +69,8 @@ class ScriptureStore {
                           TextEncoding encoding = TextEncoding::kWindows1252, BibleBooks books = {});
 
   const std::array<std::string, 2>& Prefixes() const { return prefixes_; }
+  // The title a lookup of a book this Bible lacks names.
+  void SetTitle(std::string title) { title_ = std::move(title); }
   TextEncoding Encoding() const { return encoding_; }
   const BibleBooks& Books() const { return books_; }
 
@@ -97,12 +102,16 @@ class ScriptureStore {
     int row = -1;
   };
   FoundBook FindBookRecord(std::string& book) const;
+  // The canonical book a typed book names among all 66 (its English name,
+  // or the forms of the Bible's language); for a Bible that lacks it.
+  std::optional<int> CanonBookNamed(std::string_view book) const;
   FoundBook Found(std::string& book, int testament, const std::string& listed, int row) const;
 
   std::array<std::string, 2> prefixes_;
   ListSelector* selector_;
   TextEncoding encoding_;
   BibleBooks books_;
+  std::string title_;
   BookForms forms_;
 };
 

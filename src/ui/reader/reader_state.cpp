@@ -1,5 +1,8 @@
 #include "ui/reader/reader_state.h"
 
+#include "core/library/edition_title.h"
+#include "core/text/strings.h"
+
 namespace vl {
 
 ReaderState::ReaderState(QObject* parent) : QObject(parent) {}
@@ -8,6 +11,7 @@ void ReaderState::ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSel
   folder_ = std::move(folder);
   catalogue_ = std::move(catalogue);
   store_.emplace(catalogue_.prefixes, selector, catalogue_.encoding, catalogue_.books);
+  store_->SetTitle(std::string(TrimBlanks(ShownTitle(catalogue_.title, kLongestShownTitle, catalogue_.encoding))));
   // The passage named offsets of the Bible left.
   passage_ = {};
   caretVerse_.reset();
