@@ -3,15 +3,20 @@
 // 1, upper-cased, is the typed word trimmed and upper-cased, and shows its
 // fields as the plain split at the separator gives them. Sometimes a line
 // past the longest line is added: it counts cut to its beginning, and its
-// definition ends with the note that says so.
+// definition ends with the note that says so. In a UTF-8 folder the same
+// holds with Unicode's letter case: the headwords are the file's bytes as
+// they are, the definition shows each damaged byte as U+FFFD, and completing
+// a typed beginning finds the first entry it begins, letter case aside.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/dictionaries/dictionary_file.h"
 #include "core/text/app_error.h"
-#include "core/text/code_page.h"
+#include "core/text/encoded_text.h"
+#include "core/text/utf8.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -31,11 +36,29 @@ std::string Trim(std::string_view text) {
   return std::string(text);
 }
 
+// The first entry whose key begins with the typed text's key, and never one
+// past an entry equal to the typed text.
+void CheckCompletion(const std::vector<std::string>& entries, std::string_view typed, vl::TextEncoding encoding) {
+  const int found = vl::FirstEntryStartingWith(entries, typed, encoding);
+  FUZZ_CHECK(found >= -1 && found < static_cast<int>(entries.size()));
+  const std::string key = vl::CaseKey(typed, encoding);
+  const auto begins = [&](const std::string& entry) { return vl::CaseKey(entry, encoding).starts_with(key); };
+  const auto end = found < 0 ? entries.end() : entries.begin() + found;
+  FUZZ_CHECK(std::none_of(entries.begin(), end, begins));
+  if (found >= 0) FUZZ_CHECK(begins(entries[static_cast<std::size_t>(found)]));
+  const auto same = std::find(entries.begin(), entries.end(), typed);
+  if (same != entries.end()) FUZZ_CHECK(found >= 0 && found <= same - entries.begin());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const vl::DictionaryFormat format = in.ConsumeBool() ? vl::kWordDictionaryFormat : vl::kNamesDictionaryFormat;
+  // Bit 0 the file, bit 1 the folder's encoding.
+  const auto choice = in.ConsumeIntegral<std::uint8_t>();
+  const vl::TextEncoding encoding = choice & 2 ? vl::TextEncoding::kUtf8 : vl::TextEncoding::kWindows1252;
+  const vl::DictionaryFormat format =
+      vl::InEncoding(choice & 1 ? vl::kWordDictionaryFormat : vl::kNamesDictionaryFormat, encoding);
   const std::string typed = in.ConsumeRandomLengthString(16);
   const bool huge = in.ConsumeBool() && in.ConsumeBool() && in.ConsumeBool();
   std::string content = in.ConsumeRemainingBytesAsString();
@@ -60,17 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(contents.headwords[i] == Split(lines[i + 1], format.separator)[0]);
   }
 
+  CheckCompletion(contents.headwords, typed, encoding);
+
   // Typed as a headword of the file half of the time, so that lookups find.
   std::string word = typed;
   if (!contents.headwords.empty() && !typed.empty() && (typed[0] & 1)) {
     word = contents.headwords[static_cast<unsigned char>(typed[0]) % contents.headwords.size()];
   }
-  const std::string wanted = vl::cp1252::Upper(Trim(word));
+  const std::string wanted = vl::CaseKey(Trim(word), encoding);
   std::optional<std::vector<std::string>> fields;
   bool fieldsCut = false;
   for (std::size_t i = 1; i < lines.size() && !fields; ++i) {
     std::vector<std::string> split = Split(lines[i], format.separator);
-    if (vl::cp1252::Upper(split[0]) == wanted) {
+    if (vl::CaseKey(split[0], encoding) == wanted) {
       fields = std::move(split);
       fieldsCut = cut[i];
     }
@@ -88,8 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(entry.has_value() == fields.has_value());
   if (!entry) return 0;
   fields->resize(std::max<std::size_t>(fields->size(), 3));
-  FUZZ_CHECK(entry->definition == vl::cp1252::Upper((*fields)[0]) + ": " + (*fields)[1] +
+  FUZZ_CHECK(entry->definition == vl::UpperCase((*fields)[0], encoding) + ": " + (*fields)[1] +
                                       (fieldsCut ? std::string(vl::kCutEntryNote) : std::string()));
+  // The headword as shown: one character for each read, damaged bytes as U+FFFD.
+  if (encoding == vl::TextEncoding::kUtf8) {
+    const std::string shown = vl::UpperCase((*fields)[0], encoding);
+    FUZZ_CHECK(vl::utf8::IsValid(shown) && vl::utf8::CharacterCount(shown) == vl::utf8::CharacterCount((*fields)[0]));
+  }
   if (format.hasReferences) {
     FUZZ_CHECK(entry->references == Split((*fields)[2], ';'));
   } else {
