@@ -184,8 +184,10 @@ void FoldInto(std::string_view utf8, FoldOptions options, std::string& outText, 
       source = writer.source;
       capacity = writer.capacity;
     }
-    if (pos + 16 <= inputSize) {
-      // Sixteen bytes of ASCII at once: English text is all runs of them.
+    const std::uint32_t next = NextFourBytes(in, pos, inputSize);
+    if (pos + 16 <= inputSize && (next & 0x80808080) == 0) {
+      // Sixteen bytes of ASCII at once, tried where four are: English text is
+      // all runs of them, Greek has none.
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
       if (_mm_movemask_epi8(bytes) == 0) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(text + size), LowerAscii16(bytes));
@@ -198,7 +200,6 @@ void FoldInto(std::string_view utf8, FoldOptions options, std::string& outText, 
         continue;
       }
     }
-    const std::uint32_t next = NextFourBytes(in, pos, inputSize);
     if ((next & 0x80808080) == 0) {
       // Four bytes of ASCII at once: English words, verse numbers, markup.
       const std::uint32_t lower = LowerAscii(next);
