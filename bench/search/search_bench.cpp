@@ -1,10 +1,13 @@
 // Keyword search and Find on a full-size data folder, measured against
-// grep over the same book files in the same run.
+// grep over the same book files in the same run, and the search of UTF-8
+// folders against the search of the Windows-1252 one.
 //
 // The data folder: VERSALUME_BENCH_DATA in the environment (or the CMake
 // cache value of the same name), a folder holding bible.dat and the books;
 // without one, a synthetic Bible of the same size is written to a temporary
-// folder.
+// folder. The UTF-8 folders, VERSALUME_BENCH_UTF8 (the same Bible imported
+// in UTF-8) and VERSALUME_BENCH_GREEK (it in Greek letters), are skipped
+// when missing.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include "core/store/map_file.h"
 #include "bench_support.h"
 #include "synthetic_bible.h"
+#include "core/session/folder_format.h"
 #include "core/text/code_page.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +92,46 @@ void Search(benchmark::State& state, const char* query, bool wordSearch) {
 void BM_KeywordSearchLoveWord(benchmark::State& state) { Search(state, "love", true); }
 BENCHMARK(BM_KeywordSearchLoveWord)->Unit(benchmark::kMillisecond);
 
+// A UTF-8 folder named by the environment or the build, or empty.
+std::string Utf8Folder(const char* variable, const char* configured) {
+  for (const char* candidate : {static_cast<const char*>(std::getenv(variable)), configured}) {
+    if (candidate && *candidate && fs::exists(fs::path(candidate) / "bible.dat")) return candidate;
+  }
+  return {};
+}
+
+// The search of a UTF-8 folder, by the rules the window gives it.
+void SearchUtf8(benchmark::State& state, const std::string& folder, const char* query, bool ignoreAccents) {
+  if (folder.empty()) {
+    state.SkipWithError("no such folder: see bench/run");
+    return;
+  }
+  const FolderFormat format = ReadFolderFormat(folder);
+  const MatchRules rules{.encoding = format.encoding, .wordSearch = true, .ignoreAccents = ignoreAccents};
+  const std::array<std::string, 2> prefixes = LoadCatalogue(folder).prefixes;
+  KeywordSearchResult result;
+  for (auto _ : state) {
+    result = KeywordSearch(prefixes, query, rules, kViewCapacity);
+    benchmark::DoNotOptimize(result.text.data());
+  }
+  if (result.outcome != KeywordSearchResult::Outcome::Completed) state.SkipWithError("the search did not complete");
+  if (format.encoding != TextEncoding::kUtf8) state.SkipWithError("the folder is not UTF-8");
+  state.counters["hits"] = result.hitCount;
+  state.counters["MB_listed"] = static_cast<double>(result.text.size()) / 1e6;
+}
+
+// The same Bible as the data folder, imported in UTF-8: almost all ASCII.
+void BM_KeywordSearchLoveWordUtf8(benchmark::State& state) {
+  SearchUtf8(state, Utf8Folder("VERSALUME_BENCH_UTF8", VERSALUME_BENCH_UTF8_DEFAULT), "love", false);
+}
+BENCHMARK(BM_KeywordSearchLoveWordUtf8)->Unit(benchmark::kMillisecond);
+
+// 'love' in the Greek letters of make_greek_bible.py, accents ignored.
+void BM_KeywordSearchGreekIgnoringAccents(benchmark::State& state) {
+  SearchUtf8(state, Utf8Folder("VERSALUME_BENCH_GREEK", VERSALUME_BENCH_GREEK_DEFAULT), "λοωὲ", true);
+}
+BENCHMARK(BM_KeywordSearchGreekIgnoringAccents)->Unit(benchmark::kMillisecond);
+
 // The baseline: grep as a whole process over the same book files.
 void BM_GrepLoveBaseline(benchmark::State& state) {
   std::string command = "grep -ci ' love'";
@@ -140,8 +184,12 @@ BENCHMARK(BM_UpperCaseWorstCaseResult)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::bench::RatioReporter reporter({{"BM_KeywordSearchLoveWord", "BM_GrepLoveBaseline", 0}},
-                                    "Keyword search 'love' (word search) beside grep -ci ' love' over the same files:");
+  vl::bench::RatioReporter reporter(
+      {{"BM_KeywordSearchLoveWord", "BM_GrepLoveBaseline", 0},
+       {"BM_KeywordSearchLoveWordUtf8", "BM_KeywordSearchLoveWord", 0, 1.3},
+       {"BM_KeywordSearchGreekIgnoringAccents", "BM_KeywordSearchLoveWord", 0, 2}},
+      "Keyword search 'love' (word search) beside grep -ci ' love' over the same files, and in the UTF-8 folders "
+      "beside the Windows-1252 one:");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

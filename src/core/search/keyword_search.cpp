@@ -46,7 +46,7 @@ class SearchRun {
     book_ = book;
     bookChapter_.reset();
     content_ = content;
-    prepared_.Assign(content, matcher_.Rules());
+    prepared_.AssignForScan(content, matcher_.Rules());
     upper_ = prepared_.Folded();
     nextChapterWord_ = FindSubstring(upper_, chapterWord_);
     std::size_t pos = 0;

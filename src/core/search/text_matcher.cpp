@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <emmintrin.h>
+
 #include "core/search/find_text.h"
 #include "core/search/keyword_search.h"
 #include "core/text/code_page.h"
@@ -10,18 +12,34 @@
 
 namespace vl {
 
+namespace {
+
+// Bytes before the first that is not ASCII.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    if (_mm_movemask_epi8(bytes) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
 bool IgnoresAccentsByDefault(std::string_view language) {
   const std::string_view base = language.substr(0, language.find_first_of("-_"));
   return base == "grc" || base == "el" || base == "he" || base == "hbo";
 }
 
 void MatchableText::Assign(std::string_view text, const MatchRules& rules) {
-  mapped_ = rules.encoding == TextEncoding::kUtf8;
-  if (mapped_) {
+  if (rules.encoding == TextEncoding::kUtf8) {
+    map_ = Map::kWhole;
     FoldForSearchInto(text, FoldOptions{.ignoreAccents = rules.ignoreAccents}, unicode_);
     folded_ = unicode_.text;
     return;
   }
+  map_ = Map::kNone;
   // The buffer only grows: shrinking and growing again would clear it for nothing.
   if (upper_.size() < text.size()) upper_.resize(text.size());
   if (rules.ignoreAccents) {
@@ -32,19 +50,110 @@ void MatchableText::Assign(std::string_view text, const MatchRules& rules) {
   folded_ = std::string_view(upper_.data(), text.size());
 }
 
+void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules) {
+  if (rules.encoding != TextEncoding::kUtf8) return Assign(text, rules);
+  map_ = Map::kByLine;
+  text_ = text;
+  options_ = FoldOptions{.ignoreAccents = rules.ignoreAccents};
+  FoldForSearchInto(text, options_, unicode_.text);
+  folded_ = unicode_.text;
+  identical_ = AsciiPrefixLength(text);
+  line_ = LineFrom(0, 0);
+  lineFolded_ = false;
+}
+
+MatchableText::Line MatchableText::LineFrom(std::size_t foldedBegin, std::size_t textBegin) const {
+  const std::size_t foldedCr = folded_.find('\r', foldedBegin);
+  const std::size_t textCr = text_.find('\r', textBegin);
+  return {foldedBegin, foldedCr == std::string_view::npos ? folded_.size() : foldedCr + 1,
+          textBegin, textCr == std::string_view::npos ? text_.size() : textCr + 1};
+}
+
+void MatchableText::SeekFolded(std::size_t foldedOffset) const {
+  if (foldedOffset < line_.foldedBegin) {
+    line_ = LineFrom(0, 0);
+    lineFolded_ = false;
+  }
+  while (foldedOffset >= line_.foldedEnd) {
+    line_ = LineFrom(line_.foldedEnd, line_.textEnd);
+    lineFolded_ = false;
+  }
+  FoldLine();
+}
+
+void MatchableText::SeekText(std::size_t textOffset) const {
+  if (textOffset < line_.textBegin) {
+    line_ = LineFrom(0, 0);
+    lineFolded_ = false;
+  }
+  while (textOffset >= line_.textEnd) {
+    line_ = LineFrom(line_.foldedEnd, line_.textEnd);
+    lineFolded_ = false;
+  }
+  FoldLine();
+}
+
+void MatchableText::FoldLine() const {
+  if (lineFolded_) return;
+  FoldForSearchInto(text_.substr(line_.textBegin, line_.textEnd - line_.textBegin), options_, lineFolding_);
+  lineFolded_ = true;
+}
+
 std::size_t MatchableText::ToText(std::size_t foldedOffset) const {
-  if (!mapped_) return foldedOffset;
-  return unicode_.source[std::min(foldedOffset, unicode_.source.size() - 1)];
+  switch (map_) {
+    case Map::kNone:
+      return foldedOffset;
+    case Map::kWhole:
+      return unicode_.source[std::min(foldedOffset, unicode_.source.size() - 1)];
+    case Map::kByLine:
+      break;
+  }
+  if (foldedOffset < identical_) return foldedOffset;
+  if (foldedOffset >= folded_.size()) return text_.size();
+  SeekFolded(foldedOffset);
+  return line_.textBegin + lineFolding_.source[foldedOffset - line_.foldedBegin];
 }
 
 bool MatchableText::IsWholeCharacters(std::size_t begin, std::size_t end) const {
-  return !mapped_ || MatchesWholeCharacters(unicode_, begin, end);
+  switch (map_) {
+    case Map::kNone:
+      return true;
+    case Map::kWhole:
+      return MatchesWholeCharacters(unicode_, begin, end);
+    case Map::kByLine:
+      break;
+  }
+  // ASCII up to and at end: every byte is a character, none a mark.
+  if (end < identical_) return true;
+  if (begin >= folded_.size()) return true;
+  SeekFolded(begin);
+  if (end < line_.foldedEnd || line_.foldedEnd == folded_.size()) {
+    return MatchesWholeCharacters(lineFolding_, begin - line_.foldedBegin, end - line_.foldedBegin);
+  }
+  // The span goes past the line's CR: each end is looked at in its own line.
+  if (!MatchesWholeCharacters(lineFolding_, begin - line_.foldedBegin, lineFolding_.text.size())) return false;
+  if (end >= folded_.size()) return true;
+  SeekFolded(end);
+  return MatchesWholeCharacters(lineFolding_, 0, end - line_.foldedBegin);
 }
 
 std::size_t MatchableText::FromText(std::size_t textOffset) const {
-  if (!mapped_) return textOffset;
-  const auto at = std::lower_bound(unicode_.source.begin(), unicode_.source.end(), textOffset);
-  return static_cast<std::size_t>(at - unicode_.source.begin());
+  switch (map_) {
+    case Map::kNone:
+      return textOffset;
+    case Map::kWhole: {
+      const auto at = std::lower_bound(unicode_.source.begin(), unicode_.source.end(), textOffset);
+      return static_cast<std::size_t>(at - unicode_.source.begin());
+    }
+    case Map::kByLine:
+      break;
+  }
+  if (textOffset <= identical_) return textOffset;
+  if (textOffset >= text_.size()) return folded_.size();
+  SeekText(textOffset);
+  const std::vector<std::uint32_t>& source = lineFolding_.source;
+  const auto at = std::lower_bound(source.begin(), source.end(), textOffset - line_.textBegin);
+  return line_.foldedBegin + static_cast<std::size_t>(at - source.begin());
 }
 
 TextMatcher::TextMatcher(std::string_view query, const MatchRules& rules) : rules_(rules) {

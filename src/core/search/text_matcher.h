@@ -36,7 +36,13 @@ class MatchableText {
   MatchableText(const MatchableText&) = delete;
   MatchableText& operator=(const MatchableText&) = delete;
 
+  // text must outlive this, or the next Assign.
   void Assign(std::string_view text, const MatchRules& rules);
+  // The same, for a scan that goes forward through a long text and asks for
+  // few offsets: a UTF-8 text is folded without its map, and the map of a
+  // line is worked out when an offset in it is asked for. The answers are
+  // those of Assign.
+  void AssignForScan(std::string_view text, const MatchRules& rules);
 
   std::string_view Folded() const { return folded_; }
   // The text's offset of a folded offset (the same in Windows-1252).
@@ -48,10 +54,34 @@ class MatchableText {
   bool IsWholeCharacters(std::size_t begin, std::size_t end) const;
 
  private:
+  enum class Map { kNone, kWhole, kByLine };
+
+  // Where a line and its CR are, in the text and in its folding: what is
+  // folded alone gives the same bytes, since folding never joins a
+  // character to one beyond a line end.
+  struct Line {
+    std::size_t foldedBegin = 0, foldedEnd = 0;
+    std::size_t textBegin = 0, textEnd = 0;
+  };
+  Line LineFrom(std::size_t foldedBegin, std::size_t textBegin) const;
+  // Seeks the line holding a folded (or a text) offset, below the end of the
+  // text, and folds it with its map.
+  void SeekFolded(std::size_t foldedOffset) const;
+  void SeekText(std::size_t textOffset) const;
+  void FoldLine() const;
+
   std::string_view folded_;
   std::string upper_;     // a Windows-1252 text upper-cased
-  FoldedText unicode_;    // a UTF-8 text folded
-  bool mapped_ = false;
+  FoldedText unicode_;    // a UTF-8 text folded, with its map when kWhole
+  Map map_ = Map::kNone;
+  // kByLine: the text, its folding options, its leading ASCII (where each
+  // byte is its own folding), and the line last mapped.
+  std::string_view text_;
+  FoldOptions options_;
+  std::size_t identical_ = 0;
+  mutable Line line_;
+  mutable bool lineFolded_ = false;
+  mutable FoldedText lineFolding_;
 };
 
 class TextMatcher {

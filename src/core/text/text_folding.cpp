@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "core/text/code_point_folding.h"
 #include "core/text/fold_table.h"
 #include "core/text/utf8.h"
@@ -59,8 +61,9 @@ std::uint32_t NextFourBytes(const unsigned char* in, std::size_t pos, std::size_
 // Folded characters are laid end to end; where the combining marks of one
 // meet those before it out of canonical order (a text that wrote a Hebrew
 // vowel before its dagesh), the run of marks ending at end is sorted by
-// combining class. The source offsets move with their bytes and are then
-// lowered to the least offset at or after them, so that they never decrease.
+// combining class. The source offsets, when there is a map, move with their
+// bytes and are then lowered to the least offset at or after them, so that
+// they never decrease.
 void OrderMarksBefore(char* text, std::uint32_t* source, std::size_t end) {
   const std::string_view folded(text, end);
   std::size_t begin = end;
@@ -77,7 +80,8 @@ void OrderMarksBefore(char* text, std::uint32_t* source, std::size_t end) {
   std::vector<Mark> marks;
   for (std::size_t pos = begin; pos < end;) {
     const utf8::Step step = utf8::Decode(folded, pos);
-    marks.push_back({folding::CombiningClass(step.ch), std::string(folded.substr(pos, step.length)), source[pos]});
+    marks.push_back({folding::CombiningClass(step.ch), std::string(folded.substr(pos, step.length)),
+                     source != nullptr ? source[pos] : 0});
     pos += step.length;
   }
   std::stable_sort(marks.begin(), marks.end(),
@@ -85,20 +89,26 @@ void OrderMarksBefore(char* text, std::uint32_t* source, std::size_t end) {
   std::size_t at = begin;
   for (const Mark& mark : marks) {
     std::memcpy(text + at, mark.bytes.data(), mark.bytes.size());
-    std::fill(source + at, source + at + mark.bytes.size(), mark.source);
+    if (source != nullptr) std::fill(source + at, source + at + mark.bytes.size(), mark.source);
     at += mark.bytes.size();
   }
+  if (source == nullptr) return;
   for (std::size_t i = end - 1; i > begin; --i) source[i - 1] = std::min(source[i - 1], source[i]);
 }
 
-// The folded text and its map, written through plain pointers into buffers
-// kept larger than what is written: a folded character is copied as its
-// whole sixteen-byte table entry.
+// The folded text and, when asked, its map, written through plain pointers
+// into buffers kept larger than what is written: a folded character is
+// copied as its whole sixteen-byte table entry, a run of ASCII sixteen bytes
+// at a time.
 class FoldWriter {
  public:
   static constexpr std::size_t kSlack = sizeof(FoldedChar);
 
-  FoldWriter(FoldedText& out, std::size_t inputSize) : out_(out) { Reserve(inputSize + inputSize / 4 + kSlack); }
+  // source: null when no map is wanted.
+  FoldWriter(std::string& text, std::vector<std::uint32_t>* source, std::size_t inputSize)
+      : text_(text), source_(source) {
+    Reserve(inputSize + inputSize / 4 + kSlack);
+  }
 
   char* text = nullptr;
   std::uint32_t* source = nullptr;
@@ -107,21 +117,24 @@ class FoldWriter {
   [[gnu::noinline]] void Grow() { Reserve(capacity * 2); }
 
   void Finish(std::size_t size, std::size_t inputSize) {
-    out_.text.resize(size);
-    out_.source.resize(size + 1);
-    out_.source[size] = static_cast<std::uint32_t>(inputSize);
+    text_.resize(size);
+    if (source_ == nullptr) return;
+    source_->resize(size + 1);
+    (*source_)[size] = static_cast<std::uint32_t>(inputSize);
   }
 
  private:
   void Reserve(std::size_t newCapacity) {
     capacity = newCapacity;
-    out_.text.resize(capacity);
-    out_.source.resize(capacity);
-    text = out_.text.data();
-    source = out_.source.data();
+    text_.resize(capacity);
+    text = text_.data();
+    if (source_ == nullptr) return;
+    source_->resize(capacity);
+    source = source_->data();
   }
 
-  FoldedText& out_;
+  std::string& text_;
+  std::vector<std::uint32_t>* source_;
 };
 
 // The length of a character read through the fold table, from its lead
@@ -139,14 +152,21 @@ constexpr std::array<std::uint8_t, 256> kTableLengths = MakeTableLengths();
 // read at its start.
 constexpr std::uint32_t kTableShifts[4] = {24, 24, 16, 8};
 
-}  // namespace
+// Sixteen ASCII bytes with A-Z made a-z.
+__m128i LowerAscii16(__m128i bytes) {
+  const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                      _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+  return _mm_or_si128(bytes, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
+}
 
-void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out) {
+// The folding of a whole text, with its map when kMapped (into outSource).
+template <bool kMapped>
+void FoldInto(std::string_view utf8, FoldOptions options, std::string& outText, std::vector<std::uint32_t>* outSource) {
   const bool ignoreAccents = options.ignoreAccents;
   const folding::FoldTable table = folding::FoldTable::For(ignoreAccents);
   const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t inputSize = utf8.size();
-  FoldWriter writer(out, inputSize);
+  FoldWriter writer(outText, kMapped ? outSource : nullptr, inputSize);
   // Kept in locals, not in the writer: a store through the char pointer
   // would otherwise reload every member. Nothing here has its address
   // taken, and what is rare happens in calls, so that all of it can stay in
@@ -165,12 +185,27 @@ void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& o
       capacity = writer.capacity;
     }
     const std::uint32_t next = NextFourBytes(in, pos, inputSize);
+    if (pos + 16 <= inputSize && (next & 0x80808080) == 0) {
+      // Sixteen bytes of ASCII at once, tried where four are: English text is
+      // all runs of them, Greek has none.
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
+      if (_mm_movemask_epi8(bytes) == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + size), LowerAscii16(bytes));
+        if constexpr (kMapped) {
+          for (std::size_t k = 0; k < 16; ++k) source[size + k] = static_cast<std::uint32_t>(pos + k);
+        }
+        size += 16;
+        pos += 16;
+        lastClass = 0;
+        continue;
+      }
+    }
     if ((next & 0x80808080) == 0) {
       // Four bytes of ASCII at once: English words, verse numbers, markup.
       const std::uint32_t lower = LowerAscii(next);
       for (std::size_t k = 0; k < 4; ++k) {
         text[size + k] = static_cast<char>(lower >> (24 - 8 * k));
-        source[size + k] = static_cast<std::uint32_t>(pos + k);
+        if constexpr (kMapped) source[size + k] = static_cast<std::uint32_t>(pos + k);
       }
       size += 4;
       pos += 4;
@@ -198,9 +233,11 @@ void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& o
     const std::uint8_t runMask = folded->runMask;
     if (foldedLength == 0) continue;  // a dropped accent: the run of marks goes on
     std::memcpy(text + at, folded, sizeof(FoldedChar));
-    for (std::size_t k = 0; k < 4; ++k) source[at + k] = from;
-    if (foldedLength > 4) [[unlikely]]
-      std::fill(source + at + 4, source + at + foldedLength, from);
+    if constexpr (kMapped) {
+      for (std::size_t k = 0; k < 4; ++k) source[at + k] = from;
+      if (foldedLength > 4) [[unlikely]]
+        std::fill(source + at + 4, source + at + foldedLength, from);
+    }
     size += foldedLength;
     if (leadingClass < lastClass) [[unlikely]]
       OrderMarksBefore(text, source, at + folding::LeadingMarksLength(*folded));
@@ -209,6 +246,16 @@ void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& o
     lastClass = std::max<std::uint8_t>(lastClass & runMask, foldedLastClass);
   }
   writer.Finish(size, inputSize);
+}
+
+}  // namespace
+
+void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out) {
+  FoldInto<true>(utf8, options, out.text, &out.source);
+}
+
+void FoldForSearchInto(std::string_view utf8, FoldOptions options, std::string& out) {
+  FoldInto<false>(utf8, options, out, nullptr);
 }
 
 FoldedText FoldForSearch(std::string_view utf8, FoldOptions options) {

@@ -42,6 +42,9 @@ FoldedText FoldForSearch(std::string_view utf8, FoldOptions options);
 // The same into out, reusing its buffers: a search folds every line of a
 // Bible through one FoldedText.
 void FoldForSearchInto(std::string_view utf8, FoldOptions options, FoldedText& out);
+// The folded text alone, without the map, which costs more to write than the
+// text: for a scan of a whole book, which maps back only what it finds.
+void FoldForSearchInto(std::string_view utf8, FoldOptions options, std::string& out);
 
 // Whether [begin, end) of folded.text stands for whole characters as a
 // reader sees them: it neither begins nor ends inside what one character

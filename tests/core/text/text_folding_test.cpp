@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/text/utf8.h"
 
@@ -141,6 +142,38 @@ TEST(FoldingMap, LongTextsGrowTheBuffersAsTheyGo) {
   EXPECT_EQ(folded.text.size(), 5000u * (18 + 3));
   EXPECT_EQ(folded.source.back(), text.size());
   EXPECT_EQ(FoldQuery(text, FoldOptions{true}).size(), 5000u * (6 + 3));
+}
+
+// Every ASCII byte, in runs long enough for the sixteen-byte path, cut
+// against the non-ASCII text around it at every alignment.
+std::vector<std::string> AsciiRunTexts() {
+  std::string ascii;
+  for (int b = 1; b < 0x80; ++b) ascii += static_cast<char>(b);
+  std::vector<std::string> texts = {ascii, ascii + ascii};
+  for (std::size_t cut = 0; cut < 40; ++cut) {
+    texts.push_back(ascii.substr(cut, 33) + "́ἀ" + ascii.substr(0, cut) + "Î");
+    texts.push_back("ͅ" + ascii.substr(cut) + "é̀" + std::string(cut, 'Z'));
+  }
+  for (const std::string_view text : kMapTexts) texts.emplace_back(text);
+  return texts;
+}
+
+TEST(FoldingMap, TheTextAloneIsTheTextOfTheMappedFold) {
+  std::string alone = "left over from a longer text before it";
+  for (const bool ignoreAccents : {false, true}) {
+    for (const std::string& text : AsciiRunTexts()) {
+      SCOPED_TRACE(text);
+      const FoldedText mapped = FoldForSearch(text, FoldOptions{ignoreAccents});
+      FoldForSearchInto(text, FoldOptions{ignoreAccents}, alone);
+      EXPECT_EQ(alone, mapped.text);
+      // ASCII folds byte for byte: A-Z to a-z, the rest as it is.
+      for (std::size_t i = 0; i < text.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i) {
+        const char c = text[i];
+        ASSERT_EQ(mapped.text[i], c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) << i;
+        ASSERT_EQ(mapped.source[i], i);
+      }
+    }
+  }
 }
 
 TEST(FoldingMap, WholeCharactersOnly) {
