@@ -8,6 +8,7 @@
 
 #include "core/files/data_files.h"
 #include "core/search/find_text.h"
+#include "core/search/folded_books.h"
 #include "core/search/text_matcher.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
@@ -41,12 +42,17 @@ class SearchRun {
         result_(result),
         prepared_(prepared) {}
 
-  void ScanBook(int testament, int book, std::string_view name, std::string_view content) {
+  // folded: a UTF-8 book's folding, made already (empty for a code-page book).
+  void ScanBook(int testament, int book, std::string_view name, std::string_view content, std::string_view folded) {
     testament_ = testament;
     book_ = book;
     bookChapter_.reset();
     content_ = content;
-    prepared_.AssignForScan(content, matcher_.Rules());
+    if (matcher_.Rules().encoding == TextEncoding::kUtf8) {
+      prepared_.AssignForScan(content, matcher_.Rules(), folded);
+    } else {
+      prepared_.AssignForScan(content, matcher_.Rules());
+    }
     upper_ = prepared_.Folded();
     nextChapterWord_ = FindSubstring(upper_, chapterWord_);
     std::size_t pos = 0;
@@ -147,6 +153,7 @@ class SearchRun {
 struct ScratchBuffers {
   std::string book;
   MatchableText prepared;
+  FoldedBooks folded;
 };
 
 ScratchBuffers& Scratch() {
@@ -182,8 +189,13 @@ KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, st
       int book = 0;
       for (const BookRecord& record : ReadMapFile(prefix, rules.encoding)) {
         const std::string name = ListedName(record);
-        run.ScanBook(testament, book++, name,
-                     ReadDataFileInto(BookFilePath(prefix, name, rules.encoding), scratch.book));
+        const std::string path = BookFilePath(prefix, name, rules.encoding);
+        const std::string_view content = ReadDataFileInto(path, scratch.book);
+        const std::string_view folded =
+            rules.encoding == TextEncoding::kUtf8
+                ? scratch.folded.For(path, content, FoldOptions{.ignoreAccents = rules.ignoreAccents})
+                : std::string_view();
+        run.ScanBook(testament, book++, name, content, folded);
       }
     }
   } catch (const AppError& error) {

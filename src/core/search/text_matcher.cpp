@@ -52,11 +52,16 @@ void MatchableText::Assign(std::string_view text, const MatchRules& rules) {
 
 void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules) {
   if (rules.encoding != TextEncoding::kUtf8) return Assign(text, rules);
+  FoldForSearchInto(text, FoldOptions{.ignoreAccents = rules.ignoreAccents}, unicode_.text);
+  AssignForScan(text, rules, unicode_.text);
+}
+
+void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules, std::string_view folded) {
+  if (rules.encoding != TextEncoding::kUtf8) return Assign(text, rules);
   map_ = Map::kByLine;
   text_ = text;
   options_ = FoldOptions{.ignoreAccents = rules.ignoreAccents};
-  FoldForSearchInto(text, options_, unicode_.text);
-  folded_ = unicode_.text;
+  folded_ = folded;
   identical_ = AsciiPrefixLength(text);
   line_ = LineFrom(0, 0);
   lineFolded_ = false;

@@ -43,6 +43,9 @@ class MatchableText {
   // line is worked out when an offset in it is asked for. The answers are
   // those of Assign.
   void AssignForScan(std::string_view text, const MatchRules& rules);
+  // The same with a UTF-8 text's folding (without its map) made already;
+  // folded must outlive this text's use.
+  void AssignForScan(std::string_view text, const MatchRules& rules, std::string_view folded);
 
   std::string_view Folded() const { return folded_; }
   // The text's offset of a folded offset (the same in Windows-1252).
