@@ -71,12 +71,7 @@ std::vector<int> BibleBooks::Books() const {
 
 BibleBooks ParseBooksFile(std::string_view content) {
   std::array<std::vector<int>, 2> rows;
-  for (std::size_t start = 0; start < content.size();) {
-    std::size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = content.size();
-    const std::string_view line = TrimBlanks(content.substr(start, end - start));
-    start = end + 1;
-    if (line.empty() || line.front() == '#') continue;
+  for (const std::string_view line : SideFileLines(content)) {
     const std::size_t tab = line.find('\t');
     const std::string_view testament = tab == std::string_view::npos ? line : line.substr(0, tab);
     const auto t = std::find(std::begin(kTestamentNames), std::end(kTestamentNames), testament);

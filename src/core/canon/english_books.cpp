@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/canon/verse_key.h"
+#include "core/text/strings.h"
 
 namespace vl {
 namespace {
@@ -23,15 +24,6 @@ constexpr std::array<std::string_view, kCanonBooks> kNames = {
     "2 Peter",       "1 John",          "2 John",        "3 John",          "Jude",
     "Revelation"};
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view EnglishBookName(int book) {
@@ -41,7 +33,7 @@ std::string_view EnglishBookName(int book) {
 
 std::optional<int> BookOfEnglishName(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (SameLetters(kNames[i], name)) return static_cast<int>(i) + 1;
+    if (SameAsciiLetters(kNames[i], name)) return static_cast<int>(i) + 1;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vl {
 
@@ -32,5 +33,13 @@ std::string StripBrackets(std::string& text);
 
 // The text without the blanks (spaces only) at both ends.
 std::string_view TrimBlanks(std::string_view text);
+
+// Equal but for the letter case of A-Z.
+bool SameAsciiLetters(std::string_view a, std::string_view b);
+
+// The lines of a small side file of the reader's own (a format or books
+// file), which may have been edited by hand: any CR or LF ends a line, each
+// is trimmed of blanks, and empty lines and lines starting with "#" go.
+std::vector<std::string_view> SideFileLines(std::string_view content);
 
 }  // namespace vl

@@ -1,4 +1,5 @@
 #include "core/search/keyword_search.h"
+#include "search_result_comparison.h"
 
 #include <gtest/gtest.h>
 
@@ -293,19 +294,7 @@ TEST(KeywordSearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
       SCOPED_TRACE("round " + std::to_string(round) + " query '" + query + "'");
       const KeywordSearchResult fast = KeywordSearch(prefixes, query, wordSearch, kRoomy);
       const KeywordSearchResult plain = LineByLineSearch(prefixes, KeywordSearchText(query, wordSearch));
-      ASSERT_EQ(fast.outcome, Outcome::Completed);
-      ASSERT_EQ(fast.hitCount, plain.hitCount);
-      ASSERT_EQ(fast.text, plain.text);
-      ASSERT_EQ(fast.hits.size(), plain.hits.size());
-      for (std::size_t i = 0; i < fast.hits.size(); ++i) {
-        SCOPED_TRACE("hit " + std::to_string(i));
-        EXPECT_EQ(fast.hits[i].entryOffset, plain.hits[i].entryOffset);
-        EXPECT_EQ(fast.hits[i].testament, plain.hits[i].testament);
-        EXPECT_EQ(fast.hits[i].verse, plain.hits[i].verse);
-        EXPECT_EQ(fast.hits[i].book, plain.hits[i].book);
-        EXPECT_EQ(fast.hits[i].chapter, plain.hits[i].chapter);
-        EXPECT_EQ(fast.hits[i].lineInChapter, plain.hits[i].lineInChapter);
-      }
+      test::ExpectSameSearchResult(fast, plain);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "core/files/data_files.h"
 #include "core/files/line_reader.h"
 #include "core/search/keyword_search.h"
+#include "search_result_comparison.h"
 #include "core/search/text_matcher.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
@@ -61,21 +62,6 @@ KeywordSearchResult LineByLineSearch(const std::array<std::string, 2>& prefixes,
   return result;
 }
 
-void ExpectSameResult(const KeywordSearchResult& fast, const KeywordSearchResult& plain) {
-  ASSERT_EQ(fast.outcome, Outcome::Completed);
-  ASSERT_EQ(fast.hitCount, plain.hitCount);
-  ASSERT_EQ(fast.text, plain.text);
-  ASSERT_EQ(fast.hits.size(), plain.hits.size());
-  for (std::size_t i = 0; i < fast.hits.size(); ++i) {
-    SCOPED_TRACE("hit " + std::to_string(i));
-    EXPECT_EQ(fast.hits[i].entryOffset, plain.hits[i].entryOffset);
-    EXPECT_EQ(fast.hits[i].testament, plain.hits[i].testament);
-    EXPECT_EQ(fast.hits[i].book, plain.hits[i].book);
-    EXPECT_EQ(fast.hits[i].chapter, plain.hits[i].chapter);
-    EXPECT_EQ(fast.hits[i].lineInChapter, plain.hits[i].lineInChapter);
-    EXPECT_EQ(fast.hits[i].verse, plain.hits[i].verse);
-  }
-}
 
 // A small UTF-8 Bible: an English book in ASCII but for one line near its
 // end, a Greek and a Hebrew one with their marks, and one of the hard cases
@@ -127,7 +113,7 @@ TEST_P(Utf8QueryTest, FindsWhatEveryLineFoldedWithItsMapFinds) {
   const QueryCase& c = GetParam();
   const MatchRules rules{.encoding = TextEncoding::kUtf8, .wordSearch = c.wordSearch, .ignoreAccents = c.ignoreAccents};
   const KeywordSearchResult fast = KeywordSearch(prefixes_, c.query, rules, kRoomy);
-  ExpectSameResult(fast, LineByLineSearch(prefixes_, c.query, rules));
+  test::ExpectSameSearchResult(fast, LineByLineSearch(prefixes_, c.query, rules));
   EXPECT_EQ(fast.hitCount, c.hits);
 }
 
@@ -182,7 +168,7 @@ TEST(Utf8SearchScan, AgreesWithALineByLineSearchOnRandomBooks) {
       for (const bool ignoreAccents : {false, true}) {
         SCOPED_TRACE("round " + std::to_string(round) + " query '" + query + "'" + (ignoreAccents ? " bare" : ""));
         const MatchRules rules{.encoding = TextEncoding::kUtf8, .wordSearch = wordSearch, .ignoreAccents = ignoreAccents};
-        ExpectSameResult(KeywordSearch(prefixes, query, rules, kRoomy), LineByLineSearch(prefixes, query, rules));
+        test::ExpectSameSearchResult(KeywordSearch(prefixes, query, rules, kRoomy), LineByLineSearch(prefixes, query, rules));
       }
     }
   }
