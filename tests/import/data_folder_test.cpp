@@ -190,10 +190,12 @@ TEST(DataFolderWriter, ForceRemovesTheEarlierImportsFilesThatItDoesNotWrite) {
 // A marker line that names no file below the folder (the folder itself, a
 // parent, an absolute path) never lets --force move anything but listed files.
 TEST(DataFolderWriter, MarkerLinesOutsideTheFolderNameNothing) {
-  for (const char* line : {"/ot/A.txt", "./.versalume-import", "../out", ".", "ot//A.txt"}) {
+  using namespace std::string_literals;
+  for (const std::string& line :
+       {"/ot/A.txt"s, "./.versalume-import"s, "../out"s, "."s, "ot//A.txt"s, "\0\x01ot/B.txt"s, "ot\0/A.txt"s}) {
     TempFolder out("vl-import-marker-lines", TempFolder::Start::Absent);
     fs::create_directories(out.Path());
-    Write(out.Path() / ".versalume-import", std::string(line) + "\n.versalume-import\n");
+    Write(out.Path() / ".versalume-import", line + "\n.versalume-import\n");
     DataFolderWriter w(out.Path(), true);
     w.Add("ot/A.txt", "new genesis");
     w.Add("bible.dat", "new catalogue");

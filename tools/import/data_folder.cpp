@@ -1,5 +1,7 @@
 #include "import/data_folder.h"
 
+#include "core/files/data_files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -72,11 +74,11 @@ std::vector<std::string> TopLevelOf(const std::map<std::string, std::string>& fi
 
 // The files an earlier import listed in its marker; none without one.
 // A marker line names a file below the folder only as a relative path of
-// plain parts: an absolute path, or an empty, "." or ".." part, names none
-// (an empty first part would name the folder itself).
+// plain parts: an absolute path, an empty, "." or ".." part, or a control
+// character (a NUL ends the name the system sees) names none.
 bool NamesAFileBelow(const std::string& line) {
   const fs::path path(line);
-  if (line.empty() || path.has_root_name() || path.has_root_directory()) return false;
+  if (line.empty() || HasControlCharacter(line) || path.has_root_name() || path.has_root_directory()) return false;
   for (const fs::path& part : path) {
     if (part.empty() || part == "." || part == "..") return false;
   }
