@@ -1,7 +1,8 @@
 // The importer's marker against the plain rule: with --force an import
 // replaces an entry only when every file in it is listed in the marker an
-// earlier import left; any other entry in its way stops it before anything
-// is written, and the user's files stay byte for byte.
+// earlier import left, and takes away such an entry that it no longer
+// writes; any other entry in its way stops it before anything is written,
+// and the user's files stay byte for byte.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,6 +22,21 @@ const std::vector<std::string> kPaths = {"bible.dat",      "ot/A.txt",  "ot/B.tx
 const std::set<std::string> kImportEntries = {"bible.dat", "ot", "nt", "dictionary.txt", "names.txt", "units.rtf"};
 
 std::string TopOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// A relative path of plain parts, without control characters.
+bool NamesAFileBelow(const std::string& line) {
+  if (line.empty() || line.front() == '/') return false;
+  for (const char c : line) {
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  }
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('/', start);
+    const std::string part = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string::npos) return true;
+    start = end + 1;
+  }
+}
 
 std::map<std::string, std::string> Files(const fs::path& root) {
   std::map<std::string, std::string> files;
@@ -78,9 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Files(target) == before);
     return 0;
   }
+  // What the earlier import wrote and this one does not goes too: an entry
+  // that a plain marker line begins with, every file in it listed.
+  std::set<std::string> earlierTops;
+  for (const std::string& line : listed) {
+    if (NamesAFileBelow(line)) earlierTops.insert(TopOf(line));
+  }
+  const auto stale = [&](const std::string& top) {
+    if (top == "ot" || top == "bible.dat" || top == vl::import::kImportMarker || !earlierTops.count(top)) return false;
+    for (const auto& [path, bytes] : before) {
+      if (TopOf(path) == top && !listed.count(path)) return false;
+    }
+    return true;
+  };
   std::map<std::string, std::string> expected;
   for (const auto& [path, bytes] : before) {
-    if (TopOf(path) != "ot" && path != "bible.dat" && path != vl::import::kImportMarker) expected[path] = bytes;
+    if (TopOf(path) != "ot" && path != "bible.dat" && path != vl::import::kImportMarker && !stale(TopOf(path))) {
+      expected[path] = bytes;
+    }
   }
   expected["ot/A.txt"] = "new genesis";
   expected["bible.dat"] = "new catalogue";
