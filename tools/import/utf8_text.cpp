@@ -4,45 +4,19 @@
 
 #include <cstdlib>
 
+#include "core/text/utf8.h"
+
 namespace vl::import::utf8 {
-namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The byte length of the valid character at text[at], or 0 when none starts there.
-std::size_t Decode(std::string_view text, std::size_t at, char32_t& ch) {
-  utf8proc_int32_t code = 0;
-  const utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
-                                              static_cast<utf8proc_ssize_t>(text.size() - at), &code);
-  if (n <= 0) return 0;
-  ch = static_cast<char32_t>(code);
-  return static_cast<std::size_t>(n);
-}
-
-}  // namespace
-
+// Stepping and mending are the core's, so that the importer writes what the
+// reader reads.
 std::size_t NextCharacter(std::string_view text, std::size_t at, char32_t& ch) {
-  if (const std::size_t length = Decode(text, at, ch)) return length;
-  ch = kReplacement;
-  return 1;
+  const vl::utf8::Step step = vl::utf8::Decode(text, at);
+  ch = step.ch;
+  return step.length;
 }
 
-std::string Sanitized(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const auto b = static_cast<unsigned char>(text[at]);
-    if (b < 0x80) {  // most of any text: copied without a look-up
-      out += text[at++];
-      continue;
-    }
-    char32_t ch = 0;
-    const std::size_t length = Decode(text, at, ch);
-    out.append(length ? text.substr(at, length) : std::string_view("\xEF\xBF\xBD"));
-    at += length ? length : 1;
-  }
-  return out;
-}
+std::string Sanitized(std::string_view text) { return vl::utf8::Sanitize(text); }
 
 std::string CaseFolded(std::string_view text) {
   const std::string valid = Sanitized(text);
@@ -55,11 +29,7 @@ std::string CaseFolded(std::string_view text) {
   return out;
 }
 
-std::size_t Characters(std::string_view text) {
-  std::size_t count = 0;
-  ForEachCharacter(text, [&](std::string_view, char32_t) { ++count; });
-  return count;
-}
+std::size_t Characters(std::string_view text) { return vl::utf8::CharacterCount(text); }
 
 bool IsLetter(char32_t ch) {
   switch (utf8proc_category(static_cast<utf8proc_int32_t>(ch))) {
