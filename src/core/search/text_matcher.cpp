@@ -75,23 +75,19 @@ MatchableText::Line MatchableText::LineFrom(std::size_t foldedBegin, std::size_t
 }
 
 void MatchableText::SeekFolded(std::size_t foldedOffset) const {
-  if (foldedOffset < line_.foldedBegin) {
-    line_ = LineFrom(0, 0);
-    lineFolded_ = false;
-  }
-  while (foldedOffset >= line_.foldedEnd) {
-    line_ = LineFrom(line_.foldedEnd, line_.textEnd);
-    lineFolded_ = false;
-  }
-  FoldLine();
+  SeekLine(foldedOffset, &Line::foldedBegin, &Line::foldedEnd);
 }
 
-void MatchableText::SeekText(std::size_t textOffset) const {
-  if (textOffset < line_.textBegin) {
+void MatchableText::SeekText(std::size_t textOffset) const { SeekLine(textOffset, &Line::textBegin, &Line::textEnd); }
+
+// Lines are found from the last one on, or from the start when the offset
+// lies before it: a scan asks in order.
+void MatchableText::SeekLine(std::size_t offset, std::size_t Line::*begin, std::size_t Line::*end) const {
+  if (offset < line_.*begin) {
     line_ = LineFrom(0, 0);
     lineFolded_ = false;
   }
-  while (textOffset >= line_.textEnd) {
+  while (offset >= line_.*end) {
     line_ = LineFrom(line_.foldedEnd, line_.textEnd);
     lineFolded_ = false;
   }

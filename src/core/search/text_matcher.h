@@ -71,6 +71,7 @@ class MatchableText {
   // text, and folds it with its map.
   void SeekFolded(std::size_t foldedOffset) const;
   void SeekText(std::size_t textOffset) const;
+  void SeekLine(std::size_t offset, std::size_t Line::*begin, std::size_t Line::*end) const;
   void FoldLine() const;
 
   std::string_view folded_;
