@@ -18,15 +18,23 @@
 namespace vl {
 namespace {
 
-// How common a byte is in upper-cased English text, roughly in tenths of a
-// percent; bytes not listed are rare. The screen tests the needle's two
-// rarest bytes, so few positions pass it on to the full comparison.
+// How common a byte is in scripture text, roughly in tenths of a percent;
+// bytes not listed are rare. The screen tests the needle's two rarest bytes,
+// so few positions pass it on to the full comparison. Letters count alike in
+// either case: a code page's text is searched upper-cased, a UTF-8 text
+// folded to lower case. In UTF-8 the lead byte of a script's letters starts
+// most of its characters, while a continuation byte tells a letter apart.
 constexpr std::array<unsigned char, 256> MakeCommonness() {
   std::array<unsigned char, 256> t{};
   constexpr std::string_view kLetters = "ETAOINSHRDLCUMWFGYPBVKJXQZ";
   constexpr unsigned char kScores[] = {127, 91, 82, 75, 70, 67, 63, 61, 60, 43, 40, 28, 28,
                                        24, 24, 22, 20, 20, 19, 15, 10, 8, 2, 2, 1, 1};
-  for (std::size_t i = 0; i < kLetters.size(); ++i) t[static_cast<unsigned char>(kLetters[i])] = kScores[i];
+  for (std::size_t i = 0; i < kLetters.size(); ++i) {
+    t[static_cast<unsigned char>(kLetters[i])] = kScores[i];
+    t[static_cast<unsigned char>(kLetters[i] - 'A' + 'a')] = kScores[i];
+  }
+  for (unsigned lead = 0xC2; lead <= 0xF4; ++lead) t[lead] = 60;
+  for (unsigned continuation = 0x80; continuation <= 0xBF; ++continuation) t[continuation] = 20;
   t[' '] = 180;
   t['\r'] = t['\n'] = 15;
   t[','] = t['.'] = 10;

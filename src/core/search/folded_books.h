@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/text_folding.h"
+#include "core/search/scan_folding.h"
 
 namespace vl {
 
@@ -20,7 +20,7 @@ class FoldedBooks {
   static constexpr std::size_t kMostBytes = 64 * 1024 * 1024;
 
   // The folding of content, the file at path as just read.
-  std::string_view For(const std::string& path, std::string_view content, FoldOptions options);
+  const ScanFolding& For(const std::string& path, std::string_view content, FoldOptions options);
 
   std::size_t Bytes() const { return bytes_; }
 
@@ -28,7 +28,7 @@ class FoldedBooks {
   struct Kept {
     std::uintmax_t size = 0;
     std::int64_t modified = 0;
-    std::string folded;
+    ScanFolding folding;
   };
   std::map<std::string, Kept> kept_;  // by accent choice and path
   std::size_t bytes_ = 0;

@@ -42,14 +42,14 @@ class SearchRun {
         result_(result),
         prepared_(prepared) {}
 
-  // folded: a UTF-8 book's folding, made already (empty for a code-page book).
-  void ScanBook(int testament, int book, std::string_view name, std::string_view content, std::string_view folded) {
+  // scan: a UTF-8 book's folding, made already (null for a code-page book).
+  void ScanBook(int testament, int book, std::string_view name, std::string_view content, const ScanFolding* scan) {
     testament_ = testament;
     book_ = book;
     bookChapter_.reset();
     content_ = content;
-    if (matcher_.Rules().encoding == TextEncoding::kUtf8) {
-      prepared_.AssignForScan(content, matcher_.Rules(), folded);
+    if (scan) {
+      prepared_.AssignForScan(content, matcher_.Rules(), *scan);
     } else {
       prepared_.AssignForScan(content, matcher_.Rules());
     }
@@ -191,11 +191,11 @@ KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, st
         const std::string name = ListedName(record);
         const std::string path = BookFilePath(prefix, name, rules.encoding);
         const std::string_view content = ReadDataFileInto(path, scratch.book);
-        const std::string_view folded =
+        const ScanFolding* scan =
             rules.encoding == TextEncoding::kUtf8
-                ? scratch.folded.For(path, content, FoldOptions{.ignoreAccents = rules.ignoreAccents})
-                : std::string_view();
-        run.ScanBook(testament, book++, name, content, folded);
+                ? &scratch.folded.For(path, content, FoldOptions{.ignoreAccents = rules.ignoreAccents})
+                : nullptr;
+        run.ScanBook(testament, book++, name, content, scan);
       }
     }
   } catch (const AppError& error) {

@@ -52,52 +52,53 @@ void MatchableText::Assign(std::string_view text, const MatchRules& rules) {
 
 void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules) {
   if (rules.encoding != TextEncoding::kUtf8) return Assign(text, rules);
-  FoldForSearchInto(text, FoldOptions{.ignoreAccents = rules.ignoreAccents}, unicode_.text);
-  AssignForScan(text, rules, unicode_.text);
+  FoldForScan(text, FoldOptions{.ignoreAccents = rules.ignoreAccents}, ownScan_);
+  AssignForScan(text, rules, ownScan_);
 }
 
-void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules, std::string_view folded) {
+void MatchableText::AssignForScan(std::string_view text, const MatchRules& rules, const ScanFolding& scan) {
   if (rules.encoding != TextEncoding::kUtf8) return Assign(text, rules);
   map_ = Map::kByLine;
   text_ = text;
   options_ = FoldOptions{.ignoreAccents = rules.ignoreAccents};
-  folded_ = folded;
-  identical_ = AsciiPrefixLength(text);
-  line_ = LineFrom(0, 0);
-  lineFolded_ = false;
+  scan_ = &scan;
+  folded_ = scan.folded;
+  asciiKnown_ = 0;
+  asciiEnds_ = false;
+  lineIndex_ = kNoLine;
 }
 
-MatchableText::Line MatchableText::LineFrom(std::size_t foldedBegin, std::size_t textBegin) const {
-  const std::size_t foldedCr = folded_.find('\r', foldedBegin);
-  const std::size_t textCr = text_.find('\r', textBegin);
-  return {foldedBegin, foldedCr == std::string_view::npos ? folded_.size() : foldedCr + 1,
-          textBegin, textCr == std::string_view::npos ? text_.size() : textCr + 1};
-}
-
-void MatchableText::SeekFolded(std::size_t foldedOffset) const {
-  SeekLine(foldedOffset, &Line::foldedBegin, &Line::foldedEnd);
-}
-
-void MatchableText::SeekText(std::size_t textOffset) const { SeekLine(textOffset, &Line::textBegin, &Line::textEnd); }
-
-// Lines are found from the last one on, or from the start when the offset
-// lies before it: a scan asks in order.
-void MatchableText::SeekLine(std::size_t offset, std::size_t Line::*begin, std::size_t Line::*end) const {
-  if (offset < line_.*begin) {
-    line_ = LineFrom(0, 0);
-    lineFolded_ = false;
+// Looked at as far as asked and a little beyond, not at assignment: most
+// books of a search have no hit, and a mostly ASCII book would be read twice.
+bool MatchableText::AsciiThrough(std::size_t offset) const {
+  while (offset >= asciiKnown_ && !asciiEnds_ && asciiKnown_ < text_.size()) {
+    const std::size_t end = std::min(text_.size(), std::max(offset + 1, 2 * asciiKnown_ + 4096));
+    const std::size_t length = AsciiPrefixLength(text_.substr(asciiKnown_, end - asciiKnown_));
+    asciiEnds_ = length < end - asciiKnown_;
+    asciiKnown_ += length;
   }
-  while (offset >= line_.*end) {
-    line_ = LineFrom(line_.foldedEnd, line_.textEnd);
-    lineFolded_ = false;
-  }
-  FoldLine();
+  return offset < asciiKnown_;
 }
 
-void MatchableText::FoldLine() const {
-  if (lineFolded_) return;
+std::size_t MatchableText::LineIndex(std::size_t offset, const std::vector<std::uint32_t>& starts) {
+  const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+  return static_cast<std::size_t>(after - starts.begin()) - 1;
+}
+
+void MatchableText::SeekFolded(std::size_t foldedOffset) const { SeekLine(foldedOffset, scan_->foldedLines); }
+
+void MatchableText::SeekText(std::size_t textOffset) const { SeekLine(textOffset, scan_->textLines); }
+
+void MatchableText::SeekLine(std::size_t offset, const std::vector<std::uint32_t>& starts) const {
+  const std::size_t index = LineIndex(offset, starts);
+  if (index == lineIndex_) return;
+  lineIndex_ = index;
+  const std::vector<std::uint32_t>& folded = scan_->foldedLines;
+  const std::vector<std::uint32_t>& text = scan_->textLines;
+  const bool last = index + 1 == folded.size();
+  line_ = Line{folded[index], last ? folded_.size() : folded[index + 1], text[index],
+               last ? text_.size() : text[index + 1]};
   FoldForSearchInto(text_.substr(line_.textBegin, line_.textEnd - line_.textBegin), options_, lineFolding_);
-  lineFolded_ = true;
 }
 
 std::size_t MatchableText::ToText(std::size_t foldedOffset) const {
@@ -109,8 +110,18 @@ std::size_t MatchableText::ToText(std::size_t foldedOffset) const {
     case Map::kByLine:
       break;
   }
-  if (foldedOffset < identical_) return foldedOffset;
+  if (AsciiThrough(foldedOffset)) return foldedOffset;
   if (foldedOffset >= folded_.size()) return text_.size();
+  // A line's CR, and its start where that is ASCII (never folded away), map
+  // by the line table alone: a search asks for little else of most lines.
+  const std::size_t index = LineIndex(foldedOffset, scan_->foldedLines);
+  const std::size_t textBegin = scan_->textLines[index];
+  if (foldedOffset == scan_->foldedLines[index] && static_cast<unsigned char>(text_[textBegin]) < 0x80) {
+    return textBegin;
+  }
+  if (folded_[foldedOffset] == '\r') {
+    return index + 1 < scan_->textLines.size() ? scan_->textLines[index + 1] - 1 : text_.size() - 1;
+  }
   SeekFolded(foldedOffset);
   return line_.textBegin + lineFolding_.source[foldedOffset - line_.foldedBegin];
 }
@@ -125,7 +136,7 @@ bool MatchableText::IsWholeCharacters(std::size_t begin, std::size_t end) const 
       break;
   }
   // ASCII up to and at end: every byte is a character, none a mark.
-  if (end < identical_) return true;
+  if (AsciiThrough(end)) return true;
   if (begin >= folded_.size()) return true;
   SeekFolded(begin);
   if (end < line_.foldedEnd || line_.foldedEnd == folded_.size()) {
@@ -149,7 +160,7 @@ std::size_t MatchableText::FromText(std::size_t textOffset) const {
     case Map::kByLine:
       break;
   }
-  if (textOffset <= identical_) return textOffset;
+  if (textOffset == 0 || AsciiThrough(textOffset - 1)) return textOffset;
   if (textOffset >= text_.size()) return folded_.size();
   SeekText(textOffset);
   const std::vector<std::uint32_t>& source = lineFolding_.source;
@@ -166,6 +177,7 @@ TextMatcher::TextMatcher(std::string_view query, const MatchRules& rules) : rule
   const std::string_view typed = rules.wordSearch ? TrimBlanks(query) : query;
   needle_ = FoldQuery(typed, FoldOptions{.ignoreAccents = rules.ignoreAccents});
   if (rules.wordSearch && !typed.empty()) anyPlace_ = WrittenWithoutBlanks(utf8::Decode(typed, 0).ch);
+  rejectsAfterWord_ = rules.wordSearch && !anyPlace_;
 }
 
 bool TextMatcher::Accepts(std::string_view text, std::size_t textOffset) const {
@@ -179,6 +191,7 @@ std::size_t TextMatcher::FindIn(const MatchableText& prepared, std::string_view 
   for (std::size_t at = FindSubstring(folded, needle_, from); at != std::string_view::npos;
        at = FindSubstring(folded, needle_, at + 1)) {
     // A match must cover whole characters of the text, and begin a word when asked.
+    if (rejectsAfterWord_ && FollowsLetterOrNumber(folded, at)) continue;
     if (!prepared.IsWholeCharacters(at, at + needle_.size())) continue;
     if (Accepts(text, prepared.ToText(at))) return at;
   }

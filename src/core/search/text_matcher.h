@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/search/occurrences.h"
+#include "core/search/scan_folding.h"
 #include "core/text/text_encoding.h"
 #include "core/text/text_folding.h"
 
@@ -43,9 +44,9 @@ class MatchableText {
   // line is worked out when an offset in it is asked for. The answers are
   // those of Assign.
   void AssignForScan(std::string_view text, const MatchRules& rules);
-  // The same with a UTF-8 text's folding (without its map) made already;
-  // folded must outlive this text's use.
-  void AssignForScan(std::string_view text, const MatchRules& rules, std::string_view folded);
+  // The same with a UTF-8 text's scan folding made already; scan must
+  // outlive this text's use.
+  void AssignForScan(std::string_view text, const MatchRules& rules, const ScanFolding& scan);
 
   std::string_view Folded() const { return folded_; }
   // The text's offset of a folded offset (the same in Windows-1252).
@@ -66,25 +67,31 @@ class MatchableText {
     std::size_t foldedBegin = 0, foldedEnd = 0;
     std::size_t textBegin = 0, textEnd = 0;
   };
-  Line LineFrom(std::size_t foldedBegin, std::size_t textBegin) const;
-  // Seeks the line holding a folded (or a text) offset, below the end of the
-  // text, and folds it with its map.
+  static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+  // Whether the text is ASCII from its start through offset.
+  bool AsciiThrough(std::size_t offset) const;
+  static std::size_t LineIndex(std::size_t offset, const std::vector<std::uint32_t>& starts);
+  // Finds the line holding a folded (or a text) offset, below the end of the
+  // text, among the line starts, and folds it with its map.
   void SeekFolded(std::size_t foldedOffset) const;
   void SeekText(std::size_t textOffset) const;
-  void SeekLine(std::size_t offset, std::size_t Line::*begin, std::size_t Line::*end) const;
-  void FoldLine() const;
+  void SeekLine(std::size_t offset, const std::vector<std::uint32_t>& starts) const;
 
   std::string_view folded_;
   std::string upper_;     // a Windows-1252 text upper-cased
   FoldedText unicode_;    // a UTF-8 text folded, with its map when kWhole
   Map map_ = Map::kNone;
-  // kByLine: the text, its folding options, its leading ASCII (where each
-  // byte is its own folding), and the line last mapped.
+  // kByLine: the text, its folding options and lines, its leading ASCII
+  // (where each byte is its own folding) as far as known, and the line last
+  // mapped.
   std::string_view text_;
   FoldOptions options_;
-  std::size_t identical_ = 0;
+  const ScanFolding* scan_ = nullptr;
+  ScanFolding ownScan_;
+  mutable std::size_t asciiKnown_ = 0;
+  mutable bool asciiEnds_ = false;  // at asciiKnown_, before the text's end
+  mutable std::size_t lineIndex_ = kNoLine;
   mutable Line line_;
-  mutable bool lineFolded_ = false;
   mutable FoldedText lineFolding_;
 };
 
@@ -112,6 +119,8 @@ class TextMatcher {
   MatchRules rules_;
   std::string needle_;
   bool anyPlace_ = false;  // a word search in a script written without blanks
+  // A UTF-8 word search: a match after a folded letter or number begins no word.
+  bool rejectsAfterWord_ = false;
 };
 
 }  // namespace vl

@@ -50,6 +50,13 @@ bool IsWordStart(std::string_view utf8, std::size_t pos) {
   return true;
 }
 
+bool FollowsLetterOrNumber(std::string_view utf8, std::size_t end) {
+  if (end == 0 || end > utf8.size()) return false;
+  const auto last = static_cast<unsigned char>(utf8[end - 1]);
+  if (last < 0x80) return (last >= '0' && last <= '9') || ((last | 0x20) >= 'a' && (last | 0x20) <= 'z');
+  return IsLetterOrNumber(CharacterBefore(utf8, end).ch);
+}
+
 bool WrittenWithoutBlanks(char32_t ch) {
   struct Block {
     char32_t first, last;

@@ -15,6 +15,13 @@ namespace vl {
 // word at their first letter only (see WrittenWithoutBlanks).
 bool IsWordStart(std::string_view utf8, std::size_t pos);
 
+// Whether the character that ends at byte end is a letter or a number. In a
+// text folded for search (see text_folding.h) such a character comes only
+// from a letter, a number or a combining mark of the original, so no word of
+// the original begins at end: a word search rejects a match there without
+// mapping it back.
+bool FollowsLetterOrNumber(std::string_view utf8, std::size_t end);
+
 // Scripts written without blanks between words, where a word search must
 // fall back to a search for the letters alone: Han, Hiragana, Katakana,
 // Thai, Lao, Khmer, Myanmar. Korean Hangul is written with blanks and is not.

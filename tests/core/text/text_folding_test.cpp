@@ -247,6 +247,39 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"NoLettersAtAll", "... -- !"}),
     [](const testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
 
+// A word search rejects a match that follows a folded letter or number
+// without mapping it back; that is sound only if no character of any script
+// folds to a letter or number unless the original begins no word after it.
+TEST(FollowsLetterOrNumber, NoFoldedCharacterHidesAWordStart) {
+  std::vector<std::string> wrong;
+  for (char32_t ch = 1; ch < 0x40000; ++ch) {
+    if (ch >= 0xD800 && ch <= 0xDFFF) continue;
+    std::string text;
+    utf8::Append(text, ch);
+    const std::size_t word = text.size();
+    text += "a";
+    for (const bool ignoreAccents : {false, true}) {
+      const std::string folded = FoldForSearch(text, FoldOptions{ignoreAccents}).text;
+      ASSERT_EQ(folded.back(), 'a');
+      if (FollowsLetterOrNumber(folded, folded.size() - 1) && IsWordStart(text, word) && wrong.size() < 10) {
+        wrong.push_back(text);
+      }
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << testing::PrintToString(wrong);
+}
+
+TEST(FollowsLetterOrNumber, LooksAtTheWholeCharacterBefore) {
+  EXPECT_TRUE(FollowsLetterOrNumber("ab", 1));
+  EXPECT_TRUE(FollowsLetterOrNumber("7a", 1));
+  EXPECT_TRUE(FollowsLetterOrNumber("λόγος", 2));  // after λ, two bytes
+  EXPECT_FALSE(FollowsLetterOrNumber(" a", 1));
+  EXPECT_FALSE(FollowsLetterOrNumber("a", 0));
+  EXPECT_FALSE(FollowsLetterOrNumber("\u00B7a", 2));   // a middle dot
+  EXPECT_FALSE(FollowsLetterOrNumber("e\u0301a", 3));  // a combining mark is no letter
+  EXPECT_FALSE(FollowsLetterOrNumber("\xFF" "a", 1));   // nor a byte that is not UTF-8
+}
+
 struct ScriptCase {
   const char* name;
   char32_t ch;
