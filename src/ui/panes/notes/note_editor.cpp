@@ -24,11 +24,16 @@ NoteEditor::NoteEditor(UserNotes& notes, QWidget* parent) : QWidget(parent), not
 
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(kSaveDelayMs);
+  longestWait_.setSingleShot(true);
+  longestWait_.setInterval(kLongestWaitMs);
   connect(&saveTimer_, &QTimer::timeout, this, [this] { SaveNow(); });
+  connect(&longestWait_, &QTimer::timeout, this, [this] { SaveNow(); });
   connect(text_, &QPlainTextEdit::textChanged, this, [this] {
     if (loading_) return;
     unsaved_ = true;
-    saveTimer_.start();  // from the last key
+    saveTimer_.start();
+    // A reader who never pauses still has what they type kept.
+    if (!longestWait_.isActive()) longestWait_.start();
   });
 }
 
@@ -57,6 +62,7 @@ void NoteEditor::ShowVerse(const VerseKey& verse) {
 
 void NoteEditor::SaveNow() {
   saveTimer_.stop();
+  longestWait_.stop();
   if (!unsaved_ || !range_) return;
   const VerseRange range = *range_;
   const std::string text = text_->toPlainText().toStdString();

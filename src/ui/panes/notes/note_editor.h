@@ -16,16 +16,17 @@ class UserNotes;
 namespace vl {
 
 // The Note pane's content: the note on one verse (or on the narrowest range
-// holding it), as plain text. What is typed is saved at most kSaveDelayMs
-// after the last key, before another verse is shown, and when the editor
-// goes away, so that closing the window mid-sentence loses nothing.
+// holding it), as plain text. What is typed is saved kSaveDelayMs after the
+// last key, and at most kLongestWaitMs after it was typed however fast the
+// typing goes; also before another verse is shown, and when the editor goes
+// away, so that closing the window mid-sentence loses nothing.
 class NoteEditor : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kSaveDelayMs = 500;
-  // A note is saved at most a second after the last key.
-  static_assert(kSaveDelayMs <= 1000);
+  static constexpr int kLongestWaitMs = 1000;
+  static_assert(kSaveDelayMs <= kLongestWaitMs);
 
   explicit NoteEditor(UserNotes& notes, QWidget* parent = nullptr);
   ~NoteEditor() override;
@@ -52,7 +53,8 @@ class NoteEditor : public QWidget {
   UserNotes& notes_;
   QLabel* reference_;
   QPlainTextEdit* text_;
-  QTimer saveTimer_;
+  QTimer saveTimer_;     // from the last key
+  QTimer longestWait_;   // from the first key not yet saved
   std::optional<VerseRange> range_;
   bool unsaved_ = false;
   bool loading_ = false;

@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "temp_folder.h"
 #include "ui/reader/user_notes.h"
@@ -57,6 +60,33 @@ class NoteEditorTest : public QObject {
     QCOMPARE(Saved(VerseRange::Single(kJohn3v16)), QString("(none)"));  // not on every key
     QTRY_COMPARE_WITH_TIMEOUT(Saved(VerseRange::Single(kJohn3v16)), QString("God so loved"), 2000);
     QCOMPARE(editor_->findChild<QLabel*>("lblNoteReference")->text(), QString("John 3:16"));
+  }
+
+  // At ten keys a second there is no pause to wait for; every key typed more
+  // than the longest wait ago (with room for a busy machine) must be stored.
+  void typingWithoutPausesIsSavedAsItGoes() {
+    editor_->ShowVerse(kJohn3v16);
+    Text()->setFocus();
+    const QString typed = "For God so loved the world";  // 26 keys, about 2.6 s
+    constexpr qint64 kBoundMs = vl::NoteEditor::kLongestWaitMs + 500;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> typedAt;
+    int checks = 0;
+    for (const QChar key : typed) {
+      QTest::keyClicks(Text(), QString(key));
+      typedAt.push_back(clock.elapsed());
+      QTest::qWait(100);
+      const qint64 now = clock.elapsed();
+      const auto due = std::count_if(typedAt.begin(), typedAt.end(), [&](qint64 at) { return now - at > kBoundMs; });
+      if (due == 0) continue;
+      ++checks;
+      const QString saved = Saved(VerseRange::Single(kJohn3v16));
+      QVERIFY2(saved != "(none)" && saved.size() >= due,
+               qPrintable(QString("%1 keys typed over %2 ms ago, stored: %3").arg(due).arg(kBoundMs).arg(saved)));
+      QVERIFY(typed.startsWith(saved));
+    }
+    QVERIFY(checks > 5);
   }
 
   void closingMidTypingLosesNothingAfterARestart() {
