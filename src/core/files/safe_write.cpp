@@ -1,16 +1,40 @@
 #include "core/files/safe_write.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "core/text/app_error.h"
 
 namespace vl {
+namespace {
+
+// Writes all of bytes to fd and syncs it; false with errno set otherwise.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return ::fsync(fd) == 0;
+}
+
+// A file replaced keeps its permissions; a new one gets a document's.
+mode_t ModeFor(const std::filesystem::path& path) {
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
+  return 0644;
+}
+
+}  // namespace
 
 void SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -20,13 +44,13 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path copy = path;
-  copy += ".new";
-  std::FILE* out = std::fopen(copy.c_str(), "wb");
-  bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-                 std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+  // A name of the program's own, made unique, so that no file of the
+  // user's beside the target is ever written over or removed.
+  std::string copy = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
+  bool written = fd >= 0 && ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes);
   int error = errno;
-  if (out && std::fclose(out) != 0 && written) {
+  if (fd >= 0 && ::close(fd) != 0 && written) {
     written = false;
     error = errno;
   }
@@ -35,8 +59,7 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
     error = errno;
   }
   if (!written) {
-    std::error_code ec;
-    std::filesystem::remove(copy, ec);
+    if (fd >= 0) ::unlink(copy.c_str());
     throw AppError(error == EACCES || error == EPERM ? err::PermissionDenied : err::PathFileAccessError,
                    path.string() + " could not be written: " + std::strerror(error), path.string());
   }
