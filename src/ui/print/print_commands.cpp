@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 
 #include "core/reading/zoom_steps.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/save_name.h"
 
 namespace vl {
 namespace {
@@ -29,6 +29,15 @@ constexpr int kProgressDelayMs = 300;
 void UsePrintDefaults(QPrinter& printer) {
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   printer.setCreator(QString::fromLatin1(kApplicationTitle));
+}
+
+// Whether a PDF was written to its end: the writer says nothing of a write
+// that failed (a full disk), and half a file must never replace a whole one.
+bool EndsAsAPdf(const QString& file) {
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly) || pdf.size() < 16) return false;
+  pdf.seek(std::max<qint64>(0, pdf.size() - 64));
+  return pdf.readAll().trimmed().endsWith("%%EOF");
 }
 
 }  // namespace
@@ -146,10 +155,12 @@ QString PrintCommands::SuggestedPdfName() const {
 }
 
 void PrintCommands::ExportPdf() {
-  QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export as PDF"), SuggestedPdfName(),
-                                              QStringLiteral("PDF files (*.pdf)"));
+  const QString file = CompletedSaveName(
+      services_, &window_,
+      services_.AskFileToSave(&window_, QStringLiteral("Export as PDF"), SuggestedPdfName(),
+                              QStringLiteral("PDF files (*.pdf)")),
+      QStringLiteral("pdf"));
   if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".pdf");
   ExportPdfTo(file);
 }
 
@@ -178,7 +189,7 @@ bool PrintCommands::ExportPdfTo(const QString& file) {
       return !cancelled;
     });
   });
-  if (!written) {
+  if (!written || !EndsAsAPdf(partial.fileName())) {
     if (!cancelled) services_.ShowMessage(&window_, notWritten);
     return false;
   }

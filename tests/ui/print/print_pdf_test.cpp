@@ -13,8 +13,12 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QCryptographicHash>
+#include <QMenu>
 #include <QtTest>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +91,35 @@ void LengthenVerses(const std::filesystem::path& bible) {
     }
   }
 }
+
+QByteArray Md5Of(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+}
+
+// While it lives, no file of this process may grow past a few kilobytes: a
+// write beyond fails as on a full disk (EFBIG; its signal ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -346,6 +379,56 @@ class PrintPdfTest : public QObject {
     QString body;
     for (int p = 0; p < pages.size(); ++p) body += BodyOf(pages[p], p + 1, pages.size(), large.Heading()) + u' ';
     QCOMPARE(body.simplified(), ToQString(large.View()->Text()).simplified());
+  }
+
+  // The old PDF is replaced only by a whole new one, and a failure says so.
+  void aFullDiskKeepsTheOldPdfAndSaysSo() {
+    reader_->Lookup(QStringLiteral("john 3"));
+    const QString pdf = PathIn(out_, "full.pdf");
+    QVERIFY(Printing().ExportPdfTo(pdf));
+    QVERIFY(QFileInfo(pdf).size() > 8192);
+    const QByteArray before = Md5Of(pdf);
+    bool exported = true;
+    {
+      const FileSizeLimit fullDisk(4096);
+      exported = Printing().ExportPdfTo(pdf);
+    }
+    QVERIFY(!exported);
+    QCOMPARE(Md5Of(pdf), before);
+    QCOMPARE(reader_->services.messages.size(), 1);
+    QVERIFY2(reader_->services.messages.last().contains(QStringLiteral("could not be written")),
+             qPrintable(reader_->services.messages.last()));
+    for (const auto& entry : std::filesystem::directory_iterator(out_.Path()))
+      QVERIFY2(entry.path().extension() != ".part", entry.path().c_str());
+  }
+
+  // File › Export as PDF with a name typed without ".pdf": an existing file
+  // under the full name is replaced only when the reader says so.
+  void aNameTypedWithoutItsExtensionAsksBeforeReplacing() {
+    reader_->Lookup(QStringLiteral("john 3"));
+    const QString stem = PathIn(out_, "old");
+    QFile old(stem + QStringLiteral(".pdf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the PDF of last week");
+    old.close();
+    reader_->services.fileChosen = stem;
+    for (const bool replace : {false, true}) {
+      reader_->services.questions.clear();
+      reader_->services.answerYes = replace;
+      QTest::keyClick(&reader_->window, Qt::Key_F, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu && menu->objectName() == QLatin1String("mnuFile"));
+      QTest::keyClick(menu, Qt::Key_E);  // &Export as PDF...
+      QCOMPARE(reader_->services.questions.size(), 1);
+      QVERIFY2(reader_->services.questions.first().contains(QStringLiteral("already exists")),
+               qPrintable(reader_->services.questions.first()));
+      QVERIFY(old.open(QIODevice::ReadOnly));
+      const QByteArray now = old.readAll();
+      old.close();
+      QCOMPARE(now == "the PDF of last week", !replace);
+      if (replace) QVERIFY(now.trimmed().endsWith("%%EOF"));
+    }
+    QVERIFY(!QFileInfo::exists(stem));
   }
 
   void aCancelledExportLeavesTheFileThatWasThere() {

@@ -300,6 +300,37 @@ class NotesWindowTest : public QObject {
     QCOMPARE(kept, 1);
   }
 
+  // A name typed without ".jsonl" that names an existing export: replaced
+  // only when the reader says so, and no file of theirs beside it is touched.
+  void exportingOverAnExistingFileAsksFirst() {
+    Library library;
+    std::filesystem::create_directories(library.UserFile("export"));
+    const std::string old = library.UserFile("export/old.jsonl");
+    const std::string beside = library.UserFile("export/old.jsonl.new");
+    std::ofstream(old) << "last week's notes";
+    std::ofstream(beside) << "a file of my own";
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.CaretOnVerse(16);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    reader.services.fileChosen = PathToQString(library.UserFile("export/old"));
+    for (const bool replace : {false, true}) {
+      reader.services.questions.clear();
+      reader.services.answerYes = replace;
+      reader.MenuItem(Qt::Key_F, "mnuFile", Qt::Key_N);  // File › Export Notes
+      QCOMPARE(reader.services.questions.size(), 1);
+      QVERIFY(reader.services.questions.first().contains(QStringLiteral("already exists")));
+      std::ifstream in(old);
+      const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      QCOMPARE(now == "last week's notes", !replace);
+      if (replace) QVERIFY(now.find("Matthew 5:16") != std::string::npos);
+    }
+    std::ifstream kept(beside);
+    const std::string mine((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    QCOMPARE(mine, std::string("a file of my own"));
+  }
+
   void exportAndImportThroughTheFileMenu() {
     Library library;
     const QString exported = PathToQString(library.UserFile("export/my notes"));

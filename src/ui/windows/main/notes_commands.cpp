@@ -14,6 +14,7 @@
 #include "ui/kit/highlight_colours.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/save_name.h"
 #include "ui/reader/reader_state.h"
 
 namespace vl {
@@ -126,9 +127,11 @@ void NotesCommands::Highlight(const std::vector<VerseKey>& verses, int colour) {
 void NotesCommands::ExportNotes() {
   if (!state_.Notes().Available()) return;
   const NotesStore& store = *state_.Notes().Store();
-  QString file = services_.AskFileToSave(&window_, QStringLiteral("Export Notes"), SuggestedExportName(), kNotesFilter);
+  const QString file = CompletedSaveName(
+      services_, &window_,
+      services_.AskFileToSave(&window_, QStringLiteral("Export Notes"), SuggestedExportName(), kNotesFilter),
+      QStringLiteral("jsonl"));
   if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".jsonl");
   try {
     ExportNotesToFile(store, PathFromQString(file));
     services_.ShowMessage(&window_, QStringLiteral("Your bookmarks, highlights and notes were written to %1.")
