@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,26 @@ std::string TextField(const Json& object, const char* name, std::size_t line) {
   return it->get<std::string>();
 }
 
+// Whether text is a time as the export writes one: 2026-12-13T09:55:12Z.
+bool IsTimestamp(std::string_view text) {
+  constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != kShape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (kShape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != kShape[i]) return false;
+  }
+  const auto number = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+  return number(5) >= 1 && number(5) <= 12 && number(8) >= 1 && number(8) <= 31 && number(11) <= 23 &&
+         number(14) <= 59 && number(17) <= 60;
+}
+
+std::string TimeField(const Json& object, const char* name, std::size_t line) {
+  std::string text = TextField(object, name, line);
+  if (!IsTimestamp(text)) {
+    Refuse(line, std::string("\"") + name + "\" is not a time such as \"2026-12-13T09:55:12Z\"");
+  }
+  return text;
+}
+
 VerseRange RangeField(const Json& object, const char* name, std::size_t line) {
   const std::string text = TextField(object, name, line);
   const auto range = ParseReferenceText(text);
@@ -48,7 +69,7 @@ VerseRange RangeField(const Json& object, const char* name, std::size_t line) {
 Record ParseRecord(const Json& object, std::size_t line) {
   if (object.contains("bookmark")) {
     return Bookmark{RangeField(object, "bookmark", line), TextField(object, "folder", line),
-                    TextField(object, "created", line)};
+                    TimeField(object, "created", line)};
   }
   if (object.contains("highlight")) {
     const VerseRange range = RangeField(object, "highlight", line);
@@ -60,9 +81,12 @@ Record ParseRecord(const Json& object, std::size_t line) {
     return Highlight{range.first, colour->get<int>()};
   }
   if (object.contains("note")) {
-    Note note{RangeField(object, "note", line), TextField(object, "text", line), TextField(object, "created", line),
-              TextField(object, "modified", line)};
+    Note note{RangeField(object, "note", line), TextField(object, "text", line), TimeField(object, "created", line),
+              TimeField(object, "modified", line)};
     if (note.text.empty()) Refuse(line, "the note has no text");
+    if (note.text.size() > kMostNoteBytes) {
+      Refuse(line, "the note holds " + std::to_string(note.text.size()) + " bytes, more than a note may (1 MB)");
+    }
     return note;
   }
   Refuse(line, "not a bookmark, highlight or note");
@@ -81,7 +105,15 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+// A record's line at most: a note of kMostNoteBytes with every character
+// escaped as \uXXXX, and room for its reference and times. A longer line is
+// refused unread rather than parsed into memory many times its size.
+constexpr std::size_t kMostLineBytes = 6 * kMostNoteBytes + 4096;
+
 Json ParseObject(std::string_view text, std::size_t line) {
+  if (text.size() > kMostLineBytes) {
+    Refuse(line, "the line holds " + std::to_string(text.size()) + " bytes, more than any record may (a note at most 1 MB)");
+  }
   Json object = Json::parse(text, nullptr, false);
   if (object.is_discarded() || !object.is_object()) Refuse(line, "not a complete record (the file is damaged)");
   return object;
@@ -118,37 +150,45 @@ std::vector<Record> ParseFile(std::string_view text) {
   Refuse(lines.size() + 1, "the file ends here, before its last line: it was cut short");
 }
 
-void Merge(NotesStore& store, const Bookmark& bookmark, NotesImportReport& report) {
-  if (store.AddBookmark(bookmark)) {
-    ++report.bookmarks;
+// One import: what it has done so far, and the verses it has coloured, each
+// counted once however often the file colours it.
+struct ImportRun {
+  NotesStore& store;
+  NotesImportReport report;
+  std::set<VerseKey> coloured;
+};
+
+void Merge(ImportRun& run, const Bookmark& bookmark) {
+  if (run.store.AddBookmark(bookmark)) {
+    ++run.report.bookmarks;
   } else {
-    ++report.alreadyThere;
+    ++run.report.alreadyThere;
   }
 }
 
-void Merge(NotesStore& store, const Highlight& highlight, NotesImportReport& report) {
-  for (const Highlight& there : store.HighlightsInChapter(highlight.verse.book, highlight.verse.chapter)) {
+void Merge(ImportRun& run, const Highlight& highlight) {
+  for (const Highlight& there : run.store.HighlightsInChapter(highlight.verse.book, highlight.verse.chapter)) {
     if (there == highlight) {
-      ++report.alreadyThere;
+      ++run.report.alreadyThere;
       return;
     }
   }
-  store.SetHighlight({highlight.verse}, highlight.colour);
-  ++report.highlights;
+  run.store.SetHighlight({highlight.verse}, highlight.colour);
+  if (run.coloured.insert(highlight.verse).second) ++run.report.highlights;
 }
 
 // A different note on the same verses keeps its text, the imported one
 // below it, so that neither is lost.
-void Merge(NotesStore& store, const Note& note, NotesImportReport& report) {
-  const std::optional<Note> there = store.NoteOn(note.range);
+void Merge(ImportRun& run, const Note& note) {
+  const std::optional<Note> there = run.store.NoteOn(note.range);
   if (!there) {
-    store.PutNote(note);
-    ++report.notes;
+    run.store.PutNote(note);
+    ++run.report.notes;
   } else if (there->text == note.text || there->text.find(note.text) != std::string::npos) {
-    ++report.alreadyThere;
+    ++run.report.alreadyThere;
   } else {
-    store.SaveNote(note.range, there->text + "\n\n" + note.text);
-    ++report.notesMerged;
+    run.store.SaveNote(note.range, there->text + "\n\n" + note.text);
+    ++run.report.notesMerged;
   }
 }
 
@@ -182,13 +222,13 @@ void ExportNotesToFile(const NotesStore& store, const std::string& path) {
 
 NotesImportReport ImportNotes(NotesStore& store, std::string_view text) {
   const std::vector<Record> records = ParseFile(text);
-  NotesImportReport report;
+  ImportRun run{store, {}, {}};
   store.AllOrNothing([&] {
     for (const Record& record : records) {
-      std::visit([&](const auto& r) { Merge(store, r, report); }, record);
+      std::visit([&](const auto& r) { Merge(run, r); }, record);
     }
   });
-  return report;
+  return run.report;
 }
 
 NotesImportReport ImportNotesFromFile(NotesStore& store, const std::string& path) {

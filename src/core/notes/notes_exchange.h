@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,14 @@ struct NotesImportReport {
   std::string Summary() const;
 };
 
+// The most a note may hold: a long study, never a book. A larger note is
+// refused by import, so that no note can make a pane or a window wait.
+constexpr std::size_t kMostNoteBytes = 1024 * 1024;
+
 // Merges a file's records into the store as one change. A file that is not
-// whole and well formed is refused with an AppError naming the line, and
-// the store is left as it was.
+// whole and well formed (a note over kMostNoteBytes, a time that is not
+// written as the export writes one) is refused with an AppError naming the
+// line, and the store is left as it was.
 NotesImportReport ImportNotes(NotesStore& store, std::string_view text);
 NotesImportReport ImportNotesFromFile(NotesStore& store, const std::string& path);
 

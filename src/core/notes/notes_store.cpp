@@ -59,6 +59,7 @@ Highlight HighlightAtRow(const Statement& row) {
 
 const std::string kBookmarkSelect = Sql({"SELECT ", kRangeColumns, ", folder, created FROM bookmarks"});
 const std::string kNoteSelect = Sql({"SELECT ", kRangeColumns, ", text, created, modified FROM notes"});
+const std::string kNoteRangeSelect = Sql({"SELECT ", kRangeColumns, " FROM notes"});
 
 bool IsValidRange(const VerseRange& range) {
   return range.first.IsValid() && range.last.IsValid() && range.first <= range.last;
@@ -295,6 +296,12 @@ std::vector<Note> NotesStore::Notes() const { return Rows(kNoteSelect + kCanonOr
 
 std::vector<Note> NotesStore::NotesInChapter(int book, int chapter) const {
   return Rows(TouchingChapter(kNoteSelect, "notes") + kCanonOrder, NoteAtRow, book, chapter);
+}
+
+std::vector<VerseRange> NotesStore::NoteRanges() const { return Rows(kNoteRangeSelect + kCanonOrder, RangeAt); }
+
+std::vector<VerseRange> NotesStore::NoteRangesInChapter(int book, int chapter) const {
+  return Rows(TouchingChapter(kNoteRangeSelect, "notes") + kCanonOrder, RangeAt, book, chapter);
 }
 
 std::optional<Note> NotesStore::NoteOn(const VerseRange& range) const { return RowOfRange(kNoteSelect, NoteAtRow, range); }

@@ -87,6 +87,9 @@ class NotesStore {
   // Notes, one per verse or range.
   std::vector<Note> Notes() const;
   std::vector<Note> NotesInChapter(int book, int chapter) const;
+  // Where notes are, without their text.
+  std::vector<VerseRange> NoteRanges() const;
+  std::vector<VerseRange> NoteRangesInChapter(int book, int chapter) const;
   std::optional<Note> NoteOn(const VerseRange& range) const;
   // The note on the verse itself, else the narrowest range holding it.
   std::optional<Note> NoteAt(const VerseKey& verse) const;

@@ -47,12 +47,12 @@ TextSpan NumberOf(const ShownVerse& verse, std::string_view text) {
 }  // namespace
 
 VerseMarks MarksOfPassage(const ShownPassage& passage, std::string_view text, const std::vector<Highlight>& highlights,
-                          const std::vector<Bookmark>& bookmarks, const std::vector<Note>& notes) {
+                          const std::vector<Bookmark>& bookmarks, const std::vector<VerseRange>& noted) {
   VerseMarks marks;
   std::map<VerseKey, int> colours;
   for (const Highlight& h : highlights) colours[h.verse] = h.colour;
   const RangeCover bookmarked(RangesOf(bookmarks));
-  const RangeCover noted(RangesOf(notes));
+  const RangeCover notedCover(noted);
   for (const ShownVerse& verse : passage.verses) {
     if (const auto colour = colours.find(verse.key);
         colour != colours.end() && colour->second >= 1 && colour->second <= kHighlightColours) {
@@ -61,7 +61,7 @@ VerseMarks MarksOfPassage(const ShownPassage& passage, std::string_view text, co
     const TextSpan number = NumberOf(verse, text);
     if (number.length == 0) continue;
     if (bookmarked.Covers(verse.key)) marks.bookmarked.push_back(number);
-    if (noted.Covers(verse.key)) marks.noted.push_back(number);
+    if (notedCover.Covers(verse.key)) marks.noted.push_back(number);
   }
   return marks;
 }
@@ -88,9 +88,9 @@ PassageNotes NotesForPassage(const NotesStore& store, const ShownPassage& passag
     const int book = passage.range->first.book;
     const int chapter = passage.range->first.chapter;
     return {store.HighlightsInChapter(book, chapter), store.BookmarksInChapter(book, chapter),
-            store.NotesInChapter(book, chapter)};
+            store.NoteRangesInChapter(book, chapter)};
   }
-  return {store.Highlights(), store.Bookmarks(), store.Notes()};
+  return {store.Highlights(), store.Bookmarks(), store.NoteRanges()};
 }
 
 }  // namespace vl

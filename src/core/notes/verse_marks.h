@@ -22,18 +22,20 @@ struct VerseMarks {
 // The verses of the reader's own a passage shows, found by verse key, so
 // that they mark the same verses in every Bible. text is the view's text.
 VerseMarks MarksOfPassage(const ShownPassage& passage, std::string_view text, const std::vector<Highlight>& highlights,
-                          const std::vector<Bookmark>& bookmarks, const std::vector<Note>& notes);
+                          const std::vector<Bookmark>& bookmarks, const std::vector<VerseRange>& noted);
 
 // Verses joined into ranges where each follows the one before in its
 // chapter: a selection of three verses is bookmarked as one passage.
 std::vector<VerseRange> JoinedRanges(const std::vector<VerseKey>& verses);
 
-// The highlights, bookmarks and notes that can touch the passage: those of
-// its chapter, or all of them for a search, whose verses lie anywhere.
+// The highlights, bookmarks and noted verses that can touch the passage:
+// those of its chapter, or all of them for a search, whose verses lie
+// anywhere. A note's text is not read: it may be long, and a mark needs
+// only where the note is.
 struct PassageNotes {
   std::vector<Highlight> highlights;
   std::vector<Bookmark> bookmarks;
-  std::vector<Note> notes;
+  std::vector<VerseRange> noted;
 };
 PassageNotes NotesForPassage(const NotesStore& store, const ShownPassage& passage);
 

@@ -72,6 +72,26 @@ TEST_F(NotesExchangeTest, ImportMergesAndSaysWhatItAdded) {
   EXPECT_EQ(ExportNotes(other), afterFirst) << "importing twice adds nothing the second time";
 }
 
+// A file may colour a verse twice; it gets one highlight, the last colour.
+TEST_F(NotesExchangeTest, AVerseColouredTwiceCountsOnce) {
+  const std::string file =
+      "{\"format\":\"versalume-notes\",\"version\":1}\n"
+      "{\"highlight\":\"John 3:16\",\"colour\":1}\n{\"highlight\":\"John 3:16\",\"colour\":2}\n{\"end\":2}\n";
+  const NotesImportReport report = ImportNotes(store_, file);
+  EXPECT_EQ(report.highlights, 1);
+  EXPECT_EQ(report.Summary(), "Added 1 highlight.");
+  EXPECT_EQ(store_.Highlights(), (std::vector<Highlight>{{{43, 3, 16}, 2}}));
+}
+
+// A note of the most a note may hold comes in whole.
+TEST_F(NotesExchangeTest, ANoteOfTheBoundIsImported) {
+  NotesStore other(folder_ / "b/notes.sqlite");
+  store_.PutNote({VerseRange::Single({43, 1, 1}), std::string(kMostNoteBytes, 'w'), "2020-01-01T00:00:00Z",
+                  "2020-01-01T00:00:00Z"});
+  EXPECT_EQ(ImportNotes(other, ExportNotes(store_)).notes, 1);
+  EXPECT_EQ(other.NoteOn(VerseRange::Single({43, 1, 1}))->text.size(), kMostNoteBytes);
+}
+
 // Damaged and cut files: refused naming the line, and the store unchanged.
 struct Damage {
   const char* name;
@@ -126,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UnknownRecord", [](const std::string& f) { return ReplaceFirst(f, "{\"highlight\"", "{\"underline\""); },
                "Line 5 "},
         Damage{"BrokenUtf8", [](const std::string& f) { return ReplaceFirst(f, "Ünïcödé", "\xC3("); }, "Line 8 "},
+        Damage{"NoteOverOneMegabyte",
+               [](const std::string& f) { return ReplaceFirst(f, "Line one", std::string(kMostNoteBytes, 'x')); },
+               "Line 9 "},
+        Damage{"LineFarTooLongToParse",
+               [](const std::string& f) { return ReplaceFirst(f, "Line one", std::string(7 * kMostNoteBytes, 'x')); },
+               "Line 9 "},
+        Damage{"CreatedNotATime",
+               [](const std::string& f) { return ReplaceFirst(f, "2021-05-06T07:08:09Z", "not a date at all"); },
+               "Line 3 "},
+        Damage{"ModifiedMonth13",
+               [](const std::string& f) { return ReplaceFirst(f, "2022-03-03T03:03:03Z", "2022-13-03T03:03:03Z"); },
+               "Line 9 "},
         Damage{"GarbageAfterTheEnd", [](const std::string& f) { return f + "{\"bookmark\":\"John 1:1\"}\n"; }, "Line 11 "}),
     [](const auto& info) { return std::string(info.param.name); });
 

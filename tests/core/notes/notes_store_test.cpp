@@ -167,6 +167,23 @@ TEST_F(NotesStoreTest, BookmarksComeInCanonOrderAndByChapterIncludingRangesAcros
   EXPECT_TRUE(store.BookmarksInChapter(2, 3).empty());
 }
 
+// The marks of a chapter need where its notes are, never their text.
+TEST_F(NotesStoreTest, NoteRangesAreThoseOfTheNotesWithoutTheirText) {
+  NotesStore store(path_);
+  store.SaveNote(VerseRange::Single({43, 3, 16}), std::string(2'000'000, 'x'));
+  store.SaveNote({{43, 2, 20}, {43, 4, 2}}, "across John 3");
+  store.SaveNote(VerseRange::Single({1, 1, 1}), "in the beginning");
+  for (const auto& [book, chapter] : {std::pair{43, 3}, std::pair{43, 4}, std::pair{1, 1}, std::pair{2, 1}}) {
+    std::vector<VerseRange> expected;
+    for (const Note& note : store.NotesInChapter(book, chapter)) expected.push_back(note.range);
+    EXPECT_EQ(store.NoteRangesInChapter(book, chapter), expected) << book << " " << chapter;
+  }
+  std::vector<VerseRange> all;
+  for (const Note& note : store.Notes()) all.push_back(note.range);
+  EXPECT_EQ(store.NoteRanges(), all);
+  EXPECT_EQ(store.NoteRangesInChapter(43, 3).size(), 2u);
+}
+
 TEST_F(NotesStoreTest, HighlightsAreOneColourPerVerseAndZeroClears) {
   NotesStore store(path_);
   store.SetHighlight({{19, 23, 1}, {19, 23, 2}, {19, 23, 3}}, 2);

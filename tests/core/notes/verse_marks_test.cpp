@@ -29,9 +29,9 @@ TEST(VerseMarksTest, HighlightsMarkWholeVersesInTheirOwnColour) {
 TEST(VerseMarksTest, BookmarksAndNotesMarkTheNumbersOfEveryVerseTheirRangesHold) {
   const std::vector<Bookmark> bookmarks{{{Genesis(1, 2), Genesis(1, 12)}, "", ""}};
   // A range from the chapter before, a single verse, and one past the passage.
-  const std::vector<Note> notes{{{Genesis(0, 5), Genesis(1, 1)}, "before", "", ""},
-                                {VerseRange::Single(Genesis(1, 10)), "ten", "", ""},
-                                {VerseRange::Single(Genesis(1, 11)), "eleven", "", ""}};
+  const std::vector<VerseRange> notes{{Genesis(0, 5), Genesis(1, 1)},
+                                      VerseRange::Single(Genesis(1, 10)),
+                                      VerseRange::Single(Genesis(1, 11))};
   const VerseMarks marks = MarksOfPassage(GenesisOne(), kText, {}, bookmarks, notes);
   EXPECT_EQ(marks.bookmarked, (std::vector<TextSpan>{{20, 1}, {37, 2}}));
   EXPECT_EQ(marks.noted, (std::vector<TextSpan>{{0, 1}, {37, 2}}));

@@ -1,6 +1,7 @@
 #include "ui/panes/commentary/notes_document.h"
 
 #include "core/canon/reference_text.h"
+#include "ui/kit/pane_text.h"
 #include "ui/panes/commentary/passage_notes.h"
 
 namespace vl {
@@ -8,10 +9,8 @@ namespace {
 
 const QString kLinkScheme = QStringLiteral("ref:");
 
-QString Escaped(const std::string& utf8) { return QString::fromStdString(utf8).toHtmlEscaped(); }
-
-QString SpanHtml(const NoteSpan& span, const std::vector<int>& linkNumbers) {
-  QString html = Escaped(span.text);
+QString SpanHtml(const NoteSpan& span, const std::vector<int>& linkNumbers, PaneText& text) {
+  QString html = text.Escaped(span.text);
   if (span.italic) html = QStringLiteral("<i>%1</i>").arg(html);
   if (span.bold) html = QStringLiteral("<b>%1</b>").arg(html);
   if (span.link >= 0 && static_cast<std::size_t>(span.link) < linkNumbers.size() &&
@@ -23,7 +22,8 @@ QString SpanHtml(const NoteSpan& span, const std::vector<int>& linkNumbers) {
 
 QString ParagraphHtml(const NoteParagraph& paragraph, const std::vector<int>& linkNumbers) {
   QString body;
-  for (const NoteSpan& span : paragraph.spans) body += SpanHtml(span, linkNumbers);
+  PaneText text;
+  for (const NoteSpan& span : paragraph.spans) body += SpanHtml(span, linkNumbers, text);
   switch (paragraph.kind) {
     case ParagraphKind::Heading:
       return QStringLiteral("<p><b>%1</b></p>").arg(body);
@@ -61,7 +61,7 @@ NotesDocument NotesHtml(const std::vector<CommentaryNote>& notes) {
       document.linkTargets << QString::fromStdString(ReferenceText(link.targets.front()));
     }
     document.html += QStringLiteral("<p style=\"margin-top:10px; margin-bottom:2px\"><a name=\"%1\"></a><b>%2</b></p>")
-                         .arg(NoteAnchor(i), Escaped(NoteReference(note)));
+                         .arg(NoteAnchor(i), PaneText().Escaped(NoteReference(note)));
     for (const NoteParagraph& paragraph : note.paragraphs) document.html += ParagraphHtml(paragraph, linkNumbers);
   }
   return document;

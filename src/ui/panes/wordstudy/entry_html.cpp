@@ -3,10 +3,13 @@
 #include <QStringList>
 #include <string_view>
 
+#include "ui/kit/pane_text.h"
+
 namespace vl {
 namespace {
 
-QString Escaped(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toHtmlEscaped(); }
+// Each piece of an entry is a paragraph of its own.
+QString Escaped(std::string_view utf8) { return PaneText().Escaped(utf8); }
 
 QString NumberText(const StrongsNumber& number) { return QString::fromStdString(number.ToString()); }
 
@@ -17,12 +20,13 @@ QString Link(const StrongsNumber& number) {
 // The definition, its numbers made links.
 QString DefinitionHtml(std::string_view definition) {
   QString html;
+  PaneText text;
   std::size_t done = 0;
   for (const NumberInText& found : FindStrongsNumbers(definition)) {
-    html += Escaped(definition.substr(done, found.start - done)) + Link(found.number);
+    html += text.Escaped(definition.substr(done, found.start - done)) + Link(found.number);
     done = found.start + found.length;
   }
-  return html + Escaped(definition.substr(done));
+  return html + text.Escaped(definition.substr(done));
 }
 
 QString RenderingsHtml(const std::vector<Rendering>& renderings) {
@@ -55,11 +59,11 @@ QString EntryHtml(const StrongsNumber& number, const LexiconEntry* entry) {
 QString WordEntriesHtml(const QString& word, const std::vector<StrongsNumber>& numbers, const Lexicon* lexicon) {
   QStringList shown;
   for (const StrongsNumber& n : numbers) shown << NumberText(n);
-  QString html = QStringLiteral("<p><b>%1</b> &mdash; %2</p>").arg(word.toHtmlEscaped(), shown.join(QStringLiteral(", ")));
+  QString html = QStringLiteral("<p><b>%1</b> &mdash; %2</p>").arg(PaneText().Escaped(word), shown.join(QStringLiteral(", ")));
   for (const StrongsNumber& n : numbers) html += EntryHtml(n, lexicon ? lexicon->Find(n) : nullptr);
   return html;
 }
 
-QString NoteHtml(const QString& note) { return QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped()); }
+QString NoteHtml(const QString& note) { return QStringLiteral("<p><i>%1</i></p>").arg(PaneText().Escaped(note)); }
 
 }  // namespace vl

@@ -20,7 +20,7 @@ void VerseMarksPainter::Repaint() {
   state_.Notes().Read([&](const NotesStore& store) {
     const ShownPassage& passage = state_.Passage();
     const PassageNotes notes = NotesForPassage(store, passage);
-    marks = MarksOfPassage(passage, view_.Text(), notes.highlights, notes.bookmarks, notes.notes);
+    marks = MarksOfPassage(passage, view_.Text(), notes.highlights, notes.bookmarks, notes.noted);
   });
   const bool dark = HasDarkBackground(view_);
   for (int colour = 1; colour <= kHighlightColours; ++colour) {
