@@ -26,7 +26,7 @@ DictionaryEntry EntryOf(const clsSeparation& line, DictionaryFormat format) {
   if (format.hasReferences) {
     clsSeparation references = Splitter(';');
     references.Phrase(FieldOrEmpty(line, 3));
-    for (int i = 1; i <= references.MaxItems(); ++i) entry.references.push_back(references.Item(i));
+    entry.references = references.Items();
   }
   return entry;
 }

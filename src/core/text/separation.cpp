@@ -27,4 +27,20 @@ std::string clsSeparation::Item(int index) const {
   return framed.substr(from, to - from);
 }
 
+std::vector<std::string> clsSeparation::Items() const {
+  std::vector<std::string> items;
+  if (phrase_.empty() || separator_.empty()) {
+    items.assign(static_cast<std::size_t>(fieldCount_), phrase_);
+    return items;
+  }
+  items.reserve(static_cast<std::size_t>(fieldCount_));
+  std::size_t start = 0;
+  for (std::size_t end = phrase_.find(separator_); end != std::string::npos; end = phrase_.find(separator_, start)) {
+    items.push_back(phrase_.substr(start, end - start));
+    start = end + separator_.size();
+  }
+  items.push_back(phrase_.substr(start));
+  return items;
+}
+
 }  // namespace vl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vl {
 
@@ -19,6 +20,9 @@ class clsSeparation {
 
   // Field number index; the empty text for an empty phrase or an index below 1.
   std::string Item(int index) const;
+  // Every field in order, Item(1) to Item(MaxItems()), in one pass: asking
+  // for each in turn reads the phrase again from its start every time.
+  std::vector<std::string> Items() const;
 
  private:
   std::string separator_;

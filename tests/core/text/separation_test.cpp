@@ -43,6 +43,17 @@ TEST_P(SeparationTest, GivesTheField) {
   }
 }
 
+// All fields at once are the fields one by one.
+TEST_P(SeparationTest, ItemsAreEveryItemInOrder) {
+  const FieldCase& c = GetParam();
+  clsSeparation s;
+  s.Separator(c.separator);
+  s.Phrase(c.phrase);
+  std::vector<std::string> oneByOne;
+  for (int i = 1; i <= s.MaxItems(); ++i) oneByOne.push_back(s.Item(i));
+  EXPECT_EQ(s.Items(), oneByOne);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeparationTest,
     testing::Values(FieldCase{"Worked1", "|", "AB|C||DEF", 4, 1, "AB"},
