@@ -11,6 +11,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "core/dictionaries/dictionary_file.h"
@@ -21,12 +22,16 @@
 
 namespace {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == separator) fields.emplace_back();
-    else fields.back() += c;
+// The fields as views of the line, each ending at the next separator found
+// with find: a line past the longest holds a megabyte and up to as many
+// fields, and copied a character at a time under the fuzzer's
+// instrumentation they made each such run take a tenth of a second.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> fields;
+  for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    fields.emplace_back(text.substr(0, end));
   }
+  fields.emplace_back(text);
   return fields;
 }
 
@@ -64,8 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string content = in.ConsumeRemainingBytesAsString();
   if (huge) {
     // The input's own text, repeated past the longest line, as a last line.
-    const std::string piece = content.empty() ? std::string("x") : content;
+    // Its CRs are left out, so that it stays one line: repeated, a text of
+    // short lines would make hundreds of thousands of entries, and a run
+    // that takes seconds.
+    std::string piece;
+    std::remove_copy(content.begin(), content.end(), std::back_inserter(piece), '\r');
+    if (piece.empty()) piece = "x";
     std::string line = typed + std::string(1, format.separator);
+    line.reserve(line.size() + vl::kLongestDictionaryLine + piece.size());
     while (line.size() <= vl::kLongestDictionaryLine) line += piece;
     content += "\r\n" + line;
   }
@@ -91,10 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     word = contents.headwords[static_cast<unsigned char>(typed[0]) % contents.headwords.size()];
   }
   const std::string wanted = vl::CaseKey(Trim(word), encoding);
-  std::optional<std::vector<std::string>> fields;
+  std::optional<std::vector<std::string_view>> fields;
   bool fieldsCut = false;
   for (std::size_t i = 1; i < lines.size() && !fields; ++i) {
-    std::vector<std::string> split = Split(lines[i], format.separator);
+    std::vector<std::string_view> split = Split(lines[i], format.separator);
     if (vl::CaseKey(split[0], encoding) == wanted) {
       fields = std::move(split);
       fieldsCut = cut[i];
@@ -113,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(entry.has_value() == fields.has_value());
   if (!entry) return 0;
   fields->resize(std::max<std::size_t>(fields->size(), 3));
-  FUZZ_CHECK(entry->definition == vl::UpperCase((*fields)[0], encoding) + ": " + (*fields)[1] +
+  FUZZ_CHECK(entry->definition == vl::UpperCase((*fields)[0], encoding) + ": " + std::string((*fields)[1]) +
                                       (fieldsCut ? std::string(vl::kCutEntryNote) : std::string()));
   // The headword as shown: one character for each read, damaged bytes as U+FFFD.
   if (encoding == vl::TextEncoding::kUtf8) {
@@ -121,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(vl::utf8::IsValid(shown) && vl::utf8::CharacterCount(shown) == vl::utf8::CharacterCount((*fields)[0]));
   }
   if (format.hasReferences) {
-    FUZZ_CHECK(entry->references == Split((*fields)[2], ';'));
+    FUZZ_CHECK(std::ranges::equal(entry->references, Split((*fields)[2], ';')));
   } else {
     FUZZ_CHECK(entry->references.empty());
   }

@@ -29,21 +29,20 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// The line rule, one character at a time: CR LF or a lone CR ends a line, a
-// lone LF stays inside it, and a last line without an end is still a line.
+// The line rule: CR LF or a lone CR ends a line, a lone LF stays inside it,
+// and a last line without an end is still a line. Each CR is found with
+// find and the line taken whole: the targets feed it megabyte lines, which
+// scanned and copied a character at a time under the fuzzer's
+// instrumentation made each such run take a tenth of a second.
 inline std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      lines.push_back(line);
-      line.clear();
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += text[i];
-    }
+  while (!text.empty()) {
+    const std::size_t cr = text.find('\r');
+    lines.emplace_back(text.substr(0, cr));
+    if (cr == std::string_view::npos) break;
+    text.remove_prefix(cr + 1);
+    if (text.starts_with('\n')) text.remove_prefix(1);
   }
-  if (!line.empty()) lines.push_back(line);
   return lines;
 }
 
