@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "core/canon/reference_text.h"
 #include "core/files/safe_write.h"
 #include "core/notes/notes_store.h"
@@ -92,25 +93,24 @@ void BM_ToggleBookmark(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleBookmark)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_HighlightsOfChapter", "BM_ReadChapter", 2.0},  {"BM_BookmarksAndNotesOfChapter", "BM_ReadChapter", 2.0},
+    {"BM_BookmarksPaneRows", "BM_ReadChapter", 30.0},   {"BM_FindInNotes", "BM_ReadChapter", 0},
+    {"BM_ToggleBookmark", "BM_WriteSmallFileDurably", 5.0}};
+
+// Fills the store before anything is timed.
+std::string ReportNote() {
+  bench::BenchDataFolder(&g_fixture);
+  std::string note = bench::DataNote(" (the small test folder: Genesis 2 stands in for Psalms 119)") + "; store: " +
+                     std::to_string(bench::kNotesEntries) + " bookmarks, notes and highlights in " +
+                     bench::NotesBenchFolder().string();
+  Store();
+  return note;
+}
+void RemoveStore() { std::filesystem::remove_all(bench::NotesBenchFolder()); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const std::string folder = vl::bench::BenchDataFolder(&vl::g_fixture);
-  vl::bench::RatioReporter reporter(
-      {{"BM_HighlightsOfChapter", "BM_ReadChapter", 2.0},
-       {"BM_BookmarksAndNotesOfChapter", "BM_ReadChapter", 2.0},
-       {"BM_BookmarksPaneRows", "BM_ReadChapter", 30.0},
-       {"BM_FindInNotes", "BM_ReadChapter", 0},
-       {"BM_ToggleBookmark", "BM_WriteSmallFileDurably", 5.0}},
-      "data: " + folder + (vl::g_fixture ? " (the small test folder: Genesis 2 stands in for Psalms 119)" : "") +
-          "; store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks, notes and highlights in " +
-          vl::bench::NotesBenchFolder().string());
-  vl::Store();  // filled before anything is timed
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(vl::bench::NotesBenchFolder());
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::RemoveStore); }

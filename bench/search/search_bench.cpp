@@ -22,6 +22,7 @@
 #include "core/search/keyword_search.h"
 #include "core/store/map_file.h"
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "synthetic_bible.h"
 #include "core/session/folder_format.h"
 #include "core/text/code_page.h"
@@ -178,19 +179,17 @@ void BM_UpperCaseWorstCaseResult(benchmark::State& state) {
 }
 BENCHMARK(BM_UpperCaseWorstCaseResult)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_KeywordSearchLoveWord", "BM_GrepLoveBaseline", 0},
+    {"BM_KeywordSearchLoveWordUtf8", "BM_KeywordSearchLoveWord", 0, 1.3},
+    {"BM_KeywordSearchGreekIgnoringAccents", "BM_KeywordSearchLoveWord", 0, 2}};
+std::string ReportNote() {
+  return "Keyword search 'love' (word search) beside grep -ci ' love' over the same files, and in the UTF-8 folders "
+         "beside the Windows-1252 one:";
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::bench::RatioReporter reporter(
-      {{"BM_KeywordSearchLoveWord", "BM_GrepLoveBaseline", 0},
-       {"BM_KeywordSearchLoveWordUtf8", "BM_KeywordSearchLoveWord", 0, 1.3},
-       {"BM_KeywordSearchGreekIgnoringAccents", "BM_KeywordSearchLoveWord", 0, 2}},
-      "Keyword search 'love' (word search) beside grep -ci ' love' over the same files, and in the UTF-8 folders "
-      "beside the Windows-1252 one:");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

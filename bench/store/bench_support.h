@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/session/catalogue.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
+#include "ratio_reporter.h"
 
 namespace vl::bench {
 
@@ -45,6 +45,12 @@ inline bool DataIsFixture() {
     return isFixture;
   }();
   return fixture;
+}
+
+// What the figures were measured on: the data folder, and what stands in for
+// the full text when it is only the test folder.
+inline std::string DataNote(const char* whenFixture = " (the small test folder: no full text was found)") {
+  return "data: " + DataFolder() + (DataIsFixture() ? whenFixture : "");
 }
 
 // The book files of a testament's prefix, each read once per iteration: what
@@ -83,61 +89,5 @@ inline const BenchChapter& LongChapter() {
   }();
   return chapter;
 }
-
-// Prints, after the table, each figure as a ratio to its baseline's time in
-// this same run, and its target. A benchmark's time is its median when the
-// runs are repeated, otherwise its single run; it is found by the
-// benchmark's name with or without its arguments.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  struct Figure {
-    std::string benchmark, baseline;
-    double targetMs;          // 0: no target in milliseconds
-    double targetRatio = 0;   // 0: no target as a ratio to the baseline
-    double targetExtraMs = 0;  // 0: no target for the time it adds to the baseline's
-  };
-
-  RatioReporter(std::vector<Figure> figures, std::string note) : figures_(std::move(figures)), note_(std::move(note)) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
-        const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                          benchmark::GetTimeUnitMultiplier(run.time_unit);
-        milliseconds_[run.run_name.function_name] = ms;
-        milliseconds_[run.run_name.str()] = ms;
-      }
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::ostream& out = GetOutputStream();
-    out << "\n" << note_ << "\n";
-    for (const Figure& f : figures_) {
-      const auto it = milliseconds_.find(f.benchmark);
-      const auto base = milliseconds_.find(f.baseline);
-      if (it == milliseconds_.end() || base == milliseconds_.end() || base->second <= 0) continue;
-      const double ratio = it->second / base->second;
-      out << f.benchmark << ": " << it->second << " ms";
-      if (f.targetMs > 0) out << " (target " << f.targetMs << " ms, " << (it->second <= f.targetMs ? "met" : "MISSED") << ")";
-      out << " = " << ratio << " x " << f.baseline << " (" << base->second << " ms)";
-      if (f.targetRatio > 0) out << " (target " << f.targetRatio << " x, " << (ratio <= f.targetRatio ? "met" : "MISSED") << ")";
-      if (f.targetExtraMs > 0) {
-        const double extra = it->second - base->second;
-        out << ", " << extra << " ms more (target " << f.targetExtraMs << " ms, "
-            << (extra <= f.targetExtraMs ? "met" : "MISSED") << ")";
-      }
-      out << "\n";
-    }
-  }
-
- private:
-  std::vector<Figure> figures_;
-  std::string note_;
-  std::map<std::string, double> milliseconds_;
-};
 
 }  // namespace vl::bench

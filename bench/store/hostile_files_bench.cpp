@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "core/session/catalogue.h"
 #include "core/session/session_record.h"
 #include "core/files/data_files.h"
@@ -107,18 +108,16 @@ BENCHMARK(BM_CloseWithOneRecordSession)->Unit(benchmark::kMillisecond);
 void BM_CloseWithSparse2GbSession(benchmark::State& state) { CloseWith(state, TheFiles().SparseSession()); }
 BENCHMARK(BM_CloseWithSparse2GbSession)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_ShowChapterOfNoCrBook", "BM_ReadNoCrBookOnce", 0, 3.0},
+    {"BM_CloseWithSparse2GbSession", "BM_CloseWithOneRecordSession", 10.0}};
+// Writes the files before anything is timed.
+std::string ReportNote() {
+  return "files: a 32 MB book file without a CR, and a 2 GB sparse setting.bib, made in " + TheFiles().Folder();
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::TheFiles();  // written before any timing
-  vl::bench::RatioReporter reporter(
-      {{"BM_ShowChapterOfNoCrBook", "BM_ReadNoCrBookOnce", 0, 3.0},
-       {"BM_CloseWithSparse2GbSession", "BM_CloseWithOneRecordSession", 10.0}},
-      "files: a 32 MB book file without a CR, and a 2 GB sparse setting.bib, made in " + vl::TheFiles().Folder());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

@@ -5,6 +5,7 @@
 
 #include "core/session/catalogue.h"
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "core/files/data_files.h"
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
@@ -46,18 +47,15 @@ BENCHMARK(BM_GetPassagePsalm119)->Unit(benchmark::kMillisecond);
 void BM_GetPassagePsalm119v176(benchmark::State& state) { GetPassage(state, Wanted().verses); }
 BENCHMARK(BM_GetPassagePsalm119v176)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_GetPassagePsalm119", "BM_ReadPsalmsFileOnce", 1.0}, {"BM_GetPassagePsalm119v176", "BM_ReadPsalmsFileOnce", 1.0}};
+std::string ReportNote() {
+  bench::BenchDataFolder(&g_fixture);
+  return bench::DataNote(" (the small test folder: no full text was found, Genesis 2 stands in for Psalms 119)");
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const std::string folder = vl::bench::BenchDataFolder(&vl::g_fixture);
-  vl::bench::RatioReporter reporter(
-      {{"BM_GetPassagePsalm119", "BM_ReadPsalmsFileOnce", 1.0}, {"BM_GetPassagePsalm119v176", "BM_ReadPsalmsFileOnce", 1.0}},
-      "data: " + folder +
-          (vl::g_fixture ? " (the small test folder: no full text was found, Genesis 2 stands in for Psalms 119)" : ""));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

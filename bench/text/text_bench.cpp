@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "core/text/code_page.h"
 #include "core/text/text_folding.h"
 #include "core/text/utf8.h"
@@ -127,16 +128,12 @@ BENCHMARK(BM_Utf16LengthGreek)->Unit(benchmark::kMillisecond);
 void BM_Utf16LengthAscii(benchmark::State& state) { Utf16Length(state, EnglishText()); }
 BENCHMARK(BM_Utf16LengthAscii)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {{"BM_FoldGreek", "BM_UpperEnglish", 0},
+                                                            {"BM_FoldGreekIgnoringAccents", "BM_UpperEnglish", 0}};
+std::string ReportNote() { return "Folding about 8 MB of Greek line by line beside upper-casing as much English:"; }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::bench::RatioReporter reporter({{"BM_FoldGreek", "BM_UpperEnglish", 0},
-                                     {"BM_FoldGreekIgnoringAccents", "BM_UpperEnglish", 0}},
-                                    "Folding about 8 MB of Greek line by line beside upper-casing as much English:");
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

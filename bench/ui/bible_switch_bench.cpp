@@ -2,7 +2,6 @@
 // against showing a chapter of the same Bible from the chapter list.
 
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <chrono>
@@ -14,7 +13,8 @@
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmDictionary.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -50,43 +50,18 @@ const std::string& SecondBible() {
   return folder;
 }
 
-// Settings and session files of this run only.
-class SwitchServices : public bench::BenchServices {
- public:
-  explicit SwitchServices(const QString& scratch) : BenchServices(FirstBible()), scratch_(scratch) {
-    libraryRoots = {SecondBible()};
-  }
-  QString UserSettingsFile() const override { return scratch_ + QStringLiteral("/Versalume.ini"); }
-
- private:
-  QString scratch_;
-};
-
-// One window at John 3 of the first Bible, with the second in its library.
-struct Reader {
-  Reader() : services(scratch.path()), window(services) {
-    qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
-    loaded = window.Form_Load();
-    clock = std::make_unique<bench::PaintEndClock>(window.Passage()->viewport());
-    clock->SecondsToPaint([this] { window.show(); });
-  }
-  template <class T>
-  T* Child(const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-  }
+// One window at John 3 of the first Bible, with the second in its library,
+// and settings and session files of this run only.
+struct Reader : bench::BenchWindow<bench::ScratchServices> {
+  Reader() : BenchWindow(FirstBible(), std::vector<std::string>{SecondBible()}) { ShowTimed(); }
   // John, by its place in the canon: the 4th book of the New Testament.
   void ShowJohn(int chapterRow) {
     clock->SecondsToPaint([&] {
-      Child<QComboBox>("cmbTestaments")->setCurrentIndex(1);
-      Child<QListWidget>("lstBooks")->setCurrentRow(3);
-      Child<QListWidget>("lstChapters")->setCurrentRow(chapterRow);
+      Testaments()->setCurrentIndex(1);
+      Books()->setCurrentRow(3);
+      Chapters()->setCurrentRow(chapterRow);
     });
   }
-  QTemporaryDir scratch;
-  SwitchServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintEndClock> clock;
-  bool loaded = false;
 };
 
 std::unique_ptr<Reader> g_reader;
@@ -166,19 +141,19 @@ void BM_ReloadBothDictionaries(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadBothDictionaries)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_SwitchBibleToPaint", "BM_ChapterClickToPaint", 20},
+    {"BM_SwitchBibleWithDictionariesOpenToPaint", "BM_ChapterClickToPaint", 20},
+    {"BM_ReloadBothDictionaries", "BM_ChapterClickToPaint", 0}};
+std::string ReportNote() {
+  const std::string& first = FirstBible();
+  return "Bibles: " + first + " and " + SecondBible() +
+         (g_fixture ? " (the small test folder: no full text was found)" : "");
+}
+void CloseWindow() { g_reader.reset(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_SwitchBibleToPaint", "BM_ChapterClickToPaint", 20},
-       {"BM_SwitchBibleWithDictionariesOpenToPaint", "BM_ChapterClickToPaint", 20},
-       {"BM_ReloadBothDictionaries", "BM_ChapterClickToPaint", 0}},
-      [] {
-        const std::string& first = vl::FirstBible();
-        return "Bibles: " + first + " and " + vl::SecondBible() +
-               (vl::g_fixture ? " (the small test folder: no full text was found)" : "");
-      },
-      [] { vl::g_reader.reset(); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindow); }

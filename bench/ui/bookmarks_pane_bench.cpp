@@ -42,12 +42,14 @@ void BM_BookmarksPaneFilled(benchmark::State& state) {
 }
 BENCHMARK(BM_BookmarksPaneFilled)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {{"BM_BookmarksPaneFilled", "BM_EmptyListPainted", 30.0}};
+std::string ReportNote() {
+  return "store: " + std::to_string(bench::kNotesEntries) + " bookmarks in " + bench::NotesBenchFolder().string();
+}
+void RemoveStore() { std::filesystem::remove_all(bench::NotesBenchFolder()); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv, {{"BM_BookmarksPaneFilled", "BM_EmptyListPainted", 30.0}},
-      [] { return "store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks in " + vl::bench::NotesBenchFolder().string(); },
-      [] { std::filesystem::remove_all(vl::bench::NotesBenchFolder()); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::RemoveStore); }

@@ -17,7 +17,8 @@
 #include "import/importer.h"
 #include "ui/kit/passage_view.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -50,14 +51,12 @@ const fs::path& CommentaryRoot() {
   return root;
 }
 
-struct Reader {
-  explicit Reader(bool withPane) : services(DataFolder()), window(services) {
+// The window over the library of the Scofield notes; with the pane, the
+// pane's notes watched beside the passage.
+struct Reader : bench::BenchWindow<> {
+  explicit Reader(bool withPane) : BenchWindow(DataFolder()) {
     services.libraryRoots = {CommentaryRoot().string()};
-    loaded = window.Form_Load();
-    window.resize(1200, 700);
-    window.show();
-    passage = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
-    passage->WaitForPaint();
+    ShowPainted({1200, 700});
     if (withPane) {
       window.findChild<QDockWidget*>(QStringLiteral("Commentary"))->show();
       auto* notesView = window.findChild<QTextBrowser*>(QStringLiteral("txtCommentary"));
@@ -69,7 +68,7 @@ struct Reader {
 
   // Both may paint in one pass, so both are armed before the click.
   void Arm() {
-    passage->Arm();
+    watcher->Arm();
     if (notes) notes->Arm();
   }
   // The passage, and the pane's notes when it is open, painted; false
@@ -77,17 +76,13 @@ struct Reader {
   bool WaitForPaints() {
     QElapsedTimer timer;
     timer.start();
-    while (!(passage->Painted() && (!notes || notes->Painted())) && timer.elapsed() < 5000) {
+    while (!(watcher->Painted() && (!notes || notes->Painted())) && timer.elapsed() < 5000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    return passage->Painted() && (!notes || notes->Painted());
+    return watcher->Painted() && (!notes || notes->Painted());
   }
 
-  bench::BenchServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintWatcher> passage;
   std::unique_ptr<bench::PaintWatcher> notes;
-  bool loaded = false;
 };
 
 std::unique_ptr<Reader> g_closed, g_open;
@@ -101,7 +96,7 @@ void ChapterClicks(benchmark::State& state, std::unique_ptr<Reader>& reader, boo
   r.window.findChild<QListWidget*>(QStringLiteral("lstBooks"))->setCurrentRow(0);
   auto* chapters = r.window.findChild<QListWidget*>(QStringLiteral("lstChapters"));
   chapters->setCurrentRow(0);
-  r.passage->WaitForPaint();
+  r.watcher->WaitForPaint();
   int row = 0;
   for (auto _ : state) {
     row = (row + 1) % chapters->count();
@@ -116,20 +111,18 @@ BENCHMARK(BM_ChapterClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ChapterClickWithCommentaryPaneToPaint(benchmark::State& state) { ChapterClicks(state, g_open, true); }
 BENCHMARK(BM_ChapterClickWithCommentaryPaneToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_ChapterClickWithCommentaryPaneToPaint", "BM_ChapterClickToPaint", 0, 0, 5}};
+std::string ReportNote() { return bench::DataNote(); }
+void CloseWindowsAndNotes() {
+  g_closed.reset();
+  g_open.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(CommentaryRoot(), ec);
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv, {{"BM_ChapterClickWithCommentaryPaneToPaint", "BM_ChapterClickToPaint", 0, 0, 5}},
-      [] {
-        const std::string& folder = vl::DataFolder();
-        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "");
-      },
-      [] {
-        vl::g_closed.reset();
-        vl::g_open.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(vl::CommentaryRoot(), ec);
-      });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindowsAndNotes); }

@@ -100,13 +100,13 @@ void BM_OpenNamesWindowWith4MBLine(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenNamesWindowWith4MBLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_StartupWith512MBSessionFile", "BM_StartupWithNormalSessionFile", 0, 1.1},
+    {"BM_OpenNamesWindowWith4MBLine", "BM_OpenNamesWindow", 100}};
+std::string ReportNote() { return "data: a copy of the small test folder; the 512 MB session file is sparse"; }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_StartupWith512MBSessionFile", "BM_StartupWithNormalSessionFile", 0, 1.1},
-       {"BM_OpenNamesWindowWith4MBLine", "BM_OpenNamesWindow", 100}},
-      [] { return std::string("data: a copy of the small test folder; the 512 MB session file is sparse"); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

@@ -13,7 +13,8 @@
 #include "filled_notes_store.h"
 #include "ui/kit/passage_view.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -29,36 +30,24 @@ int VersesOfGenesisOne() {
   return static_cast<int>(SplitVerses(store.GetPassage(book, kChapter)).size());
 }
 
-struct Reader {
-  explicit Reader(bool filled) : services(DataFolder()), window(services) {
+// The window with an empty notes store, or one filled around Genesis 1.
+struct Reader : bench::BenchWindow<> {
+  explicit Reader(bool filled) : BenchWindow(DataFolder()) {
     if (filled) services.notesFile = bench::FilledNotesFile(kGenesis, kChapter, VersesOfGenesisOne());
-    loaded = window.Form_Load();
-    window.resize(1000, 700);
-    window.show();
-    watcher = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
-    watcher->WaitForPaint();
-    window.findChild<QLineEdit*>(QStringLiteral("txtReference"))->setText(QStringLiteral("genesis 1"));
+    ShowPainted({1000, 700});
+    Reference()->setText(QStringLiteral("genesis 1"));
   }
   bool ShowGenesisOne() {
     window.cmdGet_Click();
     return watcher->WaitForPaint();
   }
-  bench::BenchServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintWatcher> watcher;
-  bool loaded = false;
 };
 
-std::unique_ptr<Reader> g_empty, g_filled;
+// The empty store's window and the filled store's.
+bench::ReaderPair<Reader> g_readers;
 
-Reader& Empty() {
-  if (!g_empty) g_empty = std::make_unique<Reader>(false);
-  return *g_empty;
-}
-Reader& Filled() {
-  if (!g_filled) g_filled = std::make_unique<Reader>(true);
-  return *g_filled;
-}
+Reader& Empty() { return g_readers.Plain(); }
+Reader& Filled() { return g_readers.WithPane(); }
 
 void ChapterToPaint(benchmark::State& state, Reader& r) {
   for (auto _ : state) {
@@ -87,21 +76,19 @@ void BM_CtrlDToMarkPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_CtrlDToMarkPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_ChapterWithHighlightsToPaint", "BM_ChapterToPaint", 0, 1.5},
+    {"BM_CtrlDToMarkPainted", "BM_ChapterToPaint", 5.0}};
+std::string ReportNote() {
+  return bench::DataNote() + "; store: " + std::to_string(bench::kNotesEntries) + " bookmarks, notes and highlights";
+}
+void CloseWindowsAndStore() {
+  g_readers.Reset();
+  std::filesystem::remove_all(bench::NotesBenchFolder());
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_ChapterWithHighlightsToPaint", "BM_ChapterToPaint", 0, 1.5},
-       {"BM_CtrlDToMarkPainted", "BM_ChapterToPaint", 5.0}},
-      [] {
-        return "data: " + vl::DataFolder() + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "") +
-               "; store: " + std::to_string(vl::bench::kNotesEntries) + " bookmarks, notes and highlights";
-      },
-      [] {
-        vl::g_empty.reset();
-        vl::g_filled.reset();
-        std::filesystem::remove_all(vl::bench::NotesBenchFolder());
-      });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindowsAndStore); }

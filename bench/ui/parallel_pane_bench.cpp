@@ -4,18 +4,17 @@
 // pane follows, beside the same step with the pane closed.
 
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "ui/kit/passage_view.h"
 #include "ui/kit/pane.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -32,25 +31,11 @@ std::vector<std::string> OtherBibles() {
   return folders;
 }
 
-// Settings and session files of this run only; the other Bibles are the library.
-class ParallelServices : public bench::BenchServices {
- public:
-  explicit ParallelServices(const QString& scratch) : BenchServices(ShownBible()), scratch_(scratch) {
-    libraryRoots = OtherBibles();
-  }
-  QString UserSettingsFile() const override { return scratch_ + QStringLiteral("/Versalume.ini"); }
-
- private:
-  QString scratch_;
-};
-
-struct Reader {
-  explicit Reader(bool withPane) : services(scratch.path()), window(services) {
-    qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
-    loaded = window.Form_Load();
-    window.resize(1280, 800);
-    clock = std::make_unique<bench::PaintEndClock>(window.Passage()->viewport());
-    clock->SecondsToPaint([this] { window.show(); });
+// The window with settings and session files of this run only, the other
+// Bibles its library; with the pane, the pane's table timed beside the view.
+struct Reader : bench::BenchWindow<bench::ScratchServices> {
+  explicit Reader(bool withPane) : BenchWindow(ShownBible(), OtherBibles()) {
+    ShowTimed({1280, 800});
     if (withPane) {
       pane = window.findChild<Pane*>(QStringLiteral("Parallel"));
       table = window.findChild<QTableView*>(QStringLiteral("tblParallel"));
@@ -62,23 +47,13 @@ struct Reader {
   // New Testament.
   void ShowJohnOne() {
     clock->SecondsToPaint([this] {
-      window.findChild<QComboBox*>(QStringLiteral("cmbTestaments"))->setCurrentIndex(1);
-      window.findChild<QListWidget*>(QStringLiteral("lstBooks"))->setCurrentRow(3);
-      window.findChild<QListWidget*>(QStringLiteral("lstChapters"))->setCurrentRow(0);
+      Testaments()->setCurrentIndex(1);
+      Books()->setCurrentRow(3);
+      Chapters()->setCurrentRow(0);
     });
   }
-  // A lookup typed and sent, as the reference box sends it.
-  void Lookup(const QString& reference) {
-    window.findChild<QLineEdit*>(QStringLiteral("txtReference"))->setText(reference);
-    window.cmdGet_Click();
-  }
-  QTemporaryDir scratch;
-  ParallelServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintEndClock> clock;
   Pane* pane = nullptr;
   QTableView* table = nullptr;
-  bool loaded = false;
 };
 
 bench::ReaderPair<Reader> g_readers;
@@ -95,9 +70,9 @@ bool TimeToPaint(benchmark::State& state, Reader& r, const std::function<void()>
 void Psalm119(benchmark::State& state, Reader& r) {
   for (auto _ : state) {
     state.PauseTiming();
-    r.clock->SecondsToPaint([&] { r.Lookup(QStringLiteral("Psalms 118")); });
+    r.clock->SecondsToPaint([&] { r.SendReference(QStringLiteral("Psalms 118")); });
     state.ResumeTiming();
-    if (!TimeToPaint(state, r, [&] { r.Lookup(QStringLiteral("Psalms 119")); })) return;
+    if (!TimeToPaint(state, r, [&] { r.SendReference(QStringLiteral("Psalms 119")); })) return;
   }
   if (r.table) state.counters["rows"] = r.table->model()->rowCount();
   if (r.table) state.counters["columns"] = r.table->model()->columnCount() - 1;
@@ -133,7 +108,7 @@ BENCHMARK(BM_NextChapterWithParallelPaneToPaint)->Unit(benchmark::kMillisecond)-
 // pane finds the verse at the view's top and scrolls to it. Timed to the
 // step's return, the paints aside.
 void ScrollSteps(benchmark::State& state, Reader& r) {
-  r.clock->SecondsToPaint([&] { r.Lookup(QStringLiteral("Psalms 119")); });
+  r.clock->SecondsToPaint([&] { r.SendReference(QStringLiteral("Psalms 119")); });
   QScrollBar* bar = r.window.Passage()->verticalScrollBar();
   bar->setValue(0);
   for (auto _ : state) {
@@ -150,20 +125,20 @@ BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_ScrollStepWithParallelPane(benchmark::State& state) { ScrollSteps(state, WithPane()); }
 BENCHMARK(BM_ScrollStepWithParallelPane)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_Psalm119WithParallelPaneToPaint", "BM_Psalm119ToPaint", 0, 3},
+    {"BM_NextChapterWithParallelPaneToPaint", "BM_NextChapterToPaint", 10},
+    {"BM_ScrollStepWithParallelPane", "BM_ScrollStep", 2}};
+std::string ReportNote() {
+  std::string note = "shown: " + ShownBible() + (bench::DataIsFixture() ? " (the small test folder: no Psalms)" : "");
+  for (const std::string& other : OtherBibles()) note += "; beside it: " + other;
+  if (OtherBibles().empty()) note += "; no other Bible found: the pane has no columns";
+  return note;
+}
+void CloseWindows() { g_readers.Reset(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_Psalm119WithParallelPaneToPaint", "BM_Psalm119ToPaint", 0, 3},
-       {"BM_NextChapterWithParallelPaneToPaint", "BM_NextChapterToPaint", 10},
-       {"BM_ScrollStepWithParallelPane", "BM_ScrollStep", 2}},
-      [] {
-        std::string note = "shown: " + vl::ShownBible() + (vl::bench::DataIsFixture() ? " (the small test folder: no Psalms)" : "");
-        for (const std::string& other : vl::OtherBibles()) note += "; beside it: " + other;
-        if (vl::OtherBibles().empty()) note += "; no other Bible found: the pane has no columns";
-        return note;
-      },
-      [] { vl::g_readers.Reset(); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindows); }

@@ -17,7 +17,8 @@
 #include "ui/kit/passage_view.h"
 #include "ui/print/print_commands.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -50,32 +51,16 @@ struct BenchBible {
 
 std::unique_ptr<BenchBible> g_bible;
 
-struct Reader {
-  Reader() : services(g_bible->folder), window(services) {
-    loaded = window.Form_Load();
-    window.show();
-  }
-  template <class T>
-  T* Child(const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-  }
-  void Show(const char* box, const QString& typed) {
-    Child<QLineEdit>(box)->setText(typed);
-    if (QLatin1String(box) == QLatin1String("txtQuery"))
-      window.cmdSearch_Click();
-    else
-      window.cmdGet_Click();
-  }
-  bench::BenchServices services;
-  frmMain window;
-  bool loaded = false;
-};
+using Reader = bench::BenchWindow<>;
 
 std::unique_ptr<Reader> g_reader;
 
 Reader& TheReader() {
   if (!g_bible) g_bible = std::make_unique<BenchBible>();
-  if (!g_reader) g_reader = std::make_unique<Reader>();
+  if (!g_reader) {
+    g_reader = std::make_unique<Reader>(g_bible->folder);
+    g_reader->Show();
+  }
   return *g_reader;
 }
 
@@ -111,7 +96,7 @@ void ExportShown(benchmark::State& state, Reader& r) {
 
 void BM_John3ToPdf(benchmark::State& state) {
   Reader& r = TheReader();
-  r.Show("txtReference", g_bible->john);
+  r.SendReference(g_bible->john);
   ExportShown(state, r);
 }
 BENCHMARK(BM_John3ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -120,25 +105,26 @@ BENCHMARK(BM_John3ToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_WorstCaseSearchResultToPdf(benchmark::State& state) {
   Reader& r = TheReader();
   r.Child<QCheckBox>("chkWordSearch")->setChecked(false);
-  r.Show("txtQuery", QStringLiteral("e"));
+  r.Query()->setText(QStringLiteral("e"));
+  r.window.cmdSearch_Click();
   ExportShown(state, r);
 }
 BENCHMARK(BM_WorstCaseSearchResultToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {{"BM_John3ToPdf", "BM_OneWordPdf", 150},
+                                                            {"BM_WorstCaseSearchResultToPdf", "BM_OneWordPdf", 0}};
+std::string ReportNote() {
+  if (!g_bible) g_bible = std::make_unique<BenchBible>();
+  return "data: " + g_bible->folder +
+         (g_fixture ? " (no full Bible configured: a synthetic one of the same size)" : "");
+}
+void CloseWindowAndBible() {
+  g_reader.reset();
+  g_bible.reset();
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_John3ToPdf", "BM_OneWordPdf", 150}, {"BM_WorstCaseSearchResultToPdf", "BM_OneWordPdf", 0}},
-      [] {
-        if (!vl::g_bible) vl::g_bible = std::make_unique<vl::BenchBible>();
-        return "data: " + vl::g_bible->folder +
-               (vl::g_fixture ? " (no full Bible configured: a synthetic one of the same size)" : "");
-      },
-      [] {
-        vl::g_reader.reset();
-        vl::g_bible.reset();
-      });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindowAndBible); }

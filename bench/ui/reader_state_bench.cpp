@@ -17,7 +17,8 @@
 #include "ui/kit/pane.h"
 #include "ui/reader/reader_state.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -39,27 +40,16 @@ class FollowingPane : public Pane {
   std::size_t seen_ = 0;
 };
 
-struct Reader {
-  explicit Reader(bool withPane) : services(DataFolder()), window(services) {
+// The window, with the following pane open or without it.
+struct Reader : bench::BenchWindow<> {
+  explicit Reader(bool withPane) : BenchWindow(DataFolder()) {
     if (withPane) {
       Pane& pane = window.AddPane({"paneFollowing", QStringLiteral("Following"), {}, Qt::RightDockWidgetArea,
                                    [](PaneContext context, QWidget* parent) { return new FollowingPane(context, parent); }});
       pane.show();
     }
-    loaded = window.Form_Load();
-    window.resize(1000, 700);
-    window.show();
-    watcher = std::make_unique<bench::PaintWatcher>(window.Passage()->viewport());
-    watcher->WaitForPaint();
+    ShowPainted({1000, 700});
   }
-  template <class T>
-  T* Child(const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-  }
-  bench::BenchServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintWatcher> watcher;
-  bool loaded = false;
 };
 
 bench::ReaderPair<Reader> g_readers;
@@ -132,18 +122,15 @@ void BM_SplitPsalm119IntoVerses(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitPsalm119IntoVerses)->Unit(benchmark::kMillisecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_ChapterClickWithFollowingPaneToPaint", "BM_ChapterClickToPaint", 0, 1.05},
+    {"BM_LookupWithFollowingPaneToPaint", "BM_LookupToPaint", 0, 1.05},
+    {"BM_SplitPsalm119IntoVerses", "BM_ReadPsalmsFileOnce", 0.2}};
+std::string ReportNote() { return bench::DataNote(); }
+void CloseWindows() { g_readers.Reset(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_ChapterClickWithFollowingPaneToPaint", "BM_ChapterClickToPaint", 0, 1.05},
-       {"BM_LookupWithFollowingPaneToPaint", "BM_LookupToPaint", 0, 1.05},
-       {"BM_SplitPsalm119IntoVerses", "BM_ReadPsalmsFileOnce", 0.2}},
-      [] {
-        const std::string& folder = vl::DataFolder();
-        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "");
-      },
-      [] { vl::g_readers.Reset(); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindows); }

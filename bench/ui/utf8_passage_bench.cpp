@@ -2,48 +2,25 @@
 // view, against the same chapter of the same Bible in Windows-1252: the
 // passage view maps the UTF-8 text's byte offsets to its own.
 
-#include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "ui/kit/passage_view.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
 
-// Settings and reading position of this run only.
-class ScratchServices : public bench::BenchServices {
- public:
-  ScratchServices(const std::string& folder, const QString& scratch) : BenchServices(folder), scratch_(scratch) {}
-  QString UserSettingsFile() const override { return scratch_ + QStringLiteral("/Versalume.ini"); }
-
- private:
-  QString scratch_;
-};
-
-// One window on one Bible, at Genesis 1.
-struct Reader {
-  explicit Reader(const std::string& folder) : services(folder, scratch.path()), window(services) {
-    qputenv("XDG_STATE_HOME", QDir(scratch.path()).filePath(QStringLiteral("state")).toLocal8Bit());
-    loaded = window.Form_Load();
-    clock = std::make_unique<bench::PaintEndClock>(window.Passage()->viewport());
-    clock->SecondsToPaint([this] { window.show(); });
-  }
+// One window on one Bible, at Genesis 1, with settings and reading position
+// of this run only.
+struct Reader : bench::BenchWindow<bench::ScratchServices> {
+  explicit Reader(const std::string& folder) : BenchWindow(folder) { ShowTimed(); }
   // Looks a reference up and waits for the paint; the seconds it took.
   double LookUp(const QString& reference) {
-    return clock->SecondsToPaint([&] {
-      window.findChild<QLineEdit*>(QStringLiteral("txtReference"))->setText(reference);
-      window.cmdGet_Click();
-    });
+    return clock->SecondsToPaint([&] { SendReference(reference); });
   }
-  QTemporaryDir scratch;
-  ScratchServices services;
-  frmMain window;
-  std::unique_ptr<bench::PaintEndClock> clock;
-  bool loaded = false;
 };
 
 std::unique_ptr<Reader> g_windows1252, g_utf8;
@@ -92,18 +69,18 @@ BENCHMARK(BM_Psalm119ToPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_Psalm119ToPaintUtf8(benchmark::State& state) { LookUpPsalm119(state, g_utf8, Utf8Bible()); }
 BENCHMARK(BM_Psalm119ToPaintUtf8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {{"BM_Psalm119ToPaintUtf8", "BM_Psalm119ToPaint", 0, 1.2}};
+std::string ReportNote() {
+  return "Bibles: " + Windows1252Bible() + (bench::DataIsFixture() ? " (the small test folder)" : "") + " and " +
+         (Utf8Bible().empty() ? std::string("no UTF-8 folder") : Utf8Bible());
+}
+void CloseWindows() {
+  g_windows1252.reset();
+  g_utf8.reset();
+}
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv, {{"BM_Psalm119ToPaintUtf8", "BM_Psalm119ToPaint", 0, 1.2}},
-      [] {
-        return "Bibles: " + vl::Windows1252Bible() + (vl::bench::DataIsFixture() ? " (the small test folder)" : "") +
-               " and " + (vl::Utf8Bible().empty() ? std::string("no UTF-8 folder") : vl::Utf8Bible());
-      },
-      [] {
-        vl::g_windows1252.reset();
-        vl::g_utf8.reset();
-      });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindows); }

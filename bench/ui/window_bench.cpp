@@ -20,7 +20,8 @@
 #include "core/store/map_file.h"
 #include "core/text/code_page.h"
 #include "core/store/scripture_store.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -31,21 +32,8 @@ using bench::BenchServices;
 using bench::PaintWatcher;
 
 // One window for the command benchmarks, shown with Genesis 1.
-struct Reader {
-  Reader() : services(DataFolder()), window(services) {
-    loaded = window.Form_Load();
-    window.show();
-    watcher = std::make_unique<PaintWatcher>(window.Passage()->viewport());
-    watcher->WaitForPaint();
-  }
-  template <class T>
-  T* Child(const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-  }
-  BenchServices services;
-  frmMain window;
-  std::unique_ptr<PaintWatcher> watcher;
-  bool loaded = false;
+struct Reader : bench::BenchWindow<> {
+  Reader() : BenchWindow(DataFolder()) { ShowPainted(); }
 };
 
 // The window must go before the QApplication does, so main ends it.
@@ -290,24 +278,20 @@ void BM_LookupPsalm119AllVersesToPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupPsalm119AllVersesToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_StartupToFirstPaint", "BM_ReadGenesisFileOnce", 60},
+    {"BM_SearchLoveWordToPaint", "BM_ReadEveryBookFileOnce", 30},
+    {"BM_SearchWorstCaseToPaint", "BM_ReadEveryBookFileOnce", 400},
+    {"BM_FindOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 20},
+    {"BM_LookupPsalm119AllVersesToPaint", "BM_ReadPsalmsFileOnce", 20},
+    {"BM_MarkEveryOccurrenceOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 50},
+    {"BM_BackToWorstCaseSearchToPaint", "BM_SearchWorstCaseToPaint", 100},
+    {"BM_NextChapterToPaint", "BM_ChapterClickToPaint", 5}};
+std::string ReportNote() { return bench::DataNote() + "; peak memory target for the worst case: 150 MB (VmHWM_MB)"; }
+void CloseWindow() { g_reader.reset(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_StartupToFirstPaint", "BM_ReadGenesisFileOnce", 60},
-       {"BM_SearchLoveWordToPaint", "BM_ReadEveryBookFileOnce", 30},
-       {"BM_SearchWorstCaseToPaint", "BM_ReadEveryBookFileOnce", 400},
-       {"BM_FindOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 20},
-       {"BM_LookupPsalm119AllVersesToPaint", "BM_ReadPsalmsFileOnce", 20},
-       {"BM_MarkEveryOccurrenceOnWorstCaseResult", "BM_ScanWorstCaseResultOnce", 50},
-       {"BM_BackToWorstCaseSearchToPaint", "BM_SearchWorstCaseToPaint", 100},
-       {"BM_NextChapterToPaint", "BM_ChapterClickToPaint", 5}},
-      [] {
-        const std::string& folder = vl::DataFolder();  // finds out whether it is the test folder
-        return "data: " + folder + (vl::bench::DataIsFixture() ? " (the small test folder: no full text was found)" : "") +
-               "; peak memory target for the worst case: 150 MB (VmHWM_MB)";
-      },
-      [] { vl::g_reader.reset(); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindow); }

@@ -16,7 +16,8 @@
 #include "ui/kit/passage_view.h"
 #include "ui/kit/pane.h"
 #include "ui/windows/main/frmMain.h"
-#include "window_bench_support.h"
+#include "bench_support.h"
+#include "bench_window.h"
 
 namespace vl {
 namespace {
@@ -25,32 +26,22 @@ using bench::DataFolder;
 
 bool HasTags() { return std::filesystem::exists(std::filesystem::path(DataFolder()) / kWordTagsFile); }
 
-struct Reader {
-  Reader() : services(DataFolder()), window(services) {
-    loaded = window.Form_Load();
-    window.resize(1200, 800);
-    window.show();
-    bench::WaitForPaint(window.Passage()->viewport());
-    auto* reference = window.findChild<QLineEdit*>(QStringLiteral("txtReference"));
-    reference->setText(QStringLiteral("John 3"));
-    window.cmdGet_Click();
-    bench::WaitForPaint(window.Passage()->viewport());
-    const std::string& text = window.Passage()->Text();
+// The window at John 3, where the places of "loved" and "world" in verse 16
+// are the caret's stops.
+struct Reader : bench::BenchWindow<> {
+  Reader() : BenchWindow(DataFolder()) {
+    ShowPainted({1200, 800});
+    SendReference(QStringLiteral("John 3"));
+    watcher->WaitForPaint();
+    const std::string& text = View()->Text();
     const std::size_t verse = text.find("16 For God so loved the world");
     if (verse != std::string::npos) words = {text.find("loved", verse), text.find("world", verse)};
   }
-  template <class T>
-  T* Child(const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-  }
   void ShowPane(bool shown) {
-    QAction* toggle = Child<QAction>("mnuViewpaneWordStudy");
+    QAction* toggle = Action("mnuViewpaneWordStudy");
     if (toggle->isChecked() != shown) toggle->trigger();
-    bench::WaitForPaint(window.Passage()->viewport());
+    watcher->WaitForPaint();
   }
-  bench::BenchServices services;
-  frmMain window;
-  bool loaded = false;
   std::array<std::size_t, 2> words{};
 };
 
@@ -136,13 +127,14 @@ void BM_ConcordanceH430ListedInPane(benchmark::State& state) {
 }
 BENCHMARK(BM_ConcordanceH430ListedInPane)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_CaretMoveToPaintedPane", "BM_CaretMovePaneClosed", 5},
+    {"BM_ConcordanceH430ListedInPane", "BM_ReadOldTestamentFiles", 50}};
+std::string ReportNote() { return "data: " + DataFolder(); }
+void CloseWindow() { g_reader.reset(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  return vl::bench::RunWindowBenchmarks(
-      argc, argv,
-      {{"BM_CaretMoveToPaintedPane", "BM_CaretMovePaneClosed", 5},
-       {"BM_ConcordanceH430ListedInPane", "BM_ReadOldTestamentFiles", 50}},
-      [] { return "data: " + vl::DataFolder(); }, [] { vl::g_reader.reset(); });
-}
+int main(int argc, char** argv) { return vl::bench::RunWindowBenchmarks(argc, argv, vl::kFigures, vl::ReportNote, vl::CloseWindow); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bench_support.h"
+#include "core_benchmarks.h"
 #include "core/canon/chapter_verses.h"
 #include "core/files/data_files.h"
 #include "core/session/catalogue.h"
@@ -138,17 +139,14 @@ void BM_WordAtCaret(benchmark::State& state) {
 }
 BENCHMARK(BM_WordAtCaret)->Unit(benchmark::kMicrosecond);
 
+// The figures reported beside the table, and what they were measured on.
+const std::vector<bench::RatioReporter::Figure> kFigures = {
+    {"BM_OpenWordTags", "BM_ReadTagsFile", 0},
+    {"BM_ConcordanceH430Listed", "BM_ReadOldTestamentFiles", 50},
+    {"BM_WordAtCaret", "BM_SplitJohnThree", 5}};
+std::string ReportNote() { return "data: " + Folder(); }
+
 }  // namespace
 }  // namespace vl
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  vl::bench::RatioReporter reporter({{"BM_OpenWordTags", "BM_ReadTagsFile", 0},
-                                     {"BM_ConcordanceH430Listed", "BM_ReadOldTestamentFiles", 50},
-                                     {"BM_WordAtCaret", "BM_SplitJohnThree", 5}},
-                                    "data: " + vl::Folder());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vl::bench::RunCoreBenchmarks(argc, argv, vl::kFigures, vl::ReportNote); }

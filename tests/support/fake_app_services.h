@@ -7,6 +7,14 @@
 
 namespace vl::test {
 
+// Where a test keeps the user's own files; what is left empty stays in the
+// data folder.
+struct UserFiles {
+  QString library;
+  QString settingsFile;
+  QString notesFile;
+};
+
 // Records what the program would have shown or done; never blocks or exits.
 class FakeAppServices : public AppServices {
  public:
@@ -15,6 +23,11 @@ class FakeAppServices : public AppServices {
         userLibrary(applicationFolder + QStringLiteral("/user-bibles")),
         notesFile(applicationFolder + QStringLiteral("/user-data/notes.sqlite")),
         folder_(std::move(applicationFolder)) {}
+  FakeAppServices(QString applicationFolder, const UserFiles& user) : FakeAppServices(std::move(applicationFolder)) {
+    if (!user.library.isEmpty()) userLibrary = user.library;
+    if (!user.settingsFile.isEmpty()) settingsFile = user.settingsFile;
+    if (!user.notesFile.isEmpty()) notesFile = user.notesFile;
+  }
 
   QString ApplicationFolder() const override { return folder_; }
   void SetCurrentDirectory(const QString& folder) override;

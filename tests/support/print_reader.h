@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "fake_app_services.h"
+#include "main_window_harness.h"
 #include "mini_bible.h"
 #include "temp_folder.h"
 #include "ui/kit/passage_view.h"
@@ -39,31 +38,8 @@ inline void WritePrintBible(const TempFolder& root) {
                  {{"John", {{"1 In the beginning."}, {"1 A marriage in Cana."}, verses(36, JohnVerse)}}});
 }
 
-// The main window over a data folder, shown and active, driven by its keys.
-struct KeyedReader {
-  explicit KeyedReader(const std::string& folder) : services(PathToQString(folder)), window(services) {}
-
-  bool Start() {
-    if (!window.Form_Load()) return false;
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-  }
-  void TypeAndEnter(const char* box, const QString& typed) {
-    auto* edit = window.findChild<QLineEdit*>(QLatin1String(box));
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, typed);
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
-  void Lookup(const QString& reference) { TypeAndEnter("txtReference", reference); }
-  QString Heading() const { return window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(); }
-  PassageView* View() const { return window.Passage(); }
-
-  FakeAppServices services;
-  frmMain window;
-};
+// The main window over a data folder, driven by its keys.
+using KeyedReader = MainWindowOn<FakeAppServices>;
 
 // Runs act on the modal window of class W once it has shown (looked for every
 // 10 ms, for at most 20 s), from inside the event loop of whoever opened it.

@@ -129,7 +129,7 @@ class PrintPdfTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     WritePrintBible(bible_);
-    reader_ = std::make_unique<KeyedReader>(bible_.Path().string());
+    reader_ = std::make_unique<KeyedReader>(PathToQString(bible_.Path().string()));
     QVERIFY(reader_->Start());
   }
   void cleanupTestCase() { reader_.reset(); }
@@ -240,7 +240,7 @@ class PrintPdfTest : public QObject {
     QFETCH(bool, search);
     if (search) {
       reader_->window.findChild<QCheckBox*>(QStringLiteral("chkWordSearch"))->setChecked(true);
-      reader_->TypeAndEnter("txtQuery", QStringLiteral("blessed"));
+      reader_->TypeAndEnter(reader_->Query(), QStringLiteral("blessed"));
       QVERIFY(!reader_->View()->Marks().empty());
     } else {
       reader_->Lookup(QStringLiteral("ps 119"));
@@ -461,10 +461,10 @@ class PrintPdfTest : public QObject {
       bench::WriteSyntheticBible(largeBible_.Path());
       LengthenVerses(largeBible_.Path());
       largeBible_.Write("bible.dat", "\"Synthetic\",ot\\,nt\\,words.dic,names.dic,units.rtf\r\n");
-      large_ = std::make_unique<KeyedReader>(largeBible_.Path().string());
+      large_ = std::make_unique<KeyedReader>(PathToQString(largeBible_.Path().string()));
       if (large_->Start()) {
         large_->window.findChild<QCheckBox*>(QStringLiteral("chkWordSearch"))->setChecked(false);
-        large_->TypeAndEnter("txtQuery", QStringLiteral("e"));
+        large_->TypeAndEnter(large_->Query(), QStringLiteral("e"));
       }
     }
     return *large_;

@@ -22,6 +22,7 @@
 #include "mini_bible.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "main_window_harness.h"
 #include "named_child.h"
 #include "ui/windows/main/frmMain.h"
 #include "scoped_environment.h"
@@ -33,37 +34,9 @@ namespace {
 
 constexpr int kGenesis = 1, kExodus = 2, kFirstGospel = 40, kSecondGospel = 41;
 
-// The fake desktop over a data folder, with the user's library and
-// settings file where the test keeps them.
-struct ReaderServices : FakeAppServices {
-  ReaderServices(const QString& folder, const QString& library, const QString& settings) : FakeAppServices(folder) {
-    userLibrary = library;
-    if (!settings.isEmpty()) settingsFile = settings;
-  }
-};
-
-// The main window, started as the program starts it and shown active.
-class Reader {
- public:
-  Reader(const DataFolder& data, const QString& library, const QString& settings)
-      : services(data.Path(), library, settings), window(std::make_unique<frmMain>(services)) {}
-
-  bool Start() {
-    if (!window->Form_Load()) return false;
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window.get());
-  }
-  template <typename T>
-  T* Child(const char* name) const {
-    return NamedChild<T>(*window, name);
-  }
-  QAction* Action(const char* name) const { return Child<QAction>(name); }
-  PassageView* Passage() const { return window->Passage(); }
-
-  ReaderServices services;
-  std::unique_ptr<frmMain> window;
-};
+// The main window, with the user's library and settings file where the
+// test keeps them.
+using Reader = MainWindowHarness;
 
 // Two Bibles whose books have other names in the same places: the program's
 // own, and a second one in the user's library.
@@ -86,7 +59,7 @@ class TwoBibles {
 
   std::unique_ptr<Reader> Start(const QString& settingsFile = {}) {
     own_ = std::make_unique<DataFolder>(PathToQString(source_.Path().string()));
-    return std::make_unique<Reader>(*own_, PathToQString(user_.Path().string()), settingsFile);
+    return std::make_unique<Reader>(*own_, UserFiles{PathToQString(user_.Path().string()), settingsFile, {}});
   }
 
  private:
@@ -151,7 +124,7 @@ void Type(Reader& reader, const char* box, const QString& text) {
 }
 
 void Press(Reader& reader, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : reader.window.get(), key, modifiers);
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &reader.window, key, modifiers);
 }
 
 // Every control the Parts place, with its geometry.
@@ -205,15 +178,15 @@ class ReaderStateTest : public QObject {
     auto reader = bibles.Start();
     QVERIFY(reader->Start());
     Type(*reader, "txtReference", reference);
-    PassageView* view = reader->Passage();
+    PassageView* view = reader->View();
     view->SetSelStart(*CaretOfLine(view->Text(), caretLine));
     Press(*reader, Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(reader->window->windowTitle(), QStringLiteral("Second Edition V:") + QString::fromStdString(VersionText()));
+    QCOMPARE(reader->window.windowTitle(), QStringLiteral("Second Edition V:") + QString::fromStdString(VersionText()));
     QCOMPARE(Heading(*reader), heading);
     const int line = LineOfCaret(view->Text(), view->SelStart());
     QVERIFY(QString::fromStdString(view->Text()).split(QStringLiteral("\r\n")).at(line).startsWith(
         QString::number(caretVerse) + u' '));
-    QCOMPARE(reader->window->State().CaretVerse()->verse, caretVerse);
+    QCOMPARE(reader->window.State().CaretVerse()->verse, caretVerse);
   }
 
   // Back to a search result, its lines still open their chapters.
@@ -223,7 +196,7 @@ class ReaderStateTest : public QObject {
     QVERIFY(reader->Start());
     Type(*reader, "txtQuery", QStringLiteral("grace 8:28"));
     QVERIFY(Heading(*reader).startsWith(QStringLiteral("1 matches")));
-    PassageView* view = reader->Passage();
+    PassageView* view = reader->View();
     view->SetFocus();
     Press(*reader, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Heading(*reader), QStringLiteral("Romans 8"));
@@ -233,7 +206,7 @@ class ReaderStateTest : public QObject {
     view->SetSelStart(3);
     Press(*reader, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Heading(*reader), QStringLiteral("Romans 8"));
-    QCOMPARE(reader->window->State().CaretVerse(), (VerseKey{kFirstGospel, 8, 28}));
+    QCOMPARE(reader->window.State().CaretVerse(), (VerseKey{kFirstGospel, 8, 28}));
     // And by the menu.
     Press(*reader, Qt::Key_Left, Qt::AltModifier);
     view->SetSelStart(3);
@@ -245,9 +218,9 @@ class ReaderStateTest : public QObject {
   void paneHearsEveryPassageInVerseKeys() {
     TwoBibles bibles;
     auto reader = bibles.Start();
-    reader->window->AddPane(RecorderEntry());
+    reader->window.AddPane(RecorderEntry());
     QVERIFY(reader->Start());
-    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+    auto* pane = reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(pane);
     QCOMPARE(pane->heard.back().range, Range(kGenesis, 1, 1, 3));  // start-up
 
@@ -266,7 +239,7 @@ class ReaderStateTest : public QObject {
     QCOMPARE(pane->heard.back().range, Range(kSecondGospel, 3, 16, 18));
     const ShownVerse& seventeen = pane->heard.back().verses.at(1);
     QCOMPARE(seventeen.key, (VerseKey{kSecondGospel, 3, 17}));
-    QCOMPARE(reader->Passage()->Text().substr(seventeen.start, seventeen.length), std::string("17 love 3:17\r\n"));
+    QCOMPARE(reader->View()->Text().substr(seventeen.start, seventeen.length), std::string("17 love 3:17\r\n"));
     reader->Child<QCheckBox>("chkUpdateList")->setChecked(false);
 
     // A search: each result line's key, at its entry.
@@ -277,13 +250,13 @@ class ReaderStateTest : public QObject {
     for (int v = 0; v < 3; ++v) {
       const ShownVerse& verse = pane->heard.back().verses.at(static_cast<std::size_t>(v));
       QCOMPARE(verse.key, (VerseKey{kExodus, 2, v + 1}));
-      QVERIFY(reader->Passage()->Text().substr(verse.start).starts_with("Exodus 2:" + std::to_string(v + 1)));
+      QVERIFY(reader->View()->Text().substr(verse.start).starts_with("Exodus 2:" + std::to_string(v + 1)));
     }
 
     // Ctrl+PgDn from the search result at the caret.
-    reader->Passage()->SetFocus();
-    reader->Passage()->SetSelStart(static_cast<std::int64_t>(pane->heard.back().verses.at(1).start));
-    QCOMPARE(reader->window->State().CaretVerse(), (VerseKey{kExodus, 2, 2}));
+    reader->View()->SetFocus();
+    reader->View()->SetSelStart(static_cast<std::int64_t>(pane->heard.back().verses.at(1).start));
+    QCOMPARE(reader->window.State().CaretVerse(), (VerseKey{kExodus, 2, 2}));
     Press(*reader, Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(Heading(*reader), QStringLiteral("Exodus 1"));
     QCOMPARE(pane->heard.back().range, Range(kExodus, 1, 1, 3));
@@ -297,7 +270,7 @@ class ReaderStateTest : public QObject {
 
     // A Bible switch: the chapter of the verse at the caret, in keys that
     // do not change with the book's name.
-    reader->Passage()->SetSelStart(static_cast<std::int64_t>(pane->heard.back().verses.at(2).start));
+    reader->View()->SetSelStart(static_cast<std::int64_t>(pane->heard.back().verses.at(2).start));
     Press(*reader, Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(Heading(*reader), QStringLiteral("Exodo 2"));
     QCOMPARE(pane->heard.back().range, Range(kExodus, 2, 1, 3));
@@ -310,36 +283,36 @@ class ReaderStateTest : public QObject {
   void f6WalksTheFocusThroughThePanes() {
     TwoBibles bibles;
     auto reader = bibles.Start();
-    reader->window->AddPane(RecorderEntry());
+    reader->window.AddPane(RecorderEntry());
     QVERIFY(reader->Start());
-    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+    auto* pane = reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QVERIFY(!pane->isVisible());
     Type(*reader, "txtReference", QStringLiteral("john 3:16-17"));
     Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);  // the pane's own key opens it
     QVERIFY(pane->isVisible());
     QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
     Press(*reader, Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), reader->Passage());
+    QCOMPARE(QApplication::focusWidget(), reader->View());
     Press(*reader, Qt::Key_F6);
     QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
     Press(*reader, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(reader->services.clipboard, QStringLiteral("41 3:16\n41 3:17"));
     Press(*reader, Qt::Key_F6, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), reader->Passage());
+    QCOMPARE(QApplication::focusWidget(), reader->View());
     Press(*reader, Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
     // From the reference box F6 goes to the passage first.
     reader->Child<QLineEdit>("txtReference")->setFocus(Qt::OtherFocusReason);
     Press(*reader, Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), reader->Passage());
-    reader->Passage()->selectAll();
+    QCOMPARE(QApplication::focusWidget(), reader->View());
+    reader->View()->selectAll();
     Press(*reader, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(reader->services.clipboard.startsWith(QStringLiteral("16 love 3:16")));
     // Closed, it is passed over.
     Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!pane->isVisible());
     Press(*reader, Qt::Key_F6);
-    QCOMPARE(QApplication::focusWidget(), reader->Passage());
+    QCOMPARE(QApplication::focusWidget(), reader->View());
   }
 
   // With no pane open the window is laid out exactly as without panes; with
@@ -347,27 +320,27 @@ class ReaderStateTest : public QObject {
   void layoutIsTheSameWithAPaneOpenOrClosed() {
     TwoBibles bibles;
     auto withPane = bibles.Start();
-    withPane->window->AddPane(RecorderEntry());
+    withPane->window.AddPane(RecorderEntry());
     QVERIFY(withPane->Start());
     TwoBibles otherBibles;
     auto plain = otherBibles.Start();
     QVERIFY(plain->Start());
     QTest::qWait(20);
     QCOMPARE(GeometryTable(*withPane), GeometryTable(*plain));
-    QCOMPARE(withPane->window->centralWidget()->size(), plain->window->centralWidget()->size());
+    QCOMPARE(withPane->window.centralWidget()->size(), plain->window.centralWidget()->size());
 
-    withPane->window->resize(900, 600);
-    auto* pane = withPane->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+    withPane->window.resize(900, 600);
+    auto* pane = withPane->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     pane->show();
-    QTRY_VERIFY(withPane->window->centralWidget()->width() < 900);
-    const QSize chrome = plain->window->size() - plain->window->centralWidget()->size();
-    plain->window->resize(withPane->window->centralWidget()->size() + chrome);
-    QTRY_COMPARE(plain->window->centralWidget()->size(), withPane->window->centralWidget()->size());
+    QTRY_VERIFY(withPane->window.centralWidget()->width() < 900);
+    const QSize chrome = plain->window.size() - plain->window.centralWidget()->size();
+    plain->window.resize(withPane->window.centralWidget()->size() + chrome);
+    QTRY_COMPARE(plain->window.centralWidget()->size(), withPane->window.centralWidget()->size());
     QCOMPARE(GeometryTable(*withPane), GeometryTable(*plain));
 
     pane->hide();
-    plain->window->resize(900, 600);
-    QTRY_COMPARE(plain->window->centralWidget()->size(), withPane->window->centralWidget()->size());
+    plain->window.resize(900, 600);
+    QTRY_COMPARE(plain->window.centralWidget()->size(), withPane->window.centralWidget()->size());
     QCOMPARE(GeometryTable(*withPane), GeometryTable(*plain));
   }
 
@@ -377,29 +350,29 @@ class ReaderStateTest : public QObject {
     const TempFolder config("versalume-config");
     const auto start = [&] {
       auto reader = bibles.Start(PathToQString(config / "Versalume.ini"));
-      reader->window->AddPane(RecorderEntry());
+      reader->window.AddPane(RecorderEntry());
       if (!reader->Start()) qFatal("the reader did not start");
       return reader;
     };
     {
       auto reader = start();
       Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-      auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
-      reader->window->addDockWidget(Qt::BottomDockWidgetArea, pane);
+      auto* pane = reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+      reader->window.addDockWidget(Qt::BottomDockWidgetArea, pane);
       QTRY_VERIFY(pane->isVisible());
-      reader->window->close();
+      reader->window.close();
     }
     auto reader = start();
-    auto* pane = reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+    auto* pane = reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
     QTRY_VERIFY(pane->isVisible());
-    QCOMPARE(reader->window->dockWidgetArea(pane), Qt::BottomDockWidgetArea);
+    QCOMPARE(reader->window.dockWidgetArea(pane), Qt::BottomDockWidgetArea);
     // Closed, it stays closed.
     Press(*reader, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!pane->isVisible());
-    reader->window->close();
+    reader->window.close();
     reader = start();
     QTest::qWait(20);
-    QVERIFY(!reader->window->findChild<RecordingPane*>(QStringLiteral("paneRecorder"))->isVisible());
+    QVERIFY(!reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"))->isVisible());
   }
 
  private:

@@ -13,6 +13,7 @@
 
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "main_window_harness.h"
 #include "ui/windows/dictionary_window.h"
 #include "ui/kit/passage_view.h"
 #include "ui/windows/main/frmMain.h"
@@ -152,9 +153,7 @@ class DamagedDataTest : public QObject {
       QCOMPARE(loaded, starts);
       QCOMPARE(!window.Passage()->Text().empty(), opens);
       if (loaded) {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(vl::test::ShowActive(window));
         for (const char* reference : {"gen 1:1", "john 3:16"}) {
           auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtReference"));
           box->setFocus();

@@ -15,6 +15,7 @@
 #include "core/notes/notes_store.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "main_window_harness.h"
 #include "mini_bible.h"
 #include "named_child.h"
 #include "scoped_environment.h"
@@ -65,37 +66,17 @@ class Library {
   std::unique_ptr<DataFolder> data_;
 };
 
-// The main window over the library, started and shown active.
-class Reader {
+// The main window over the library, with the user's settings and notes
+// file of the test's own.
+class Reader : public MainWindowHarness {
  public:
-  explicit Reader(const Library& library) : services(library.Data().Path()) {
-    services.userLibrary = library.LibraryFolder();
-    services.settingsFile = library.SettingsFile();
-    services.notesFile = PathToQString(library.NotesFile());
-    window = std::make_unique<frmMain>(services);
-  }
-  bool Start() {
-    if (!window->Form_Load()) return false;
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window.get());
-  }
+  explicit Reader(const Library& library)
+      : MainWindowHarness(library.Data(),
+                          {library.LibraryFolder(), library.SettingsFile(), PathToQString(library.NotesFile())}) {}
 
-  template <typename T>
-  T* Child(const char* name) const {
-    return NamedChild<T>(*window, name);
-  }
-  PassageView* View() const { return window->Passage(); }
-  ReaderState& State() const { return *window->findChild<ReaderState*>(); }
+  ReaderState& State() const { return *window.findChild<ReaderState*>(); }
   NotesStore& Store() const { return *State().Notes().Store(); }
 
-  void Lookup(const QString& reference) {
-    auto* box = Child<QLineEdit>("txtReference");
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-    QTest::keyClicks(box, reference);
-    QTest::keyClick(box, Qt::Key_Return);
-  }
   // The caret at the start of a verse's line, the view focused.
   void CaretOnVerse(int verse) {
     const std::string text = View()->Text();
@@ -106,7 +87,7 @@ class Reader {
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+    QTest::keyClick(focus ? focus : &window, key, modifiers);
   }
   // Opens a menu of the menu bar by its access key and presses an item's.
   void MenuItem(Qt::Key menuKey, const char* menuName, Qt::Key itemKey) {
@@ -123,9 +104,6 @@ class Reader {
     }
     return numbers;
   }
-
-  FakeAppServices services;
-  std::unique_ptr<frmMain> window;
 };
 
 QString Reference(const VerseRange& range) { return QString::fromStdString(ReferenceText(range)); }
@@ -211,7 +189,7 @@ class NotesWindowTest : public QObject {
     QCOMPARE(reader.MarkedNumbers(PassageView::kHighlights + 2), QStringList{"7"});
 
     // The Spanish Bible shows the same verse in the same colour.
-    reader.window->SwitchBible(PathFromQString(library.LibraryFolder()) + "/spanish");
+    reader.window.SwitchBible(PathFromQString(library.LibraryFolder()) + "/spanish");
     QVERIFY(reader.View()->Text().find("reino 5:7") != std::string::npos);
     QCOMPARE(reader.MarkedNumbers(PassageView::kHighlights + 2), QStringList{"7"});
 
@@ -235,7 +213,7 @@ class NotesWindowTest : public QObject {
       reader.Press(Qt::Key_F6);
       QCOMPARE(QApplication::focusWidget(), note);
       QTest::keyClicks(note, "Blessed are the poor in spi");
-      reader.window->close();
+      reader.window.close();
     }
     QCOMPARE(NotesStore(library.NotesFile()).NoteAt(Matthew(5, 3))->text, std::string("Blessed are the poor in spi"));
     Reader reader(library);
@@ -345,7 +323,7 @@ class NotesWindowTest : public QObject {
       reader.services.fileChosen = exported;
       reader.MenuItem(Qt::Key_F, "mnuFile", Qt::Key_N);  // File › Export Notes
       QVERIFY(QFile::exists(exported + ".jsonl"));
-      reader.window->close();
+      reader.window.close();
     }
     std::filesystem::remove(library.NotesFile());
 

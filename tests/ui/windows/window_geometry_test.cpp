@@ -25,16 +25,7 @@ bool ExitByKeys(vl::frmMain& window) {
 }
 
 // The next start of the program for the same user.
-struct NextStart {
-  explicit NextStart(vl::test::FakeAppServices& services) : window(services) {}
-  bool Show() {
-    if (!window.Form_Load()) return false;
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-  }
-  vl::frmMain window;
-};
+using NextStart = vl::test::MainWindowOn<vl::test::FakeAppServices&>;
 
 // Every control of the bottom frame whole inside its border, the frame
 // inside the window, and the lists showing rows.
@@ -72,7 +63,7 @@ class WindowGeometryTest : public QObject {
     QVERIFY(ExitByKeys(h.window));
 
     NextStart next(h.services);
-    QVERIFY(next.Show());
+    QVERIFY(next.Start());
     QTRY_VERIFY(next.window.isMaximized());
     next.window.showNormal();
     QTRY_VERIFY(!next.window.isMaximized());
@@ -81,7 +72,7 @@ class WindowGeometryTest : public QObject {
 
     // Left un-maximised, it opens so.
     NextStart third(h.services);
-    QVERIFY(third.Show());
+    QVERIFY(third.Start());
     QVERIFY(!third.window.isMaximized());
     QCOMPARE(third.window.size(), normal);
   }
@@ -119,7 +110,7 @@ class WindowGeometryTest : public QObject {
     }
 
     NextStart next(first.services);
-    QVERIFY(next.Show());
+    QVERIFY(next.Start());
     QCOMPARE(next.window.size(), opening);
     QVERIFY(next.window.menuBar()->isVisible());
     QVERIFY(ExitByKeys(next.window));

@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "bench_support.h"
+#include "ratio_reporter.h"
 #include "ui/kit/qt_text.h"
 #include "ui/platform/qt_app_services.h"
 
@@ -157,8 +157,9 @@ inline bool TimeToPaint(benchmark::State& state, PaintEndClock& clock, const std
   return true;
 }
 
-// The two windows a figure compares, one with no pane and one with a pane
-// open, each made when first used; Reset ends them before the application.
+// The two windows a figure compares, made with false (no pane) and with
+// true (a pane open, or whatever the benchmark adds), each when first used;
+// Reset ends them before the application.
 template <class Reader>
 class ReaderPair {
  public:
@@ -182,22 +183,11 @@ class ReaderPair {
 // Runs the event loop until the widget has painted; false after 5 s.
 inline bool WaitForPaint(QWidget* widget) { return PaintWatcher(widget).WaitForPaint(); }
 
-// Runs the benchmarks named on the command line and reports each figure
-// beside its baseline. The note is written once the application exists;
-// beforeExit ends whatever windows must go before the application does.
-inline int RunWindowBenchmarks(int argc, char** argv, std::vector<RatioReporter::Figure> figures,
-                               const std::function<std::string()>& note,
-                               const std::function<void()>& beforeExit = {}) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter(std::move(figures), note());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  if (beforeExit) beforeExit();
-  std::filesystem::remove_all(BenchServices::OwnNotesFolder());
-  return 0;
-}
+// Runs the benchmarks named on the command line under an offscreen
+// QApplication and reports each figure beside its baseline. The note is made
+// once the application exists; beforeExit ends whatever windows must go
+// before the application does.
+int RunWindowBenchmarks(int argc, char** argv, std::vector<RatioReporter::Figure> figures,
+                        const std::function<std::string()>& note, const std::function<void()>& beforeExit = {});
 
 }  // namespace vl::bench
