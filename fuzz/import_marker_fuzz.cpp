@@ -70,13 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [path, bytes] : before) folder.Write("out/" + path, bytes);
 
   // The plain rule: the marker's lines, and the entries they cover whole.
+  // CR LF, a CR alone or a LF alone ends a line.
   std::set<std::string> listed;
-  for (std::size_t start = 0; start < marker.size();) {
-    std::size_t end = marker.find('\n', start);
-    if (end == std::string::npos) end = marker.size();
-    const std::string line = marker.substr(start, end - start);
+  std::string line;
+  for (std::size_t i = 0; i <= marker.size(); ++i) {
+    const bool end = i == marker.size() || marker[i] == '\r' || marker[i] == '\n';
+    if (!end) {
+      line += marker[i];
+      continue;
+    }
     if (!line.empty() && line[0] != '#') listed.insert(line);
-    start = end + 1;
+    line.clear();
+    if (i < marker.size() && marker[i] == '\r' && i + 1 < marker.size() && marker[i + 1] == '\n') ++i;
   }
   bool refused = false;
   for (const auto& [path, bytes] : before) {

@@ -11,15 +11,17 @@
 
 namespace {
 
+// One character at a time: CR LF, a CR alone or a LF alone ends a line.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
 
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& field : {module.name, module.abbreviation, module.type}) {
       FUZZ_CHECK(field.find('\t') == std::string::npos && field.find('\n') == std::string::npos);
     }
-    FUZZ_CHECK(module.description.find('\n') == std::string::npos);
+    FUZZ_CHECK(module.description.find_first_of("\r\n") == std::string::npos);
     FUZZ_CHECK(!vl::ModuleLabel(module).empty());
   }
   const auto bibles = std::count_if(modules.begin(), modules.end(),

@@ -12,29 +12,11 @@
 namespace vl::import {
 namespace {
 
-TEST(CanonicalBooks, SixtySixBooksThirtyNineAndTwentySeven) {
-  const auto books = CanonicalBooks();
-  ASSERT_EQ(books.size(), 66u);
-  int ot = 0;
-  for (const auto& b : books) ot += b.testament == 0;
-  EXPECT_EQ(ot, 39);
-  EXPECT_EQ(books.front().name, "Genesis");
-  EXPECT_EQ(books[38].name, "Malachi");
-  EXPECT_EQ(books[39].name, "Matthew");
-  EXPECT_EQ(books.back().name, "Revelation");
-}
-
-TEST(CanonicalBooks, NamesCanBeTypedWhole) {
-  for (const auto& b : CanonicalBooks()) {
-    EXPECT_LE(b.name.size(), 15u) << b.name;
-    EXPECT_FALSE(b.name.empty());
-    EXPECT_EQ(b.name.find(' '), std::string_view::npos) << b.name;
-  }
-  EXPECT_EQ(ShadowedBookNames(CanonicalBooks()), "");
-}
+TEST(ShadowedBookNames, NoneInTheCanonsDataNames) { EXPECT_EQ(ShadowedBookNames(CanonBooks()), ""); }
 
 TEST(ShadowedBookNames, ANameThatBeginsAnEarlierOneIsShadowed) {
-  const std::array<CanonicalBook, 3> books = {{{"Judg", "Judges", 0}, {"Jude", "Jude", 1}, {"X", "Jud", 1}}};
+  const std::array<CanonBook, 3> books = {
+      {{7, "Judg", "Judges", "Judges", 0}, {65, "Jude", "Jude", "Jude", 1}, {66, "X", "Jud", "Jud", 1}}};
   EXPECT_EQ(ShadowedBookNames(books), "Jud (by Judges)");
 }
 
@@ -81,14 +63,6 @@ TEST(EnglishBookNames, TheCanonsNames) {
   EXPECT_EQ(ShadowedBookNames(names), "");
 }
 
-TEST(BookByOsis, FindsAndMisses) {
-  ASSERT_NE(BookByOsis("1Sam"), nullptr);
-  EXPECT_EQ(BookByOsis("1Sam")->name, "1Samuel");
-  EXPECT_EQ(BookByOsis("Song")->name, "SongofSolomon");
-  EXPECT_EQ(BookByOsis("PrAzar"), nullptr);
-  EXPECT_EQ(BookIndex("Rev"), 65);
-}
-
 struct AbbreviationCase {
   const char* name;
   const char* osis;
@@ -99,7 +73,7 @@ void PrintTo(const AbbreviationCase& c, std::ostream* os) { *os << c.name; }
 class BookAbbreviationTest : public ::testing::TestWithParam<AbbreviationCase> {};
 
 TEST_P(BookAbbreviationTest, ShortestThatFindsTheBook) {
-  EXPECT_EQ(BookAbbreviation(BookIndex(GetParam().osis)), GetParam().abbreviation);
+  EXPECT_EQ(BookAbbreviation(BookOfOsis(GetParam().osis).value()), GetParam().abbreviation);
 }
 
 const AbbreviationCase kAbbreviations[] = {
@@ -124,9 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Books, BookAbbreviationTest, ::testing::ValuesIn(kAbbre
 // book, and no shorter beginning of three letters would.
 TEST(BookAbbreviation, EveryBookFoundByTheLookupAndNoShorterOneWould) {
   std::vector<std::string> names;
-  for (const auto& b : CanonicalBooks()) names.emplace_back(b.name);
+  for (const auto& b : CanonBooks()) names.emplace_back(b.dataName);
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    const std::string abbreviation(BookAbbreviation(i));
+    const int book = i + 1;  // the lookup counts from 0
+    const std::string abbreviation(BookAbbreviation(book));
     EXPECT_EQ(FirstBookBeginningWith(names, abbreviation), i) << abbreviation;
     int letters = 0;
     for (char c : abbreviation) letters += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -135,11 +110,11 @@ TEST(BookAbbreviation, EveryBookFoundByTheLookupAndNoShorterOneWould) {
     if (letters > 3) {
       EXPECT_NE(FirstBookBeginningWith(names, shorter), i) << abbreviation;
     }
-    const std::string prefix(ShortestBookPrefix(i));
+    const std::string prefix(ShortestBookPrefix(book));
     EXPECT_EQ(FirstBookBeginningWith(names, prefix), i) << prefix;
     EXPECT_LE(prefix.size(), abbreviation.size()) << prefix;
   }
-  EXPECT_EQ(ShortestBookPrefix(BookIndex("Ps")), "Ps");
+  EXPECT_EQ(ShortestBookPrefix(BookOfOsis("Ps").value()), "Ps");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "core/commentary/commentary_reader.h"
 #include "core/commentary/note_format.h"
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/data_folder.h"
 #include "import/importer.h"
 #include "import/markup.h"
@@ -37,7 +37,7 @@ struct ModuleNotes {
 std::string SwordPlain(sword::SWModule& module) { return CollapseSpaces(module.stripText()); }
 
 VerseKey Canonical(const sword::VerseKey& key) {
-  return {BookIndex(key.getOSISBookName()) + 1, key.getChapter(), key.getVerse()};
+  return {BookOfOsis(key.getOSISBookName()).value_or(0), key.getChapter(), key.getVerse()};
 }
 
 ModuleNotes ReadThroughSword(const std::string& name) {
@@ -126,7 +126,7 @@ class Commentaries : public ::testing::Test {
     std::vector<CommentaryNote> notes;
     sword::VerseKey key;
     for (const int book : reader.Catalogue().books) {
-      key.setText((std::string(CanonicalBooks()[static_cast<std::size_t>(book - 1)].osis) + " 1:1").c_str());
+      key.setText((std::string(CanonBookNumbered(book)->osis) + " 1:1").c_str());
       for (int chapter = 1; chapter <= key.getChapterMax(); ++chapter) {
         for (CommentaryNote& note : reader.NotesOfChapter(book, chapter)) notes.push_back(std::move(note));
       }
@@ -242,7 +242,7 @@ TEST_F(Commentaries, ReferenceLinksOfSampledNotesResolveToPassages) {
   sword::VerseKey key;
   key.setAutoNormalize(false);
   auto exists = [&](const VerseKey& verse) {
-    key.setText((std::string(CanonicalBooks()[static_cast<std::size_t>(verse.book - 1)].osis) + " 1:1").c_str());
+    key.setText((std::string(CanonBookNumbered(verse.book)->osis) + " 1:1").c_str());
     if (verse.chapter < 1 || verse.chapter > key.getChapterMax()) return false;
     key.setChapter(verse.chapter);
     return verse.verse >= 1 && verse.verse <= key.getVerseMax();

@@ -187,6 +187,20 @@ TEST(DataFolderWriter, ForceRemovesTheEarlierImportsFilesThatItDoesNotWrite) {
   EXPECT_EQ(EntriesBeside(out.Path()), 0);
 }
 
+// A marker saved by an editor with CR LF ends lists the same files.
+TEST(DataFolderWriter, AMarkerWithCrLfEndsStillListsItsFiles) {
+  TempFolder out("vl-import-crlf-marker", TempFolder::Start::Absent);
+  fs::create_directories(out.Path());
+  Write(out.Path() / "bible.dat", "old");
+  Write(out.Path() / "format.txt", "old");
+  Write(out.Path() / ".versalume-import", "# an earlier import\r\nbible.dat\r\nformat.txt\r\n.versalume-import\r\n");
+  DataFolderWriter w(out.Path(), true);
+  w.Add("bible.dat", "new");
+  w.Commit();
+  EXPECT_EQ(Read(out.Path() / "bible.dat"), "new");
+  EXPECT_FALSE(fs::exists(out.Path() / "format.txt"));
+}
+
 // A marker line that names no file below the folder (the folder itself, a
 // parent, an absolute path) never lets --force move anything but listed files.
 TEST(DataFolderWriter, MarkerLinesOutsideTheFolderNameNothing) {

@@ -32,7 +32,7 @@
 #include "core/session/catalogue.h"
 #include "core/session/folder_format.h"
 #include "core/files/data_files.h"
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/code_page_mapping.h"
 #include "import/markup.h"
 #include "import/verse_text.h"
@@ -267,7 +267,7 @@ Comparison CompareWithSword(const Catalogue& catalogue, const std::string& modul
   auto* key = dynamic_cast<sword::VerseKey*>(holder.get());
   key->setAutoNormalize(false);
   key->setIntros(false);
-  const auto canon = CanonicalBooks();
+  const auto canon = CanonBooks();
   for (int b = 0; b < static_cast<int>(canon.size()); ++b) {
     key->setText((std::string(canon[static_cast<std::size_t>(b)].osis) + " 1:1").c_str());
     for (int c = 1; c <= key->getChapterMax(); ++c) {
@@ -862,7 +862,7 @@ void WriteFakeModule(const fs::path& swordFolder, const std::string& name, const
     sword::RawText module(data.c_str());
     sword::VerseKey key;
     for (int b = first; b <= last; ++b) {
-      key.setText((std::string(CanonicalBooks()[static_cast<std::size_t>(b - 1)].osis) + " 1:1").c_str());
+      key.setText((std::string(CanonBookNumbered(b)->osis) + " 1:1").c_str());
       module.setKey(key);
       module.setEntry(verse.c_str());
     }
@@ -1062,7 +1062,7 @@ TEST_P(SomeBooks, WritesTheBooksItHasAndListsThem) {
     ASSERT_EQ(records.size(), rows.size());
     EXPECT_EQ(ReadFile(folder.Path() / (t == 0 ? "ot" : "nt") / "map.txt").size(), rows.size() * kBookRecordSize);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      const std::string name(CanonicalBooks()[static_cast<std::size_t>(rows[r] - 1)].name);
+      const std::string name(CanonBookNumbered(rows[r])->dataName);
       EXPECT_EQ(ListedName(records[r]), name);
       const std::string opening = "CHAPTER 1\r\n1 In the beginning\r\n2 ";
       EXPECT_EQ(ReadFile(folder.Path() / (t == 0 ? "ot" : "nt") / (name + ".txt")).substr(0, opening.size()), opening);

@@ -13,9 +13,9 @@ namespace {
 
 // Genesis: 50 chapters of 30 verses; every other book: 150 chapters of 180.
 VerseIndex SmallIndex() {
-  std::vector<std::vector<int>> counts(CanonicalBooks().size(), std::vector<int>(150, 180));
+  std::vector<std::vector<int>> counts(CanonBooks().size(), std::vector<int>(150, 180));
   counts[0] = std::vector<int>(50, 30);
-  counts[static_cast<std::size_t>(BookIndex("Obad"))].clear();  // a Bible without it
+  counts[static_cast<std::size_t>(*BookOfOsis("Obad") - 1)].clear();  // a Bible without it
   return VerseIndex(std::move(counts));
 }
 
@@ -188,7 +188,7 @@ TEST(ReferenceNamesOf, ATranslationsOwnNamesWholeWhenTheyFit) {
 // Names in UTF-8 stay so, their length counted in characters, not bytes.
 TEST(ReferenceNamesOf, UTF8NamesWholeWhenTheyFitInCharacters) {
   std::vector<std::string> russian;
-  for (const CanonicalBook& book : CanonicalBooks()) russian.emplace_back(book.name);
+  for (const CanonBook& book : CanonBooks()) russian.emplace_back(book.dataName);
   russian[4] = "\xD0\x92\xD1\x82\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB7\xD0\xB0\xD0\xBA\xD0\xBE\xD0\xBD\xD0\xB8\xD0\xB5";  // 'Второзаконие'
   russian[42] = "\xD0\x98\xD0\xBE\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0";  // 'Иоанна'
   const ReferenceBookNames names = ReferenceNamesOf(russian, TextEncoding::kUtf8);

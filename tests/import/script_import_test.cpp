@@ -19,7 +19,7 @@
 #include "core/store/map_file.h"
 #include "core/store/scripture_store.h"
 #include "core/text/utf8.h"
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/verse_text.h"
 #include "sword_fixture_modules.h"
 #include "temp_folder.h"
@@ -109,7 +109,7 @@ TEST_P(ScriptImport, EveryVerseAsTheSwordLibraryGivesIt) {
   int compared = 0, titled = 0;
   std::vector<std::string> differing;
   for (const test::SwordVerse& verse : sword.Verses(m.module)) {
-    const int book = BookIndex(verse.book) + 1;
+    const int book = BookOfOsis(verse.book).value_or(0);
     ASSERT_GT(book, 0) << verse.book;
     const ChapterVerses& chapter = imported.Chapter(book, verse.chapter);
     const auto ours = chapter.verses.find(verse.verse);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 
 namespace vl::import {
 namespace {
@@ -19,7 +19,7 @@ TEST(UnitsTable, EveryKindWithValuesAndReferences) {
     // The reference begins with a book name of the data folder.
     const std::string_view book = u.reference.substr(0, u.reference.find(' '));
     bool known = false;
-    for (const auto& b : CanonicalBooks()) known = known || b.name == book;
+    for (const auto& b : CanonBooks()) known = known || b.dataName == book;
     EXPECT_TRUE(known) << u.reference;
   }
   EXPECT_GT(weights, 3);

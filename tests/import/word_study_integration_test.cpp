@@ -19,7 +19,7 @@
 #include "core/wordstudy/verse_lines.h"
 #include "core/wordstudy/verse_words.h"
 #include "core/wordstudy/word_tags.h"
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/importer.h"
 #include "import/sword_library.h"
 #include "import/verse_text.h"
@@ -177,7 +177,7 @@ TEST_F(KjvWordStudy, KeepsEveryTagOfTheModule) {
   const std::string folder = tagged_->Path().string();
   const Catalogue catalogue = LoadCatalogue(folder);
   std::size_t moduleTags = 0, keptTags = 0, mismatches = 0;
-  const auto canon = CanonicalBooks();
+  const auto canon = CanonBooks();
   for (std::size_t b = 0; b < canon.size(); ++b) {
     std::unique_ptr<sword::SWKey> holder(module->createKey());
     auto* key = dynamic_cast<sword::VerseKey*>(holder.get());

@@ -1,7 +1,7 @@
 #include "import/book_files.h"
 
 #include "core/store/map_file.h"
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/data_folder.h"
 #include "import/psalm_titles.h"
 #include "import/word_study_import.h"
@@ -20,13 +20,12 @@ bool WritesTitle(const BookTextOptions& options, std::size_t verse, const VerseT
 std::vector<StrippedBook> StripBooks(const std::vector<RawBook>& raw, const BookTextOptions& options,
                                      cp1252::CodePageMapper& fit,
                                      const std::function<void(const std::string& mapped)>& onVerse) {
-  const auto canon = CanonicalBooks();
   std::vector<StrippedBook> books;
   books.reserve(raw.size());
   for (const RawBook& book : raw) {
     StrippedBook& stripped = books.emplace_back();
-    stripped.canonicalIndex = book.canonicalIndex;
-    const bool psalms = canon[static_cast<std::size_t>(book.canonicalIndex)].osis == "Ps";
+    stripped.book = book.book;
+    const bool psalms = CanonBookNumbered(book.book)->osis == "Ps";
     for (const auto& verses : book.chapters) {
       auto& chapter = stripped.chapters.emplace_back();
       chapter.reserve(verses.size());
@@ -45,15 +44,14 @@ std::vector<StrippedBook> StripBooks(const std::vector<RawBook>& raw, const Book
 WrittenBooks WriteBooks(const std::vector<StrippedBook>& books, const std::vector<RawBook>& raw,
                         const std::vector<std::string>& names, const BookTextOptions& options, FolderText& text,
                         WordStudyImport* study, DataFolderWriter& writer) {
-  const auto canon = CanonicalBooks();
   WrittenBooks written;
-  written.verseCounts.resize(canon.size());
+  written.verseCounts.resize(CanonBooks().size());
   std::string maps[2];
   for (std::size_t b = 0; b < books.size(); ++b) {
     const StrippedBook& book = books[b];
-    const auto index = static_cast<std::size_t>(book.canonicalIndex);
-    const CanonicalBook& cb = canon[index];
-    if (book.chapters.size() > 255) throw ImportError(std::string(cb.name) + " has more than 255 chapters");
+    const CanonBook& cb = *CanonBookNumbered(book.book);
+    const auto index = static_cast<std::size_t>(book.book - 1);  // in the lists in canon order
+    if (book.chapters.size() > 255) throw ImportError(std::string(cb.dataName) + " has more than 255 chapters");
     std::string file;
     file.reserve(book.chapters.size() * 4096);
     for (std::size_t c = 0; c < book.chapters.size(); ++c) {
@@ -69,7 +67,7 @@ WrittenBooks WriteBooks(const std::vector<StrippedBook>& books, const std::vecto
         }
         const std::string line = text.Write(vt.text);
         if (study) {
-          study->AddVerse({book.canonicalIndex + 1, static_cast<int>(c + 1), static_cast<int>(v + 1)},
+          study->AddVerse({book.book, static_cast<int>(c + 1), static_cast<int>(v + 1)},
                           raw[b].chapters[c][v], line, vt.title);
         }
         if (line.empty()) ++written.emptyVerses;
@@ -85,7 +83,7 @@ WrittenBooks WriteBooks(const std::vector<StrippedBook>& books, const std::vecto
     written.chapters += static_cast<int>(book.chapters.size());
     ++written.books;
     ++written.testamentBooks[cb.testament];
-    written.rows[static_cast<std::size_t>(cb.testament)].push_back(book.canonicalIndex + 1);
+    written.rows[static_cast<std::size_t>(cb.testament)].push_back(book.book);
     const std::string& name = names[index];
     maps[cb.testament] += EncodeBookRecord(name, static_cast<std::uint8_t>(book.chapters.size()), text.Encoding());
     writer.Add(std::string(cb.testament == 0 ? "ot/" : "nt/") + text.ToUtf8(name) + ".txt", std::move(file));

@@ -20,7 +20,7 @@ class DataFolderWriter;
 class WordStudyImport;
 
 struct StrippedBook {
-  int canonicalIndex = 0;
+  int book = 0;  // canonical, 1-66
   // chapters[c][v]; a Psalm's leading title taken out of verse 1 when asked.
   std::vector<std::vector<VerseText>> chapters;
 };

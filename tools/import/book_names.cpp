@@ -1,6 +1,5 @@
 #include "import/book_names.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,50 +10,6 @@
 namespace vl::import {
 namespace {
 
-constexpr std::array<CanonicalBook, 66> kBooks = {{
-    {"Gen", "Genesis", 0},       {"Exod", "Exodus", 0},          {"Lev", "Leviticus", 0},
-    {"Num", "Numbers", 0},       {"Deut", "Deuteronomy", 0},     {"Josh", "Joshua", 0},
-    {"Judg", "Judges", 0},       {"Ruth", "Ruth", 0},            {"1Sam", "1Samuel", 0},
-    {"2Sam", "2Samuel", 0},      {"1Kgs", "1Kings", 0},          {"2Kgs", "2Kings", 0},
-    {"1Chr", "1Chronicles", 0},  {"2Chr", "2Chronicles", 0},     {"Ezra", "Ezra", 0},
-    {"Neh", "Nehemiah", 0},      {"Esth", "Esther", 0},          {"Job", "Job", 0},
-    {"Ps", "Psalms", 0},         {"Prov", "Proverbs", 0},        {"Eccl", "Ecclesiastes", 0},
-    {"Song", "SongofSolomon", 0}, {"Isa", "Isaiah", 0},          {"Jer", "Jeremiah", 0},
-    {"Lam", "Lamentations", 0},  {"Ezek", "Ezekiel", 0},         {"Dan", "Daniel", 0},
-    {"Hos", "Hosea", 0},         {"Joel", "Joel", 0},            {"Amos", "Amos", 0},
-    {"Obad", "Obadiah", 0},      {"Jonah", "Jonah", 0},          {"Mic", "Micah", 0},
-    {"Nah", "Nahum", 0},         {"Hab", "Habakkuk", 0},         {"Zeph", "Zephaniah", 0},
-    {"Hag", "Haggai", 0},        {"Zech", "Zechariah", 0},       {"Mal", "Malachi", 0},
-    {"Matt", "Matthew", 1},      {"Mark", "Mark", 1},            {"Luke", "Luke", 1},
-    {"John", "John", 1},         {"Acts", "Acts", 1},            {"Rom", "Romans", 1},
-    {"1Cor", "1Corinthians", 1}, {"2Cor", "2Corinthians", 1},    {"Gal", "Galatians", 1},
-    {"Eph", "Ephesians", 1},     {"Phil", "Philippians", 1},     {"Col", "Colossians", 1},
-    {"1Thess", "1Thessalonians", 1}, {"2Thess", "2Thessalonians", 1}, {"1Tim", "1Timothy", 1},
-    {"2Tim", "2Timothy", 1},     {"Titus", "Titus", 1},          {"Phlm", "Philemon", 1},
-    {"Heb", "Hebrews", 1},       {"Jas", "James", 1},            {"1Pet", "1Peter", 1},
-    {"2Pet", "2Peter", 1},       {"1John", "1John", 1},          {"2John", "2John", 1},
-    {"3John", "3John", 1},       {"Jude", "Jude", 1},            {"Rev", "Revelation", 1},
-}};
-
-}  // namespace
-
-std::span<const CanonicalBook> CanonicalBooks() { return kBooks; }
-
-int BookIndex(std::string_view osis) {
-  for (std::size_t i = 0; i < kBooks.size(); ++i) {
-    if (kBooks[i].osis == osis) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-const CanonicalBook* BookByOsis(std::string_view osis) {
-  const int i = BookIndex(osis);
-  return i < 0 ? nullptr : &kBooks[static_cast<std::size_t>(i)];
-}
-
-namespace {
-
-
 // General punctuation and spaces (U+2000-U+206F) and the modifier
 // apostrophes: marks between words, never part of a name's letters.
 bool IsPunctuation(std::string_view utf8Character) {
@@ -64,10 +19,10 @@ bool IsPunctuation(std::string_view utf8Character) {
 }
 
 std::vector<std::string> ShortestAbbreviations(int minLetters) {
-  std::vector<std::string> names(kBooks.size());
-  for (std::size_t i = 0; i < kBooks.size(); ++i) names[i] = std::string(kBooks[i].name);
+  std::vector<std::string> names;
+  for (const CanonBook& book : CanonBooks()) names.emplace_back(book.dataName);
   std::vector<std::string> abbreviations;
-  for (std::size_t i = 0; i < kBooks.size(); ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     abbreviations.push_back(ShortestPrefixOf(names, static_cast<int>(i), minLetters));
   }
   return abbreviations;
@@ -87,19 +42,19 @@ std::string ShortestPrefixOf(const std::vector<std::string>& names, int index, i
   return name;
 }
 
-std::string_view BookAbbreviation(int index) {
+std::string_view BookAbbreviation(int book) {
   static const std::vector<std::string> abbreviations = ShortestAbbreviations(3);
-  return abbreviations.at(static_cast<std::size_t>(index));
+  return abbreviations.at(static_cast<std::size_t>(book - 1));
 }
 
-std::string_view ShortestBookPrefix(int index) {
+std::string_view ShortestBookPrefix(int book) {
   static const std::vector<std::string> prefixes = ShortestAbbreviations(2);
-  return prefixes.at(static_cast<std::size_t>(index));
+  return prefixes.at(static_cast<std::size_t>(book - 1));
 }
 
-std::string ShadowedBookNames(std::span<const CanonicalBook> books) {
+std::string ShadowedBookNames(std::span<const CanonBook> books) {
   std::vector<std::string> names;
-  for (const CanonicalBook& b : books) names.emplace_back(b.name);
+  for (const CanonBook& b : books) names.emplace_back(b.dataName);
   return ShadowedBookNames(names);
 }
 
@@ -137,7 +92,7 @@ std::optional<std::string> TypedBookName(std::string_view localizedUtf8) {
 
 std::vector<std::string> EnglishBookNames() {
   std::vector<std::string> names;
-  for (const CanonicalBook& b : kBooks) names.push_back(cp1252::FromUtf8(b.name));
+  for (const CanonBook& b : CanonBooks()) names.push_back(cp1252::FromUtf8(b.dataName));
   return names;
 }
 

@@ -1,6 +1,7 @@
 #include "import/data_folder.h"
 
 #include "core/files/data_files.h"
+#include "core/text/lines.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -91,8 +93,12 @@ std::set<std::string> EarlierImport(const fs::path& target) {
   // Only a plain file can be a marker: a pipe would keep the import waiting.
   if (!fs::is_regular_file(fs::symlink_status(target / kImportMarker, ec))) return files;
   std::ifstream marker(target / kImportMarker, std::ios::binary);
-  for (std::string line; std::getline(marker, line);) {
-    if (line[0] != '#' && NamesAFileBelow(line)) files.insert(line);
+  std::ostringstream read;
+  read << marker.rdbuf();
+  const std::string content = read.str();
+  // An editor may have saved it with CR LF ends.
+  for (const std::string_view line : SplitLines(content, LineEnds::kAnyBreak)) {
+    if (!line.empty() && line[0] != '#' && NamesAFileBelow(std::string(line))) files.insert(std::string(line));
   }
   return files;
 }

@@ -76,7 +76,7 @@ BookNames BookNamesOf(const ModuleInfo& bible) {
       IsEnglish(bible.language) ? std::vector<std::string>{} : SwordLibrary::LocalizedBookNames(bible.language);
   if (own.empty()) {
     names.codePage = EnglishBookNames();
-    for (const CanonicalBook& book : CanonicalBooks()) names.utf8.emplace_back(book.name);
+    for (const CanonBook& book : CanonBooks()) names.utf8.emplace_back(book.dataName);
     return names;
   }
   names.localized = true;
@@ -186,7 +186,7 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
     say("SWORD has no book names for the language " + report.language + ": the books keep their English names.");
   }
   say("Reading " + bible.description + " (" + bible.name + ")...");
-  const auto canon = CanonicalBooks();
+  const auto canon = CanonBooks();
   // One step per book, then the dictionary, the names and the writing.
   const int books = static_cast<int>(canon.size());
   auto tell = [&](int done, ImportStage stage) {
@@ -195,9 +195,9 @@ ImportReport RunImport(const ImportOptions& options, std::ostream& progress) {
   tell(0, ImportStage::Books);
   const std::vector<OtherBook> otherBooks = library.BooksOutsideTheCanon(bible.name);
   report.otherBooks = OtherBooksNote(otherBooks);
-  const std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int b) {
-    if (!options.quiet && (b + 1) % 11 == 0) progress << "  " << (b + 1) << " of " << canon.size() << " books" << std::endl;
-    tell(b + 1, ImportStage::Books);
+  const std::vector<RawBook> raw = library.ReadBible(bible.name, [&](int book) {
+    if (!options.quiet && book % 11 == 0) progress << "  " << book << " of " << canon.size() << " books" << std::endl;
+    tell(book, ImportStage::Books);
   });
   if (raw.empty()) {
     throw ImportError("the module " + bible.name + " has no verse of the 66 books' text; nothing was written");
@@ -351,9 +351,9 @@ namespace {
 
 // '66 books', '27 books (New Testament only)', '1 book of the 66'.
 std::string BooksHeld(const ImportReport& r) {
-  const auto canon = CanonicalBooks();
+  const auto canon = CanonBooks();
   const int ot = static_cast<int>(
-      std::count_if(canon.begin(), canon.end(), [](const CanonicalBook& b) { return b.testament == 0; }));
+      std::count_if(canon.begin(), canon.end(), [](const CanonBook& b) { return b.testament == 0; }));
   const int nt = static_cast<int>(canon.size()) - ot;
   const std::string books = Plural(r.books, "book");
   if (r.books == ot + nt) return books;

@@ -110,8 +110,8 @@ bool IsSuffix(const std::vector<int>& shown, const std::vector<int>& full) {
 const ReferenceBookNames& EnglishReferenceNames() {
   static const ReferenceBookNames names = [] {
     ReferenceBookNames n;
-    for (int b = 0; b < static_cast<int>(CanonicalBooks().size()); ++b) {
-      n.forms.push_back({std::string(BookAbbreviation(b)), std::string(ShortestBookPrefix(b))});
+    for (const CanonBook& book : CanonBooks()) {
+      n.forms.push_back({std::string(BookAbbreviation(book.number)), std::string(ShortestBookPrefix(book.number))});
     }
     return n;
   }();
@@ -164,23 +164,23 @@ ConvertedReference ConvertReference(std::string_view osisRef, std::string_view s
   const auto numbers = ShownNumbers(shown);
   if (!numbers || !IsSuffix(*numbers, full)) return {Status::Garbled, {}};
 
-  const int bookIndex = BookIndex(start->book);
-  if (bookIndex < 0) return {Status::OtherCanon, {}};
+  const std::optional<int> book = BookOfOsis(start->book);
+  if (!book) return {Status::OtherCanon, {}};
   if (end && end->chapter != start->chapter) return {Status::CrossChapter, {}};
   if (end && end->verse <= start->verse) return {Status::Garbled, {}};
   if (index) {
-    if (start->verse == 0 ? !index->HasChapter(bookIndex, start->chapter)
-                          : !index->HasVerse(bookIndex, start->chapter, start->verse)) {
+    if (start->verse == 0 ? !index->HasChapter(*book, start->chapter)
+                          : !index->HasVerse(*book, start->chapter, start->verse)) {
       return {Status::NotInText, {}};
     }
-    if (end && !index->HasVerse(bookIndex, end->chapter, end->verse)) return {Status::NotInText, {}};
+    if (end && !index->HasVerse(*book, end->chapter, end->verse)) return {Status::NotInText, {}};
   }
   std::string place = std::to_string(start->chapter);
   if (start->verse) {
     place += ':' + std::to_string(start->verse);
     if (end) place += '-' + std::to_string(end->verse);
   }
-  const std::vector<std::string>& forms = names.forms.at(static_cast<std::size_t>(bookIndex));
+  const std::vector<std::string>& forms = names.forms.at(static_cast<std::size_t>(*book - 1));
   std::string text;
   for (const std::string& form : forms) {
     text = form + ' ' + place;

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 
 namespace vl::import {
 namespace {
@@ -48,7 +48,7 @@ std::optional<RecoveredReferences> RecoverNumberedBookReference(std::string_view
   const std::string_view osisBook = BookOfAbbreviation(after.substr(0, i));
   if (osisBook.empty()) return std::nullopt;
   const std::string book = std::string(1, shown.back()) + std::string(osisBook);
-  if (BookIndex(book) < 0) return std::nullopt;
+  if (!BookOfOsis(book)) return std::nullopt;
   if (i < after.size() && after[i] == '.') ++i;
   while (i < after.size() && after[i] == ' ') ++i;
   // Chapters with their verses: '8:35; 9:41,42', '24:2,17-25'.

@@ -11,7 +11,7 @@
 #include <cctype>
 #include <optional>
 
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 #include "import/data_folder.h"
 
 namespace vl::import {
@@ -43,9 +43,9 @@ std::optional<unsigned long> IndexedSize(const sword::SWModule& module, const sw
 }
 
 std::optional<VerseKey> Canonical(const sword::VerseKey& key) {
-  const int book = BookIndex(key.getOSISBookName());
-  if (book < 0) return std::nullopt;
-  return VerseKey{book + 1, key.getChapter(), key.getVerse()};
+  const std::optional<int> book = BookOfOsis(key.getOSISBookName());
+  if (!book) return std::nullopt;
+  return VerseKey{*book, key.getChapter(), key.getVerse()};
 }
 
 bool Exists(const sword::VerseKey& key) {
@@ -129,7 +129,7 @@ RawCommentary SwordCommentary::ReadNotes(const std::function<void(int)>& bookDon
   if (result.byChapter) {
     for (RawNote& note : result.notes) {
       if (note.range.first.verse != 1) continue;
-      key.setBookName(std::string(CanonicalBooks()[static_cast<std::size_t>(note.range.first.book - 1)].osis).c_str());
+      key.setBookName(std::string(CanonBookNumbered(note.range.first.book)->osis).c_str());
       key.setChapter(note.range.first.chapter);
       key.setVerse(1);
       note.range.last.verse = key.getVerseMax();
@@ -147,7 +147,7 @@ std::vector<VerseRange> SwordCommentary::Resolve(std::string_view osisRef, const
   }
   sword::VerseKey parser(*key_);
   parser.setIntros(false);
-  parser.setBookName(std::string(CanonicalBooks()[static_cast<std::size_t>(context.book - 1)].osis).c_str());
+  parser.setBookName(std::string(CanonBookNumbered(context.book)->osis).c_str());
   parser.setChapter(context.chapter < 1 ? 1 : context.chapter);
   parser.setVerse(context.verse < 1 ? 1 : context.verse);
   sword::ListKey list = parser.parseVerseList(text.c_str(), parser.getText(), true);

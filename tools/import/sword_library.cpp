@@ -13,7 +13,7 @@
 
 #include <strings.h>
 
-#include "import/book_names.h"
+#include "core/canon/canon_books.h"
 
 namespace vl::import {
 namespace {
@@ -92,12 +92,11 @@ std::vector<RawBook> SwordLibrary::ReadBible(const std::string& moduleName,
   if (!key) return books;
   key->setAutoNormalize(false);
   key->setIntros(false);
-  const auto canon = CanonicalBooks();
-  for (std::size_t b = 0; b < canon.size(); ++b) {
-    key->setText((std::string(canon[b].osis) + " 1:1").c_str());
-    if (key->popError() || std::string_view(key->getOSISBookName()) != canon[b].osis) continue;
+  for (const CanonBook& canonBook : CanonBooks()) {
+    key->setText((std::string(canonBook.osis) + " 1:1").c_str());
+    if (key->popError() || std::string_view(key->getOSISBookName()) != canonBook.osis) continue;
     RawBook book;
-    book.canonicalIndex = static_cast<int>(b);
+    book.book = canonBook.number;
     const int chapters = key->getChapterMax();
     bool any = false;
     for (int c = 1; c <= chapters; ++c) {
@@ -115,7 +114,7 @@ std::vector<RawBook> SwordLibrary::ReadBible(const std::string& moduleName,
       book.chapters.push_back(std::move(chapter));
     }
     if (any) books.push_back(std::move(book));
-    if (progress) progress(static_cast<int>(b));
+    if (progress) progress(canonBook.number);
   }
   return books;
 }
@@ -134,7 +133,7 @@ std::vector<OtherBook> SwordLibrary::BooksOutsideTheCanon(const std::string& mod
   key->setIntros(false);
   for (int b = 0; b < system->getBookCount(); ++b) {
     const sword::VersificationMgr::Book* book = system->getBook(b);
-    if (!book || BookIndex(book->getOSISName()) >= 0) continue;
+    if (!book || BookOfOsis(book->getOSISName())) continue;
     OtherBook other{book->getLongName(), 0};
     key->setText((std::string(book->getOSISName()) + " 1:1").c_str());
     if (key->popError()) continue;
@@ -157,7 +156,7 @@ std::vector<std::string> SwordLibrary::LocalizedBookNames(const std::string& lan
   if (locale.empty()) return names;
   sword::VerseKey key;
   key.setLocale(locale.c_str());
-  for (const CanonicalBook& book : CanonicalBooks()) {
+  for (const CanonBook& book : CanonBooks()) {
     key.setText((std::string(book.osis) + " 1:1").c_str());
     if (key.popError()) return {};
     names.emplace_back(key.getBookName());

@@ -29,7 +29,7 @@ struct ModuleInfo {
 // The verses of one canonical book, raw OSIS markup in UTF-8; chapters[c][v]
 // holds chapter c + 1, verse v + 1.
 struct RawBook {
-  int canonicalIndex = 0;  // position in CanonicalBooks()
+  int book = 0;  // canonical, 1-66
   std::vector<std::vector<std::string>> chapters;
 };
 
@@ -54,8 +54,8 @@ class SwordLibrary {
   std::optional<ModuleInfo> Find(std::string_view name, std::string_view type = {}) const;
 
   // Every canonical book that the Bible module holds (missing books are left
-  // out; the books of other canons are skipped). progress(book index) after
-  // each book.
+  // out; the books of other canons are skipped). progress(book) after each
+  // book read.
   std::vector<RawBook> ReadBible(const std::string& moduleName,
                                  const std::function<void(int)>& progress = {}) const;
 

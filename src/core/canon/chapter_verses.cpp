@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/store/scripture_store.h"
+#include "core/text/lines.h"
 
 namespace vl {
 
@@ -26,11 +27,10 @@ std::vector<VerseSpan> SplitVerses(std::string_view text) {
     if (inVerse) spans.back().length = end - spans.back().start;
     inVerse = false;
   };
-  std::size_t lineStart = 0;
-  while (lineStart < text.size()) {
-    const std::size_t cr = text.find('\r', lineStart);
-    const std::size_t lineEnd = cr == std::string_view::npos ? text.size() : cr;
-    const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+  LineSplitter lines(text);
+  for (std::size_t lineStart = 0;; lineStart = lines.Position()) {
+    std::string_view line;
+    if (!lines.Next(line)) break;
     if (IsChapterLine(line)) {
       close(lineStart);
     } else if (const std::optional<int> verse = LeadingVerseNumber(line)) {
@@ -38,9 +38,6 @@ std::vector<VerseSpan> SplitVerses(std::string_view text) {
       spans.push_back({*verse, lineStart, 0});
       inVerse = true;
     }
-    std::size_t next = lineEnd;
-    if (next < text.size()) next += (next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
-    lineStart = next;
   }
   close(text.size());
   return spans;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <vector>
 
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
+#include "core/text/lines.h"
 
 namespace vl {
 namespace {
@@ -31,8 +33,8 @@ std::string FormatCommentaryCatalogue(const CommentaryCatalogue& catalogue) {
 }
 
 CommentaryCatalogue ParseCommentaryCatalogue(std::string_view text, const std::string& where) {
-  std::size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
+  const std::vector<std::string_view> lines = SplitLines(text, LineEnds::kAnyBreak);
+  const std::string_view line = lines.empty() ? std::string_view() : lines.front();
   if (line.substr(0, kFormatLine.size()) != kFormatLine) Fail(where, "is not a commentary catalogue");
   std::size_t version = 0;
   if (!ParseCount(line.substr(kFormatLine.size()), version) || version != kCommentaryFormatVersion) {
@@ -40,10 +42,8 @@ CommentaryCatalogue ParseCommentaryCatalogue(std::string_view text, const std::s
   }
   CommentaryCatalogue catalogue;
   bool haveNotes = false;
-  while (end != std::string_view::npos) {
-    text.remove_prefix(end + 1);
-    end = text.find('\n');
-    line = text.substr(0, end);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     if (line.empty()) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) Fail(where, "has a line without '=': " + std::string(line));

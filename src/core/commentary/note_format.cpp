@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/text/app_error.h"
+#include "core/text/lines.h"
 
 namespace vl {
 namespace {
@@ -72,11 +73,9 @@ class NoteParser {
   explicit NoteParser(const std::string& where) : where_(where) {}
 
   std::vector<CommentaryNote> Parse(std::string_view text) {
-    while (!text.empty()) {
+    LineSplitter lines(text, LineEnds::kAnyBreak);
+    for (std::string_view line; lines.Next(line);) {
       ++line_;
-      const std::size_t end = text.find('\n');
-      const std::string_view line = text.substr(0, end);
-      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
       if (!line.empty()) Line(line);
     }
     return std::move(notes_);

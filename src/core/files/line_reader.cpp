@@ -11,16 +11,6 @@
 
 namespace vl {
 
-bool StartsLine(std::string_view text, std::size_t pos) {
-  if (pos == 0 || text[pos - 1] == '\r') return true;
-  return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
-}
-
-std::size_t LineEnd(std::string_view text, std::size_t from) {
-  const void* cr = from < text.size() ? std::memchr(text.data() + from, '\r', text.size() - from) : nullptr;
-  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
-}
-
 LineReader::LineReader(std::string_view text, std::size_t longestLine)
     : data_(text), longestLine_(longestLine == 0 ? 1 : longestLine) {}
 
@@ -104,10 +94,9 @@ void LineReader::CutLine(std::string_view& line) {
 void LineReader::DropRestOfLine() {
   dropRest_ = false;
   for (;;) {
-    const std::size_t left = data_.size() - pos_;
-    const void* cr = left == 0 ? nullptr : std::memchr(data_.data() + pos_, '\r', left);
-    if (cr) {
-      pos_ = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data()) + 1;
+    const std::size_t cr = LineEnd(data_, pos_);
+    if (cr < data_.size()) {
+      pos_ = cr + 1;
       if (pos_ == data_.size()) Refill();
       if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
       return;
@@ -122,10 +111,8 @@ bool LineReader::Next(std::string_view& line) {
   cut_ = false;
   std::size_t searched = pos_;  // no CR before it in this line
   for (;;) {
-    const std::size_t left = data_.size() - searched;
-    const void* cr = left == 0 ? nullptr : std::memchr(data_.data() + searched, '\r', left);  // data may be null when empty
-    if (cr) {
-      std::size_t end = static_cast<const char*>(cr) - data_.data();
+    std::size_t end = LineEnd(data_, searched);
+    if (end < data_.size()) {
       if (end - pos_ > longestLine_) {
         CutLine(line);
         return true;

@@ -6,14 +6,9 @@
 #include <string_view>
 
 #include "core/files/data_files.h"
+#include "core/text/lines.h"
 
 namespace vl {
-
-// The line rule on a text in memory: pos begins a line at the start, after a
-// CR, or after the LF of a CR LF (a lone LF belongs to its line).
-bool StartsLine(std::string_view text, std::size_t pos);
-// Where the line holding from ends: at its CR, or at the end of the text.
-std::size_t LineEnd(std::string_view text, std::size_t from);
 
 // The longest line kept whole. A longer one (a file without CRs is one line)
 // is cut there and the rest passed over, so that no file can fill memory or
@@ -22,9 +17,8 @@ inline constexpr std::size_t kLongestLine = 4 * 1024 * 1024;
 // How much a file reader reads at a time.
 inline constexpr std::size_t kReadChunk = 64 * 1024;
 
-// Reads lines: CR LF ends a line, a CR alone ends a line, a LF alone does not
-// (it stays inside the line). A last line without an end is still a line.
-// Reads a file in chunks, so a caller that stops early reads no further; the
+// Reads lines by the data files' rule (LineEnds::kDataFile), as LineSplitter
+// splits a text in memory. Reads a file in chunks, so a caller that stops early reads no further; the
 // work is linear in the bytes read, however the lines fall.
 class LineReader {
  public:

@@ -4,6 +4,7 @@
 
 #include "core/library/edition_title.h"
 #include "core/text/code_page.h"
+#include "core/text/lines.h"
 #include "core/text/strings.h"
 
 namespace vl {
@@ -15,11 +16,8 @@ std::string UpperUtf8(std::string_view utf8) { return cp1252::Upper(cp1252::From
 
 std::vector<SwordModule> ParseModuleList(std::string_view listing) {
   std::vector<SwordModule> modules;
-  while (!listing.empty()) {
-    const std::size_t end = listing.find('\n');
-    std::string_view line = listing.substr(0, end);
-    listing = end == std::string_view::npos ? std::string_view() : listing.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  LineSplitter lines(listing, LineEnds::kAnyBreak);
+  for (std::string_view line; lines.Next(line);) {
     std::string fields[3];
     bool complete = true;
     for (std::string& field : fields) {

@@ -11,6 +11,7 @@
 #include "core/files/safe_write.h"
 #include "core/notes/notes_store.h"
 #include "core/text/app_error.h"
+#include "core/text/lines.h"
 
 namespace vl {
 namespace {
@@ -92,19 +93,6 @@ Record ParseRecord(const Json& object, std::size_t line) {
   Refuse(line, "not a bookmark, highlight or note");
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 // A record's line at most: a note of kMostNoteBytes with every character
 // escaped as \uXXXX, and room for its reference and times. A longer line is
 // refused unread rather than parsed into memory many times its size.
@@ -120,7 +108,7 @@ Json ParseObject(std::string_view text, std::size_t line) {
 }
 
 std::vector<Record> ParseFile(std::string_view text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string_view> lines = SplitLines(text, LineEnds::kAnyBreak);
   if (lines.empty()) Refuse(1, "the file is empty");
   const Json header = ParseObject(lines[0], 1);
   const auto format = header.find("format");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/lines.h"
+
 namespace vl {
 
 std::vector<TextSpan> SplitParagraphs(std::string_view text, std::size_t maxLength) {
@@ -15,14 +17,9 @@ std::vector<TextSpan> SplitParagraphs(std::string_view text, std::size_t maxLeng
       start += length;
     } while (start < end);
   };
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c != '\r' && c != '\n') continue;
-    add(at);
-    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-    start = at + 1;
-  }
-  if (start < text.size()) add(text.size());
+  // The view breaks its paragraphs at a LF alone too.
+  LineSplitter lines(text, LineEnds::kAnyBreak);
+  for (std::string_view line; lines.Next(line); start = lines.Position()) add(start + line.size());
   return paragraphs;
 }
 

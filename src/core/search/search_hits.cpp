@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/text/lines.h"
+
 namespace vl {
 
 const SearchHit* HitAt(const std::vector<SearchHit>& hits, std::size_t offset) {
@@ -11,13 +13,12 @@ const SearchHit* HitAt(const std::vector<SearchHit>& hits, std::size_t offset) {
 }
 
 std::size_t LineOffset(std::string_view text, std::int32_t line) {
-  std::size_t at = 0;
+  LineSplitter lines(text);
+  std::string_view skipped;
   for (std::int32_t i = 0; i < line; ++i) {
-    const std::size_t end = text.find("\r\n", at);
-    if (end == std::string_view::npos) return text.size();
-    at = end + 2;
+    if (!lines.Next(skipped)) return text.size();
   }
-  return at;
+  return lines.Position();
 }
 
 }  // namespace vl

@@ -7,6 +7,7 @@
 #include "core/files/data_files.h"
 #include "core/text/app_error.h"
 #include "core/text/encoded_text.h"
+#include "core/text/lines.h"
 #include "core/text/utf8.h"
 
 namespace vl {
@@ -49,13 +50,7 @@ BookForms BookForms::Parse(std::string_view utf8, TextEncoding encoding) {
   BookForms forms;
   forms.encoding_ = encoding;
   const std::string text = FromUtf8(utf8, encoding);
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const std::string_view line : SplitLines(text, LineEnds::kAnyBreak)) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) continue;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/text/code_page.h"
+#include "core/text/lines.h"
 #include "core/text/strings.h"
 
 namespace vl {
@@ -282,14 +283,11 @@ RichText ReadRtf(std::string_view content) { return RtfParser(content).Parse(); 
 RichText PlainRichText(std::string_view content) {
   RichText rich;
   rich.text.reserve(content.size());
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      rich.text += kLineBreak;
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-    } else {
-      rich.text += c;
-    }
+  // Any line end becomes the CR LF of the view's text.
+  LineSplitter lines(content, LineEnds::kAnyBreak);
+  for (std::string_view line; lines.Next(line);) {
+    rich.text += line;
+    if (lines.Position() > static_cast<std::size_t>(line.data() - content.data()) + line.size()) rich.text += kLineBreak;
   }
   if (!rich.text.empty()) rich.runs.push_back({0, rich.text.size()});
   return rich;

@@ -2,6 +2,7 @@
 
 #include "core/text/app_error.h"
 #include "core/text/code_page.h"
+#include "core/text/lines.h"
 
 namespace vl {
 namespace {
@@ -97,11 +98,8 @@ bool SameAsciiLetters(std::string_view a, std::string_view b) {
 
 std::vector<std::string_view> SideFileLines(std::string_view content) {
   std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < content.size();) {
-    std::size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = content.size();
-    const std::string_view line = TrimBlanks(content.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view line : SplitLines(content, LineEnds::kAnyBreak)) {
+    line = TrimBlanks(line);
     if (!line.empty() && line.front() != '#') lines.push_back(line);
   }
   return lines;

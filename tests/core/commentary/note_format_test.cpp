@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/text/app_error.h"
 
 namespace vl {
@@ -72,6 +75,23 @@ TEST(NoteFormatTest, NotesComeBackAsTheyWereWritten) {
   const std::vector<CommentaryNote> notes{introduction, StyledNote()};
   const std::string text = FormatNotes(notes);
   EXPECT_EQ(ParseNotes(text, "3.txt"), notes) << text;
+}
+
+// A file saved by an editor with CR LF or CR ends reads as the LF one does.
+TEST(NoteFormatTest, EveryLineEndReadsAlike) {
+  const std::vector<CommentaryNote> notes{StyledNote()};
+  const std::string text = FormatNotes(notes);
+  for (const char* end : {"\r\n", "\r"}) {
+    std::string changed;
+    for (char c : text) {
+      if (c == '\n') {
+        changed += end;
+      } else {
+        changed += c;
+      }
+    }
+    EXPECT_EQ(ParseNotes(changed, "3.txt"), notes) << changed;
+  }
 }
 
 TEST(NoteFormatTest, WritesNestedMarksAndEscapedBraces) {

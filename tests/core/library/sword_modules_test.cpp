@@ -33,6 +33,14 @@ TEST(ParseModuleList, ReadsFourFieldsALineAndSkipsTheRest) {
   EXPECT_EQ(modules[2].description, "A\tdescription with a tab");
 }
 
+TEST(ParseModuleList, ALoneCrEndsALine) {
+  const std::vector<SwordModule> modules =
+      ParseModuleList("KJV\tKJV\tBiblical Texts\tKing James Version\rWEB\tWEB\tBiblical Texts\tWorld English Bible\r");
+  ASSERT_EQ(Names(modules), (std::vector<std::string>{"KJV", "WEB"}));
+  EXPECT_EQ(modules[0].description, "King James Version");
+  EXPECT_EQ(modules[1].description, "World English Bible");
+}
+
 TEST(EditionTitleOf, IsTheDescriptionInTheCodePageWithSingleQuotes) {
   EXPECT_EQ(EditionTitleOf("Reina-Valera 1909 \"antigua\""), "Reina-Valera 1909 'antigua'");
   EXPECT_EQ(EditionTitleOf("La Biblia en espa\xC3\xB1ol"), "La Biblia en espa\xF1ol");

@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormsCase{"AccentsAndBlanksIgnored", "2\tÉx|1 Co\n", "EX", {2}},
                       FormsCase{"NumberStandingApart", "46\t1 Co\n", "1CO", {46}},
                       FormsCase{"CrLfLineEnds", "43\tJn\r\n44\tHch\r\n", "HCH", {44}},
+                      FormsCase{"LoneCrEndsALine", "43\tJn\r44\tHch\n", "HCH", {44}},
                       FormsCase{"SeveralBooksInBookOrder", "58\tHe\n44\tHe\n", "he", {44, 58}},
                       FormsCase{"CommentLine", "#1\tGn\n", "GN", {}},
                       FormsCase{"NoTab", "1 Gn\n", "GN", {}},

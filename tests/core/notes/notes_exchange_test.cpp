@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/notes/notes_store.h"
 #include "core/text/app_error.h"
 #include "temp_folder.h"
@@ -45,6 +47,25 @@ TEST_F(NotesExchangeTest, ExportThenImportIntoAnEmptyStoreGivesTheSameFile) {
   EXPECT_EQ(ExportNotes(other), exported);
   EXPECT_EQ(other.Bookmarks(), store_.Bookmarks());
   EXPECT_EQ(other.Notes(), store_.Notes());
+}
+
+// A file saved by an editor with CR LF or CR ends imports as the LF one does.
+TEST_F(NotesExchangeTest, EveryLineEndImportsAlike) {
+  Fill(store_);
+  const std::string exported = ExportNotes(store_);
+  for (const char* end : {"\r\n", "\r"}) {
+    std::string changed;
+    for (char c : exported) {
+      if (c == '\n') {
+        changed += end;
+      } else {
+        changed += c;
+      }
+    }
+    NotesStore other(folder_ / (std::string(end) == "\r" ? "cr/notes.sqlite" : "crlf/notes.sqlite"));
+    ImportNotes(other, changed);
+    EXPECT_EQ(ExportNotes(other), exported);
+  }
 }
 
 TEST_F(NotesExchangeTest, ImportMergesAndSaysWhatItAdded) {
