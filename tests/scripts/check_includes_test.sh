@@ -28,8 +28,10 @@ kit reaches a window|ui/kit/a.cpp|#include "ui/windows/frmMain.h"
 platform reaches a window|ui/platform/a.cpp|#include "ui/windows/frmAbout.h"
 reader state reaches a pane|ui/reader/a.cpp|#include "ui/panes/notes/notes_pane.h"
 kit reaches the reader state|ui/kit/a.cpp|#include "ui/reader/reader_state.h"
+kit reaches the platform|ui/kit/a.cpp|#include "ui/platform/digit_row.h"
 pane reaches the main window|ui/panes/notes/a.cpp|#include "ui/windows/main/frmMain.h"
 pane reaches another pane|ui/panes/notes/a.cpp|#include "ui/panes/parallel/parallel_pane.h"
+pane reaches the passage view|ui/panes/notes/a.h|#include "ui/kit/passage_view.h"
 printing reaches a window|ui/print/a.cpp|#include "ui/windows/frmMain.h"
 the keys reach a window|ui/keys/a.h|#include "ui/windows/frmMain.h"
 CASES
@@ -39,9 +41,9 @@ printf '#include "ui/kit/qt_text.h"\n#include "core/text/strings.h"\n#include <Q
 "$check" "$tmp/src" >/dev/null; expect 0 "windows may include the kit, the core and Qt"
 
 rm -rf "$tmp/src"; mkdir -p "$tmp/src/ui/panes/notes"
-printf '#include "ui/panes/notes/notes_store.h"\n#include "ui/kit/pane.h"\n#include "ui/reader/reader_state.h"\n' \
+printf '#include "ui/panes/notes/notes_store.h"\n#include "ui/kit/pane.h"\n#include "ui/kit/passage_surface.h"\n#include "ui/reader/reader_state.h"\n' \
   > "$tmp/src/ui/panes/notes/n.cpp"
-"$check" "$tmp/src" >/dev/null; expect 0 "a pane may include its own files, the pane base and the reader state"
+"$check" "$tmp/src" >/dev/null; expect 0 "a pane may include its own files, the pane base, the passage surface and the reader state"
 
 echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

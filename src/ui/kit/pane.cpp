@@ -1,15 +1,14 @@
 #include "ui/kit/pane.h"
 
-#include <QEvent>
 #include <algorithm>
 
-#include "ui/kit/passage_view.h"
+#include "ui/kit/passage_surface.h"
 
 namespace vl {
 
 Pane::Pane(const QString& title, PaneContext context, QWidget* parent) : QDockWidget(title, parent), context_(context) {
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-  context_.passage.installEventFilter(this);
+  connect(&context_.passage, &PassageSurface::fontChanged, this, [this] { FollowZoom(PassagePoints()); });
 }
 
 QSize Pane::sizeHint() const {
@@ -18,11 +17,6 @@ QSize Pane::sizeHint() const {
   return {std::max(hint.width(), kReadableWidth), hint.height()};
 }
 
-double Pane::PassagePoints() const { return context_.passage.font().pointSizeF(); }
-
-bool Pane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &context_.passage && event->type() == QEvent::FontChange) FollowZoom(PassagePoints());
-  return QDockWidget::eventFilter(watched, event);
-}
+double Pane::PassagePoints() const { return context_.passage.Font().pointSizeF(); }
 
 }  // namespace vl

@@ -10,16 +10,16 @@ class QMainWindow;
 namespace vl {
 
 class AppServices;
-class PassageView;
+class PassageSurface;
 class ReaderState;
 
 // What a pane is given: what is shown (and the way to ask for a passage),
-// the platform's services, and the passage view, over which it may draw a
-// layer of marks of its own.
+// the platform's services, and the passage's surface: its text, caret and
+// lines in sight, over which it may draw a layer of marks of its own.
 struct PaneContext {
   ReaderState& state;
   AppServices& services;
-  PassageView& passage;
+  PassageSurface& passage;
 };
 
 // A pane beside the passage. It follows the reader state and never reaches
@@ -47,8 +47,6 @@ class Pane : public QDockWidget {
   double PassagePoints() const;
   // Called whenever the passage view's text size changes.
   virtual void FollowZoom(double points) { static_cast<void>(points); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   PaneContext context_;

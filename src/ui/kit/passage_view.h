@@ -14,6 +14,7 @@
 #include "core/search/text_matcher.h"
 #include "core/text/text_encoding.h"
 #include "core/text/utf16_positions.h"
+#include "ui/kit/passage_surface.h"
 
 namespace vl {
 
@@ -80,9 +81,7 @@ class PassageView : public QPlainTextEdit {
   // The text itself is not touched; a new text drops every layer. The
   // reader's highlights take one layer a colour from kHighlights on.
   enum MarkLayer : int { kSearchHits = 0, kHighlights = 10, kBookmarkMarks = 15, kNoteMarks = 16, kFollowedVerse = 20 };
-  // A layer fills its spans, or underlines them where a fill would hide
-  // another layer's.
-  enum class MarkStyle { kFill, kUnderline };
+  using MarkStyle = vl::MarkStyle;
   void SetMarkLayer(int layer, std::vector<TextSpan> spans, const QColor& colour, MarkStyle style = MarkStyle::kFill);
   void ClearMarkLayer(int layer) { SetMarkLayer(layer, {}, {}); }
   const std::vector<TextSpan>& MarkLayerSpans(int layer) const;

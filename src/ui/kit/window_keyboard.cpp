@@ -11,7 +11,7 @@
 #include <QMenuBar>
 
 #include "ui/kit/access_keys.h"
-#include "ui/platform/digit_row.h"
+#include "ui/kit/digit_row.h"
 
 namespace vl {
 namespace {

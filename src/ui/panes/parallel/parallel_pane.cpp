@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,7 +20,7 @@
 #include "core/parallel/parallel_text.h"
 #include "core/text/app_error.h"
 #include "ui/kit/app_services.h"
-#include "ui/kit/passage_view.h"
+#include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/parallel/marks_delegate.h"
 #include "ui/panes/parallel/parallel_model.h"
@@ -82,7 +81,7 @@ ParallelPane::ParallelPane(PaneContext context, QWidget* parent)
     }
     FollowCaret();
   });
-  connect(Context().passage.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowViewScroll(); });
+  connect(&Context().passage, &PassageSurface::sightChanged, this, [this] { FollowViewScroll(); });
   connect(&state.Notes(), &UserNotes::changed, this, [this](int changes) {
     if (changes & UserNotes::kHighlights) ShowHighlights();
   });
@@ -307,14 +306,13 @@ void ParallelPane::ShowRows() {
   measured_.assign(keys.size(), false);
   syncing_ = false;
 
-  // Where each row's verse begins in the view's document.
-  viewPositions_.assign(keys.size(), -1);
+  // Where each row's verse begins in the view's text.
+  viewOffsets_.assign(keys.size(), std::nullopt);
   if (passage.kind != ShownPassage::Kind::Search) {
-    const PassageView& view = Context().passage;
+    const std::size_t shown = Context().passage.Text().size();
     for (std::size_t row = 0; row < keys.size(); ++row) {
       const ShownVerse* verse = passage.Find(keys[row]);
-      if (!verse || verse->start > view.Text().size()) continue;
-      viewPositions_[row] = view.WidgetPosition(static_cast<std::int64_t>(verse->start));
+      if (verse && verse->start <= shown) viewOffsets_[row] = verse->start;
     }
   }
   FollowViewScroll();
@@ -395,12 +393,11 @@ void ParallelPane::FollowViewScroll() {
   if (syncing_ || stale_ || !isVisible() || model_->rowCount() == 0) return;
   const ShownPassage& passage = Context().state.Passage();
   if (passage.kind == ShownPassage::Kind::Search) return;
-  PassageView& view = Context().passage;
-  const std::size_t top = static_cast<std::size_t>(std::max(view.OffsetAt(QPoint(0, 0)), 0));
+  const PassageSurface::Sight sight = Context().passage.InSight();
   // The first verse whose lines reach the view's top line.
   const ShownVerse* first = nullptr;
   for (const ShownVerse& verse : passage.verses) {
-    if (verse.start + verse.length > top) {
+    if (verse.start + verse.length > sight.top) {
       first = &verse;
       break;
     }
@@ -413,30 +410,26 @@ void ParallelPane::FollowViewScroll() {
   // The caret's row stays in sight while the view shows the caret.
   const std::optional<VerseKey> caret = Context().state.CaretVerse();
   const ShownVerse* caretVerse = caret ? passage.Find(*caret) : nullptr;
-  const std::int32_t bottom = view.OffsetAt(QPoint(0, view.viewport()->height() - 1));
-  if (caretVerse && caretVerse->start >= first->start && static_cast<std::int64_t>(caretVerse->start) <= bottom) {
+  if (caretVerse && caretVerse->start >= first->start && caretVerse->start <= sight.bottom) {
     const int caretRow = model_->RowOf(*caret);
     if (caretRow >= 0) ScrollToRow(caretRow, QAbstractItemView::EnsureVisible);
   }
   syncing_ = false;
 }
 
-std::int64_t ParallelPane::ViewPositionOf(int row) const {
-  if (row < 0 || static_cast<std::size_t>(row) >= viewPositions_.size()) return -1;
-  return viewPositions_[static_cast<std::size_t>(row)];
+std::optional<std::size_t> ParallelPane::ViewOffsetOf(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= viewOffsets_.size()) return std::nullopt;
+  return viewOffsets_[static_cast<std::size_t>(row)];
 }
 
 void ParallelPane::FollowTableScroll() {
   if (syncing_ || stale_) return;
   MeasureRowsInSight();
   const int row = table_->rowAt(0);
-  const std::int64_t position = ViewPositionOf(row);
-  if (position < 0) return;
-  PassageView& view = Context().passage;
-  const QTextBlock block = view.document()->findBlock(static_cast<int>(position));
-  if (!block.isValid()) return;
+  const std::optional<std::size_t> offset = ViewOffsetOf(row);
+  if (!offset) return;
   syncing_ = true;
-  view.verticalScrollBar()->setValue(block.firstLineNumber());
+  Context().passage.ScrollToTop(*offset);
   syncing_ = false;
 }
 
@@ -462,7 +455,7 @@ void ParallelPane::CopyShown() {
 }
 
 void ParallelPane::FollowZoom(double points) {
-  QFont font = Context().passage.font();
+  QFont font = Context().passage.Font();
   font.setPointSizeF(points);
   model_->SetFont(font);
   table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).lineSpacing() * 2 + 4);

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QPointer>
-#include <cstdint>
 #include <map>
 #include <utility>
 #include <memory>
@@ -79,8 +78,8 @@ class ParallelPane : public Pane {
   void FollowViewScroll();
   void FollowTableScroll();
   void RowChosen(int row);
-  // Where the row's verse starts in the view's document; -1 when not shown.
-  std::int64_t ViewPositionOf(int row) const;
+  // Where the row's verse starts in the view's text; none when not shown.
+  std::optional<std::size_t> ViewOffsetOf(int row) const;
 
   ParallelChoice choice_;
   std::vector<std::string> chosen_;  // folders, in the order chosen
@@ -97,8 +96,8 @@ class ParallelPane : public Pane {
   bool columnsStale_ = true;
   bool syncing_ = false;
   bool remeasureQueued_ = false;
-  std::vector<std::int64_t> viewPositions_;  // by row
-  std::vector<bool> measured_;               // by row
+  std::vector<std::optional<std::size_t>> viewOffsets_;  // by row
+  std::vector<bool> measured_;                            // by row
   std::map<std::pair<int, int>, ChapterVerses> shownVerses_;  // by book and chapter
 };
 

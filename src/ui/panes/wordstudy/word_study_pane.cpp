@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -18,7 +17,7 @@
 #include "core/wordstudy/copy_text.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
-#include "ui/kit/passage_view.h"
+#include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/wordstudy/concordance_model.h"
 #include "ui/panes/wordstudy/entry_html.h"
@@ -51,7 +50,10 @@ WordStudyPane::WordStudyPane(PaneContext context, QWidget* parent) : Pane(QStrin
   ReaderState& state = Context().state;
   connect(&state, &ReaderState::bibleChanged, this, [this] { BibleChanged(); });
   connect(&state, &ReaderState::passageShown, this, [this] { FollowCaret(); });
-  connect(&Context().passage, &QPlainTextEdit::cursorPositionChanged, this, [this] { FollowCaret(); });
+  connect(&Context().passage, &PassageSurface::caretMoved, this, [this] { FollowCaret(); });
+  connect(&Context().passage, &PassageSurface::mouseMoved, this, [this](std::size_t offset) {
+    if (isVisible() && mouse_->isChecked()) ShowWordAt(offset);
+  });
   connect(&listing_, &QFutureWatcher<ConcordanceListing>::finished, this, [this] { ConcordanceListed(); });
   ShowNote(QStringLiteral("Put the caret on a word of a verse to see the word it translates."));
 }
@@ -154,7 +156,7 @@ bool WordStudyPane::HaveStudy() {
 
 void WordStudyPane::FollowCaret() {
   if (!isVisible() || mouse_->isChecked()) return;
-  ShowWordAt(static_cast<std::size_t>(Context().passage.SelStart()));
+  ShowWordAt(Context().passage.Caret());
 }
 
 void WordStudyPane::ShowWordAt(std::size_t offset) {
@@ -253,20 +255,12 @@ void WordStudyPane::OpenVerseAt(const QModelIndex& index) {
   }
   Context().passage.SetMarkLayer(kWordMarks, marks, kMarkColour);
   // The caret on the word, so that the entry stays the number's.
-  if (!marks.empty()) Context().passage.SetSelStart(static_cast<std::int64_t>(marks.front().start));
+  if (!marks.empty()) Context().passage.SetCaret(marks.front().start);
 }
 
 void WordStudyPane::SetPinnedToMouse(bool pinned) {
-  QWidget* viewport = Context().passage.viewport();
-  if (pinned) {
-    mouseTrackingBefore_ = viewport->hasMouseTracking();
-    viewport->setMouseTracking(true);
-    viewport->installEventFilter(this);
-  } else {
-    viewport->removeEventFilter(this);
-    viewport->setMouseTracking(mouseTrackingBefore_);
-    FollowCaret();
-  }
+  Context().passage.ReportMouseMoves(pinned);
+  if (!pinned) FollowCaret();
 }
 
 void WordStudyPane::CopyShown() {
@@ -298,13 +292,6 @@ void WordStudyPane::CopyShown() {
 }
 
 bool WordStudyPane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Context().passage.viewport() && event->type() == QEvent::MouseMove) {
-    const auto* move = static_cast<QMouseEvent*>(event);
-    if (isVisible() && mouse_->isChecked()) {
-      ShowWordAt(static_cast<std::size_t>(Context().passage.OffsetAt(move->position().toPoint())));
-    }
-    return false;
-  }
   if (watched == concordance_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
       IsEnter(static_cast<QKeyEvent*>(event))) {
     // Taken here before any window-wide shortcut on Enter.

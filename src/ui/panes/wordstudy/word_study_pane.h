@@ -74,7 +74,6 @@ class WordStudyPane : public Pane {
   std::vector<StrongsNumber> shownNumbers_;  // whose entries the pane shows
   std::optional<StrongsNumber> current_;     // the number the concordance lists
   QFutureWatcher<ConcordanceListing> listing_;  // a newer listing drops the one before
-  bool mouseTrackingBefore_ = false;
 };
 
 }  // namespace vl

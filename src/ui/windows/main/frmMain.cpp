@@ -21,6 +21,7 @@
 #include "core/canon/verse_key.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
+#include "ui/kit/passage_view_surface.h"
 #include "core/files/paths.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
@@ -106,6 +107,8 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
       services_, *state_);
   viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { notes_->AddContextItems(menu, offset); });
   new VerseMarksPainter(*state_, *RTFPassage);
+  // Made after the window's own handlers, so that they hear the view first.
+  passageSurface_ = new PassageViewSurface(*RTFPassage);
   for (const PaneEntry& spec : RegisteredPanes()) AddPane(spec);
   viewMenu_->RestoreLayout();
   panesPlaced_ = true;

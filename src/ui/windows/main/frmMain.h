@@ -38,6 +38,7 @@ class PrintCommands;
 class BiblesMenu;
 class ChoiceBox;
 class CShell;
+class PassageSurface;
 class PassageView;
 class WindowKeyboard;
 class frmBibleNames;
@@ -209,6 +210,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   std::unique_ptr<CShell> aboutLauncher_;  // the About box's links, kept for the run
   ViewMenu* viewMenu_ = nullptr;     // the View menu, history, zoom and marks
   BiblesMenu* bibles_ = nullptr;
+  PassageSurface* passageSurface_ = nullptr;  // the passage as the panes see it
   std::vector<Pane*> panes_;  // in the order F6 visits them
   bool panesPlaced_ = false;  // the remembered layout was applied
   PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF

@@ -41,7 +41,7 @@ void frmMain::BuildPaneKeys() {
 }
 
 Pane& frmMain::AddPane(const PaneEntry& spec) {
-  Pane* pane = spec.make(PaneContext{*state_, services_, *RTFPassage}, this);
+  Pane* pane = spec.make(PaneContext{*state_, services_, *passageSurface_}, this);
   pane->setObjectName(QLatin1String(spec.objectName));
   addDockWidget(spec.area, pane);
   pane->hide();

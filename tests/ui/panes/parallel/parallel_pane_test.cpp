@@ -31,6 +31,16 @@ std::vector<std::string> LongChapter(const std::string& words) {
   return verses;
 }
 
+// A long chapter whose first verse is longer than the 4,096 characters the
+// passage view shows a line in at most: the view breaks it into pieces.
+std::vector<std::string> ChapterAfterALongVerse(const std::string& words) {
+  std::vector<std::string> verses = LongChapter(words);
+  std::string longVerse = "1";
+  while (longVerse.size() < 10000) longVerse += " " + words;
+  verses.front() = longVerse + " 1.";
+  return verses;
+}
+
 struct Names {
   std::string genesis, matthew, mark, luke, john, acts;
 };
@@ -41,7 +51,7 @@ void WriteBible(const TempFolder& root, const std::string& folder, const std::st
   std::vector<MiniBook> nt{{n.matthew, {{"1 Filler."}}},
                            {n.mark, {{"1 Filler."}}},
                            {n.luke, {{"1 Filler."}}},
-                           {n.john, {LongChapter(n.john + " one"), {"1 " + n.john + " two."}, std::move(johnThree)}}};
+                           {n.john, {LongChapter(n.john + " one"), ChapterAfterALongVerse(n.john + " two"), std::move(johnThree)}}};
   if (withActs) nt.push_back({n.acts, {{"1 " + n.acts + " one 1.", "2 " + n.acts + " one 2."}}});
   WriteMiniBible(root, folder, title, {{n.genesis, {{"1 " + n.genesis + " one 1."}}}}, nt);
 }
@@ -285,6 +295,34 @@ class ParallelPaneTest : public QObject {
     QVERIFY(RowInSight(table, 0));
     QVERIFY(table->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
     QVERIFY(!table->model()->index(42, 1).data(Qt::BackgroundRole).isValid());
+  }
+
+  // Past a verse the view shows in pieces, a row scrolled to the top still
+  // takes the view to its own verse, and back.
+  void scrollPastAVerseLongerThanAViewLine_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("the verse right after") << 1;
+    QTest::newRow("far below") << 20;
+  }
+  void scrollPastAVerseLongerThanAViewLine() {
+    QFETCH(int, row);
+    Library library;
+    auto reader = library.Start();
+    reader->window.resize(900, 500);
+    OpenPaneByKey(*reader);
+    reader->Lookup(QStringLiteral("John 2"));
+    QTableView* table = Table(*reader);
+    QCOMPARE(table->model()->rowCount(), 60);
+    const std::string& text = reader->View()->Text();
+    const std::size_t verseOne = text.find("\r\n1 ") + 2;
+    QVERIFY(text.find("\r\n", verseOne) - verseOne > 4096);
+
+    QApplication::processEvents();  // the table's range, with the long row's height
+    table->scrollTo(table->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+    QCOMPARE(table->rowAt(0), row);
+    QVERIFY2(ViewTop(*reader).startsWith(QString::number(row + 1) + QLatin1Char(' ')), qPrintable(ViewTop(*reader)));
+    table->scrollTo(table->model()->index(0, 0), QAbstractItemView::PositionAtTop);
+    QVERIFY2(ViewTop(*reader).startsWith(QStringLiteral("1 John two")), qPrintable(ViewTop(*reader)));
   }
 
   // Ctrl+C with the pane focused: two rows, every row after Ctrl+A, or one cell.

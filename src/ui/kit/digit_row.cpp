@@ -1,4 +1,4 @@
-#include "ui/platform/digit_row.h"
+#include "ui/kit/digit_row.h"
 
 namespace vl {
 namespace {
