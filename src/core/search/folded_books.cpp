@@ -6,7 +6,7 @@
 
 namespace vl {
 
-const ScanFolding& FoldedBooks::For(const std::string& path, std::string_view content, FoldOptions options) {
+const FoldedBook& FoldedBooks::Book(const std::string& path, FoldOptions options) {
   std::error_code ec;
   // One look at the file gives both its size and its time.
   const std::filesystem::directory_entry entry(ResolveDataPath(path), ec);
@@ -15,25 +15,25 @@ const ScanFolding& FoldedBooks::For(const std::string& path, std::string_view co
   const std::int64_t modified = ec ? -1 : static_cast<std::int64_t>(time.time_since_epoch().count());
   const std::string key = std::string(options.ignoreAccents ? "a" : "-") + path;
   auto found = kept_.find(key);
-  // Kept only when the file is the one just read, unchanged since.
-  if (found != kept_.end() && !ec && found->second.size == size && found->second.modified == modified &&
-      size == content.size()) {
-    return found->second.folding;
+  if (found != kept_.end() && modified != -1 && found->second.size == size && found->second.modified == modified) {
+    return found->second.book;
   }
   if (found != kept_.end()) {
-    bytes_ -= found->second.folding.Bytes();
+    bytes_ -= found->second.Bytes();
     kept_.erase(found);
   }
-  ScanFolding folding;
-  FoldForScan(content, options, folding);
-  if (bytes_ + folding.Bytes() > kMostBytes) {
+  Kept kept;
+  kept.book.text = ReadDataFile(path);
+  FoldForScan(kept.book.text, options, kept.book.folding);
+  // Kept as current only when what was read is the file just looked at.
+  kept.size = size;
+  kept.modified = kept.book.text.size() == size ? modified : -1;
+  if (bytes_ + kept.Bytes() > kMostBytes) {
     kept_.clear();
     bytes_ = 0;
   }
-  bytes_ += folding.Bytes();
-  Kept& kept = kept_[key];
-  kept = Kept{ec ? 0 : size, ec ? -1 : modified, std::move(folding)};
-  return kept.folding;
+  bytes_ += kept.Bytes();
+  return (kept_[key] = std::move(kept)).book;
 }
 
 }  // namespace vl

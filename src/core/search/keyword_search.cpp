@@ -190,12 +190,12 @@ KeywordSearchResult KeywordSearch(const std::array<std::string, 2>& prefixes, st
       for (const BookRecord& record : ReadMapFile(prefix, rules.encoding)) {
         const std::string name = ListedName(record);
         const std::string path = BookFilePath(prefix, name, rules.encoding);
-        const std::string_view content = ReadDataFileInto(path, scratch.book);
-        const ScanFolding* scan =
-            rules.encoding == TextEncoding::kUtf8
-                ? &scratch.folded.For(path, content, FoldOptions{.ignoreAccents = rules.ignoreAccents})
-                : nullptr;
-        run.ScanBook(testament, book++, name, content, scan);
+        if (rules.encoding == TextEncoding::kUtf8) {
+          const FoldedBook& folded = scratch.folded.Book(path, FoldOptions{.ignoreAccents = rules.ignoreAccents});
+          run.ScanBook(testament, book++, name, folded.text, &folded.folding);
+        } else {
+          run.ScanBook(testament, book++, name, ReadDataFileInto(path, scratch.book), nullptr);
+        }
       }
     }
   } catch (const AppError& error) {
