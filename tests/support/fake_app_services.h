@@ -65,8 +65,9 @@ class FakeAppServices : public AppServices {
   QString ImporterProgram() const override { return importer; }
   std::string UserNotesFile() const override;
   // Answered with the name set below, as if the user had picked it.
-  QString AskFileToSave(QWidget*, const QString& title, const QString&, const QString&) override {
+  QString AskFileToSave(QWidget*, const QString& title, const QString& suggested, const QString&) override {
     fileDialogs << title;
+    namesSuggested << suggested;
     return fileChosen;
   }
   QString AskFileToOpen(QWidget*, const QString& title, const QString&) override {
@@ -93,6 +94,7 @@ class FakeAppServices : public AppServices {
   QString notesFile;     // the user's notes store
   QString fileChosen;    // what every file dialog answers
   QStringList fileDialogs;
+  QStringList namesSuggested;  // beside each save dialog, the name it offered
 
  private:
   QString folder_;

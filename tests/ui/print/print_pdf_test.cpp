@@ -253,22 +253,16 @@ class PrintPdfTest : public QObject {
     QCOMPARE(marked > 0, search);
   }
 
-  // Ctrl+Shift+E asks where, suggesting the heading; the name typed is written.
+  // Ctrl+Shift+E asks where, suggesting the heading; the name chosen is written.
   void exportByKeysAsksWhereAndWrites() {
     reader_->Lookup(QStringLiteral("john 3"));
     const QString pdf = PathIn(out_, "by-keys.pdf");
-    QString suggested;
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      suggested = name->text();
-      dialog->setDirectory(PathToQString(out_.Path().string()));
-      name->selectAll();
-      QTest::keyClicks(name, QStringLiteral("by-keys.pdf"));
-      // Qt's own dialog takes no synthetic Enter offscreen; Save does this.
-      static_cast<QDialog*>(dialog)->accept();
-    });
+    reader_->services.fileDialogs.clear();
+    reader_->services.namesSuggested.clear();
+    reader_->services.fileChosen = pdf;
     QTest::keyClick(&reader_->window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(suggested, reader_->Heading() + QStringLiteral(".pdf"));
+    QCOMPARE(reader_->services.fileDialogs, QStringList{QStringLiteral("Export as PDF")});
+    QCOMPARE(QFileInfo(reader_->services.namesSuggested.value(0)).fileName(), reader_->Heading() + QStringLiteral(".pdf"));
     QVERIFY(QFile::exists(pdf));
     QVERIFY(PdfPages(pdf).join(QLatin1Char(' ')).contains(ToQString(JohnVerse(36))));
   }
