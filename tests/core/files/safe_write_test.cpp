@@ -6,9 +6,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "core/text/app_error.h"
@@ -19,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
@@ -36,19 +25,18 @@ std::set<std::string> Names(const fs::path& folder) {
 
 TEST(WriteFileReplacing, ReplacesTheFileAndLeavesTheUsersFilesBesideIt) {
   TempFolder folder("vl-safe-write");
-  const fs::path target = folder.Path() / "notes.jsonl";
-  Write(target, "old");
+  const fs::path target = folder.Write("notes.jsonl", "old");
   ::chmod(target.c_str(), 0600);
   // Names a program might take for its temporary file.
-  for (const char* name : {"notes.jsonl.new", "notes.jsonl.tmp", "notes.jsonl~"}) Write(folder.Path() / name, name);
+  for (const char* name : {"notes.jsonl.new", "notes.jsonl.tmp", "notes.jsonl~"}) folder.Write(name, name);
 
   WriteFileReplacing(target, "new contents\n");
 
-  EXPECT_EQ(Read(target), "new contents\n");
+  EXPECT_EQ(folder.Read("notes.jsonl"), "new contents\n");
   EXPECT_EQ(Names(folder.Path()),
             (std::set<std::string>{"notes.jsonl", "notes.jsonl.new", "notes.jsonl.tmp", "notes.jsonl~"}));
   for (const char* name : {"notes.jsonl.new", "notes.jsonl.tmp", "notes.jsonl~"}) {
-    EXPECT_EQ(Read(folder.Path() / name), name);
+    EXPECT_EQ(folder.Read(name), name);
   }
   struct stat written {};
   ASSERT_EQ(::stat(target.c_str(), &written), 0);
@@ -60,9 +48,9 @@ TEST(WriteFileReplacing, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   // A folder in the target's place: the rename into place fails.
   const fs::path target = folder.Path() / "out.jsonl";
   fs::create_directory(target);
-  Write(target / "inside", "kept");
+  folder.Write("out.jsonl/inside", "kept");
   EXPECT_THROW(WriteFileReplacing(target, "new"), AppError);
-  EXPECT_EQ(Read(target / "inside"), "kept");
+  EXPECT_EQ(folder.Read("out.jsonl/inside"), "kept");
   EXPECT_EQ(Names(folder.Path()), std::set<std::string>{"out.jsonl"});
 
   // A folder that cannot be written: nothing is made, and the message names the file.
