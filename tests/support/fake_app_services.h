@@ -65,6 +65,11 @@ class FakeAppServices : public AppServices {
   QString ImporterProgram() const override { return importer; }
   std::string UserNotesFile() const override;
   // Answered with the name set below, as if the user had picked it.
+  // Recorded, and answered with choiceAnswer (the default button when -1).
+  int Choose(QWidget*, const QString& text, const QStringList& buttons) override {
+    choices << text;
+    return choiceAnswer < 0 ? static_cast<int>(buttons.size()) - 1 : choiceAnswer;
+  }
   QString AskFileToSave(QWidget*, const QString& title, const QString& suggested, const QString&) override {
     fileDialogs << title;
     namesSuggested << suggested;
@@ -82,6 +87,8 @@ class FakeAppServices : public AppServices {
   QStringList messages;
   QStringList questions;
   bool answerYes = false;  // what every question is answered
+  QStringList choices;
+  int choiceAnswer = -1;
   QString clipboard;
   int clipboardWrites = 0;
   QStringList documentsOpened;

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QSettings>
 
@@ -31,6 +33,19 @@ std::string AppServices::UserNotesFile() const { return vl::UserNotesFile(); }
 QString AppServices::AskFileToSave(QWidget* owner, const QString& title, const QString& suggested,
                                    const QString& filter) {
   return QFileDialog::getSaveFileName(owner, title, suggested, filter);
+}
+
+int AppServices::Choose(QWidget* owner, const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), text, QMessageBox::NoButton, owner);
+  QList<QPushButton*> pushed;
+  for (const QString& caption : buttons) pushed << box.addButton(caption, QMessageBox::AcceptRole);
+  if (!pushed.isEmpty()) {
+    box.setDefaultButton(pushed.last());
+    box.setEscapeButton(pushed.last());
+  }
+  box.exec();
+  const auto chosen = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+  return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(chosen);
 }
 
 QString AppServices::AskFileToOpen(QWidget* owner, const QString& title, const QString& filter) {

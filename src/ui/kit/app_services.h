@@ -37,6 +37,10 @@ class AppServices {
   // true for Yes.
   virtual bool Ask(QWidget* owner, const QString& question) = 0;
 
+  // A choice among buttons, titled "Versalume", the last button the default
+  // and what Escape gives; the index of the button chosen.
+  virtual int Choose(QWidget* owner, const QString& text, const QStringList& buttons);
+
   // Clears the clipboard and puts one plain text on it.
   virtual void SetClipboardText(const QString& text) = 0;
 

@@ -35,6 +35,10 @@ class Pane : public QDockWidget {
   // pane shows, as plain text.
   virtual void CopyShown() = 0;
 
+  // Before the window closes: false keeps it open, for what the pane holds
+  // and could not keep (the reader has been told and asked).
+  virtual bool ReadyToClose() { return true; }
+
   // Wide enough to read at once when opened the first time; the width the
   // user gives it is remembered after that.
   QSize sizeHint() const override;

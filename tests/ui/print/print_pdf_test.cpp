@@ -17,11 +17,10 @@
 #include <QMenu>
 #include <QtTest>
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 
+#include "file_size_limit.h"
 #include "pdf_reading.h"
 #include "print_reader.h"
 #include "synthetic_bible.h"
@@ -97,29 +96,6 @@ QByteArray Md5Of(const QString& file) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
 }
-
-// While it lives, no file of this process may grow past a few kilobytes: a
-// write beyond fails as on a full disk (EFBIG; its signal ignored).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 

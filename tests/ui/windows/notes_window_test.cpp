@@ -15,12 +15,14 @@
 #include "core/notes/notes_store.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
+#include "file_size_limit.h"
 #include "main_window_harness.h"
 #include "mini_bible.h"
 #include "named_child.h"
 #include "scoped_environment.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
+#include "ui/panes/notes/note_editor.h"
 #include "ui/kit/pane.h"
 #include "ui/reader/reader_state.h"
 #include "ui/windows/main/frmMain.h"
@@ -223,6 +225,45 @@ class NotesWindowTest : public QObject {
     // The Note pane, open as it was left, shows the note at the caret.
     reader.CaretOnVerse(3);
     QTRY_COMPARE(reader.Child<QPlainTextEdit>("txtNote")->toPlainText(), QStringLiteral("Blessed are the poor in spi"));
+  }
+
+  // A note that cannot be written (the disk full) keeps the window open and
+  // says so once, however many saves fail, until the reader takes the text
+  // to the clipboard or lets it go.
+  void aNoteThatCannotBeSavedKeepsTheWindowOpen() {
+    Library library;
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.MenuItem(Qt::Key_V, "mnuView", Qt::Key_T);  // View › Note
+    auto* note = reader.Child<QPlainTextEdit>("txtNote");
+    QTRY_VERIFY(note->isVisible());
+    reader.CaretOnVerse(3);
+    reader.Press(Qt::Key_F6);
+    reader.services.messages.clear();
+    {
+      const FileSizeLimit fullDisk(0);
+      QTest::keyClicks(note, "Blessed are");
+      QTest::qWait(NoteEditor::kLongestWaitMs + 300);
+      QTest::keyClicks(note, " the poor");
+      QTest::qWait(NoteEditor::kLongestWaitMs + 300);
+      QCOMPARE(reader.services.messages.size(), 1);
+
+      reader.services.choiceAnswer = 2;  // Keep Open
+      QVERIFY(!reader.window.close());
+      QVERIFY(reader.window.isVisible());
+      QCOMPARE(reader.services.choices.size(), 1);
+      QVERIFY2(reader.services.choices.first().contains(QStringLiteral("Matthew 5:3")),
+               qPrintable(reader.services.choices.first()));
+
+      reader.services.choiceAnswer = 0;  // Copy and Close
+      QVERIFY(reader.window.close());
+    }
+    QCOMPARE(reader.services.choices.size(), 2);
+    QCOMPARE(reader.services.clipboard, QStringLiteral("Matthew 5:3\r\nBlessed are the poor"));
+    // Told once of the notes file (the full disk also stops the session's file being written).
+    QVERIFY2(reader.services.messages.filter(QStringLiteral("notes.sqlite")).size() == 1,
+             qPrintable(reader.services.messages.join(QStringLiteral(" | "))));
   }
 
   void theFindBoxFindsWordsInNotesAndOpensTheirVerses() {

@@ -41,6 +41,10 @@ class NoteEditor : public QWidget {
   // Saves now what waits to be saved. A save the store refuses is told by
   // the notes' failed(); the text stays and is saved again after the next key.
   void SaveNow();
+  // Typed text the store has not taken yet.
+  bool HasUnsaved() const { return unsaved_; }
+  // The reader lets what could not be saved go: it is not tried again.
+  void LetGo() { unsaved_ = false; }
 
  Q_SIGNALS:
   void noteSaved(const vl::VerseRange& range);

@@ -36,6 +36,22 @@ void NotePane::CopyShown() {
                                       QStringLiteral("\r\n") + editor_->Text());
 }
 
+bool NotePane::ReadyToClose() {
+  editor_->SaveNow();
+  if (!editor_->HasUnsaved() || !editor_->Range()) return true;
+  const QString reference = QString::fromStdString(ReferenceText(*editor_->Range()));
+  const int choice = Context().services.Choose(
+      this,
+      tr("The note on %1 could not be saved, and closing now would lose it.\n\n"
+         "Copy it to the clipboard and close, close without it, or keep the window open to try again.")
+          .arg(reference),
+      {tr("&Copy and Close"), tr("Close &Without It"), tr("&Keep Open")});
+  if (choice == 2) return false;
+  if (choice == 0) CopyShown();
+  editor_->LetGo();
+  return true;
+}
+
 void NotePane::FollowZoom(double points) {
   QFont font = editor_->font();
   font.setPointSizeF(points);

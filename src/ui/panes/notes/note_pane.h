@@ -16,6 +16,9 @@ class NotePane : public Pane {
 
   // The note's text, with its reference on the line before.
   void CopyShown() override;
+  // A note that cannot be saved keeps the window open unless the reader
+  // takes its text to the clipboard or lets it go.
+  bool ReadyToClose() override;
 
  protected:
   void FollowZoom(double points) override;

@@ -425,6 +425,12 @@ void frmMain::SaveSessionOnLeaving() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  for (Pane* pane : findChildren<Pane*>()) {
+    if (!pane->ReadyToClose()) {
+      event->ignore();
+      return;
+    }
+  }
   SaveSessionOnLeaving();
   viewMenu_->WindowClosing();
   // Every other window closes with the main window.

@@ -34,8 +34,14 @@ QKeySequence HighlightKey(int colour) { return QKeySequence(Qt::CTRL | Qt::SHIFT
 
 NotesCommands::NotesCommands(QMainWindow& window, AppServices& services, ReaderState& state, PassageView& view)
     : QObject(&window), window_(window), services_(services), state_(state), view_(view) {
-  connect(&state.Notes(), &UserNotes::failed, this,
-          [this](const QString& message) { services_.ShowMessage(&window_, message); });
+  // A full disk fails every save: the reader is told once, until a change
+  // goes through again.
+  connect(&state.Notes(), &UserNotes::failed, this, [this](const QString& message) {
+    if (message == lastFailure_) return;
+    lastFailure_ = message;
+    services_.ShowMessage(&window_, message);
+  });
+  connect(&state.Notes(), &UserNotes::changed, this, [this] { lastFailure_.clear(); });
 }
 
 void NotesCommands::AddFileItems(QMenu& file) {

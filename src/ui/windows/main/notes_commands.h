@@ -47,6 +47,7 @@ class NotesCommands : public QObject {
   AppServices& services_;
   ReaderState& state_;
   PassageView& view_;
+  QString lastFailure_;  // the last failure told, not told again
 };
 
 }  // namespace vl
