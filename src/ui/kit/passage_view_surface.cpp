@@ -63,7 +63,9 @@ void PassageViewSurface::SetMarkLayer(int layer, std::vector<TextSpan> spans, co
 
 bool PassageViewSurface::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &view_ && event->type() == QEvent::FontChange) Q_EMIT fontChanged();
-  if (watched == view_.viewport() && event->type() == QEvent::MouseMove) {
+  // The type is asked first: while the view is taken apart its viewport
+  // still sends events, and the view is no longer whole enough to ask.
+  if (event->type() == QEvent::MouseMove && watched == view_.viewport()) {
     Q_EMIT mouseMoved(OffsetAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
   }
   return PassageSurface::eventFilter(watched, event);
