@@ -115,6 +115,18 @@ QString Reference(const VerseRange& range) { return QString::fromStdString(Refer
 class NotesWindowTest : public QObject {
   Q_OBJECT
 
+  // Matthew 5 shown, View › Note opened by its keys, the caret on a verse
+  // and F6 taking the focus to the Note.
+  void OpenTheNoteOnMatthew5(Reader& reader, int verse, QPlainTextEdit*& note) {
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.MenuItem(Qt::Key_V, "mnuView", Qt::Key_T);  // View › Note
+    note = reader.Child<QPlainTextEdit>("txtNote");
+    QTRY_VERIFY(note->isVisible());
+    reader.CaretOnVerse(verse);
+    reader.Press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), note);
+  }
+
  private Q_SLOTS:
   void ctrlDBookmarksTheCaretsVerseOrTheSelectionsVerses() {
     Library library;
@@ -207,13 +219,9 @@ class NotesWindowTest : public QObject {
     {
       Reader reader(library);
       QVERIFY(reader.Start());
-      reader.Lookup(QStringLiteral("matthew 5"));
-      reader.MenuItem(Qt::Key_V, "mnuView", Qt::Key_T);  // View › Note
-      auto* note = reader.Child<QPlainTextEdit>("txtNote");
-      QTRY_VERIFY(note->isVisible());
-      reader.CaretOnVerse(3);
-      reader.Press(Qt::Key_F6);
-      QCOMPARE(QApplication::focusWidget(), note);
+      QPlainTextEdit* note = nullptr;
+      OpenTheNoteOnMatthew5(reader, 3, note);
+      if (QTest::currentTestFailed()) return;
       QTest::keyClicks(note, "Blessed are the poor in spi");
       reader.window.close();
     }
@@ -234,12 +242,9 @@ class NotesWindowTest : public QObject {
     Library library;
     Reader reader(library);
     QVERIFY(reader.Start());
-    reader.Lookup(QStringLiteral("matthew 5"));
-    reader.MenuItem(Qt::Key_V, "mnuView", Qt::Key_T);  // View › Note
-    auto* note = reader.Child<QPlainTextEdit>("txtNote");
-    QTRY_VERIFY(note->isVisible());
-    reader.CaretOnVerse(3);
-    reader.Press(Qt::Key_F6);
+    QPlainTextEdit* note = nullptr;
+    OpenTheNoteOnMatthew5(reader, 3, note);
+    if (QTest::currentTestFailed()) return;
     reader.services.messages.clear();
     {
       const FileSizeLimit fullDisk(0);

@@ -113,7 +113,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   // Docks a pane beside the passage, its item in the View menu; hidden
   // until the user opens it or the layout remembered shows it.
-  Pane& AddPane(const PaneEntry& spec);
+  Pane& AddPane(const PaneEntry& entry);
   // F6 and Shift+F6: the focus goes round the passage view and the open
   // panes.
   void FocusNextPane(int step);

@@ -40,15 +40,15 @@ void frmMain::BuildPaneKeys() {
   add("mnuPreviousPane", QStringLiteral("Previous Pane"), QKeySequence(Qt::SHIFT | Qt::Key_F6), -1);
 }
 
-Pane& frmMain::AddPane(const PaneEntry& spec) {
-  Pane* pane = spec.make(PaneContext{*state_, services_, *passageSurface_}, this);
-  pane->setObjectName(QLatin1String(spec.objectName));
-  addDockWidget(spec.area, pane);
+Pane& frmMain::AddPane(const PaneEntry& entry) {
+  Pane* pane = entry.make(PaneContext{*state_, services_, *passageSurface_}, this);
+  pane->setObjectName(QLatin1String(entry.objectName));
+  addDockWidget(entry.area, pane);
   pane->hide();
   QAction* toggle = pane->toggleViewAction();
-  toggle->setObjectName(QStringLiteral("mnuView") + QLatin1String(spec.objectName));
-  toggle->setText(spec.menuCaption);
-  toggle->setShortcut(spec.shortcut);
+  toggle->setObjectName(QStringLiteral("mnuView") + QLatin1String(entry.objectName));
+  toggle->setText(entry.menuCaption);
+  toggle->setShortcut(entry.shortcut);
   toggle->setShortcutContext(Qt::WindowShortcut);
   viewMenu_->AddPaneItem(toggle);
   // Opened by its key, a pane takes the keyboard at once.
