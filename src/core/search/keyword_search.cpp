@@ -51,7 +51,7 @@ class SearchRun {
     if (scan) {
       prepared_.AssignForScan(content, matcher_.Rules(), *scan);
     } else {
-      prepared_.AssignForScan(content, matcher_.Rules());
+      prepared_.Assign(content, matcher_.Rules());  // a code page's book, upper-cased whole
     }
     upper_ = prepared_.Folded();
     nextChapterWord_ = FindSubstring(upper_, chapterWord_);
