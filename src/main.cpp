@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "core/files/paths.h"
+#include "ui/panes/registered_panes.h"
 #include "ui/platform/app_icons.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/qt_app_services.h"
@@ -16,8 +17,9 @@ int main(int argc, char* argv[]) {
   // The desktop matches the windows to the menu entry and its icon by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.versalume.Versalume"));
   QApplication::setWindowIcon(vl::ProgramIcon());
+  // What the reader is made of: the desktop's services and every pane.
   vl::QtAppServices services;
-  vl::frmMain window(services);
+  vl::frmMain window(services, vl::RegisteredPanes());
   if (!window.Form_Load()) return window.StartupExitStatus();
   window.show();
   return QApplication::exec();

@@ -11,6 +11,7 @@
 #include "core/session/session_record.h"
 #include "ui/kit/passage_view.h"
 #include "ui/windows/frmBibleNames.h"
+#include "ui/panes/registered_panes.h"
 #include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"
 
@@ -58,7 +59,7 @@ void Startup(benchmark::State& state, std::uintmax_t sessionSize) {
   for (auto _ : state) {
     bench::BenchServices services(Folder().Path().string());
     std::optional<frmMain> window;
-    window.emplace(services);
+    window.emplace(services, RegisteredPanes());
     if (!window->Form_Load()) {
       state.SkipWithError("start-up failed");
       break;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/session/catalogue.h"
+#include "ui/panes/registered_panes.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
 #include "core/files/data_files.h"
@@ -71,7 +72,7 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     BenchServices services(DataFolder());
     std::optional<frmMain> window;
-    window.emplace(services);
+    window.emplace(services, RegisteredPanes());
     if (!window->Form_Load()) {
       state.SkipWithError("start-up failed");
       break;

@@ -16,8 +16,9 @@
 #include <optional>
 #include <utility>
 
-#include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
+#include "ui/panes/registered_panes.h"
+#include "ui/windows/main/frmMain.h"
 #include "data_folder.h"
 #include "fake_app_services.h"
 #include "named_child.h"
@@ -39,6 +40,14 @@ QString CurrentText(const QListWidget* list);
 // dialog has closed. The row's text; empty when the menu, the dialog or
 // the row did not come.
 QString AddBibleByKeys(QWidget& window, const QString& rowStart);
+
+// The program's main window with every pane, and the counts of its list
+// handlers that it keeps for tests.
+class TestedMainWindow : public frmMain {
+ public:
+  explicit TestedMainWindow(AppServices& services) : frmMain(services, RegisteredPanes()) {}
+  using frmMain::Runs;
+};
 
 // The main window over the services a test or a benchmark gives it (made
 // from the arguments, before the window). Controls are reached by their
@@ -90,7 +99,7 @@ class MainWindowOn {
   static QString CurrentText(const QListWidget* list) { return test::CurrentText(list); }
 
   Services services;
-  frmMain window;
+  TestedMainWindow window;
   bool loaded = false;
 };
 

@@ -17,6 +17,8 @@ QSize Pane::sizeHint() const {
   return {std::max(hint.width(), kReadableWidth), hint.height()};
 }
 
+QWidget* Pane::HostWindow() { return parentWidget() ? parentWidget()->window() : window(); }
+
 double Pane::PassagePoints() const { return context_.passage.Font().pointSizeF(); }
 
 }  // namespace vl

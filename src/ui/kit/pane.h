@@ -4,12 +4,17 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "core/canon/verse_key.h"
 
 class QMainWindow;
+class QMenu;
 
 namespace vl {
 
 class AppServices;
+class PaneMenus;
 class PassageSurface;
 class ReaderState;
 
@@ -39,12 +44,24 @@ class Pane : public QDockWidget {
   // and could not keep (the reader has been told and asked).
   virtual bool ReadyToClose() { return true; }
 
+  // The commands the pane brings to the main window's menus; called once,
+  // when the window adds the pane.
+  virtual void AddCommands(PaneMenus& menus) { static_cast<void>(menus); }
+  // Its items in the passage view's context menu, for the verses clicked.
+  virtual void AddContextItems(QMenu& menu, const std::vector<VerseKey>& verses) {
+    static_cast<void>(menu);
+    static_cast<void>(verses);
+  }
+
   // Wide enough to read at once when opened the first time; the width the
   // user gives it is remembered after that.
   QSize sizeHint() const override;
 
  protected:
   PaneContext& Context() { return context_; }
+  // The main window the pane belongs to, docked or floating: a message
+  // about a command stands over it.
+  QWidget* HostWindow();
 
   // The passage view's text size in points: a pane's text zooms with it
   // (Ctrl+Plus/Minus/0, Ctrl+wheel).

@@ -38,6 +38,13 @@ class PassageSurface : public QObject {
   virtual std::size_t Caret() const = 0;
   // The caret there with nothing selected; past the end means the end.
   virtual void SetCaret(std::size_t offset) = 0;
+  // What is selected, from its first character to past its last; both are
+  // the caret's offset when nothing is.
+  struct Selected {
+    std::size_t from = 0;
+    std::size_t to = 0;
+  };
+  virtual Selected Selection() const = 0;
 
   // The offset of the character at a point of the view's viewport.
   virtual std::size_t OffsetAt(const QPoint& viewportPoint) const = 0;

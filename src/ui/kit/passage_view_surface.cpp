@@ -26,6 +26,11 @@ std::size_t PassageViewSurface::Caret() const { return static_cast<std::size_t>(
 
 void PassageViewSurface::SetCaret(std::size_t offset) { view_.SetSelStart(static_cast<std::int64_t>(offset)); }
 
+PassageSurface::Selected PassageViewSurface::Selection() const {
+  const std::size_t from = Caret();
+  return {from, from + static_cast<std::size_t>(std::max(view_.SelLength(), 0))};
+}
+
 std::size_t PassageViewSurface::OffsetAt(const QPoint& viewportPoint) const {
   return static_cast<std::size_t>(std::max(view_.OffsetAt(viewportPoint), 0));
 }

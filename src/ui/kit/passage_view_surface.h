@@ -20,6 +20,7 @@ class PassageViewSurface : public PassageSurface {
   QFont Font() const override;
   std::size_t Caret() const override;
   void SetCaret(std::size_t offset) override;
+  Selected Selection() const override;
   std::size_t OffsetAt(const QPoint& viewportPoint) const override;
   Sight InSight() const override;
   void ScrollToTop(std::size_t offset) override;

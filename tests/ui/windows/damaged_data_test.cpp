@@ -147,7 +147,7 @@ class DamagedDataTest : public QObject {
       for (const QString& message : shown) QVERIFY2(kClearMessage.match(message).hasMatch(), qPrintable(message));
     };
     {
-      vl::frmMain window(services);
+      vl::frmMain window(services, vl::RegisteredPanes());
       const bool loaded = window.Form_Load();
       step("start");
       QCOMPARE(loaded, starts);

@@ -84,7 +84,7 @@ class InstalledStartTest : public QObject {
     const QStringList shipped = Listing(installed.Share());
     {
       FakeAppServices services(installed.Bin());
-      frmMain window(services);
+      frmMain window(services, RegisteredPanes());
       QVERIFY(window.Form_Load());
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -111,7 +111,7 @@ class InstalledStartTest : public QObject {
     QCOMPARE(Listing(installed.Share()), shipped);
 
     FakeAppServices services(installed.Bin());
-    frmMain window(services);
+    frmMain window(services, RegisteredPanes());
     QVERIFY(window.Form_Load());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblBook"))->text(), QStringLiteral("Genesis 3"));
     QCOMPARE(services.messages, QStringList());
@@ -128,7 +128,7 @@ class InstalledStartTest : public QObject {
     const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
     {
       FakeAppServices services(installed.Bin());
-      frmMain window(services);
+      frmMain window(services, RegisteredPanes());
       QVERIFY(window.Form_Load());
       QCOMPARE(window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Portable Edition")));
       QCOMPARE(services.instanceFolder, installed.Bin());
@@ -145,7 +145,7 @@ class InstalledStartTest : public QObject {
     Installation installed;
     const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
     FakeAppServices services(installed.Bin());
-    frmMain window(services);
+    frmMain window(services, RegisteredPanes());
     QVERIFY(!window.Form_Load());
     QCOMPARE(window.StartupExitStatus(), 1);
     QCOMPARE(services.messages, QStringList{QStringLiteral("Error 53: File not found: bible.dat is neither in %1 nor in %2")
@@ -174,7 +174,7 @@ class InstalledStartTest : public QObject {
     blocker.close();
     const ScopedEnvironment state("XDG_STATE_HOME", installed.State());
     FakeAppServices services(installed.Bin());
-    frmMain window(services);
+    frmMain window(services, RegisteredPanes());
     QVERIFY(window.Form_Load());
     const QString folder = QFileInfo(installed.StateFile()).path();
     const QStringList expected{QStringLiteral("Error 76: The folder %1 cannot be written, so the reading position "

@@ -159,7 +159,7 @@ class ViewMenuTest : public QObject {
     QCOMPARE(r.Books()->font(), listFont);
 
     // The next window of the same user opens at that size.
-    vl::frmMain next(r.services);
+    vl::test::TestedMainWindow next(r.services);
     QVERIFY(next.Form_Load());
     QCOMPARE(next.Passage()->font().pointSizeF(), 11.0);
   }
@@ -171,7 +171,7 @@ class ViewMenuTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[PassageView]\nPointSize=480\n");
     file.close();
-    vl::frmMain next(first.services);
+    vl::test::TestedMainWindow next(first.services);
     QVERIFY(next.Form_Load());
     QCOMPARE(next.Passage()->font().pointSizeF(), 9.75);
   }
@@ -362,7 +362,7 @@ class ViewMenuTest : public QObject {
     r.window.setGeometry(120, 90, 700, 520);
     const QRect placed = r.window.geometry();
     r.window.close();
-    vl::frmMain next(r.services);
+    vl::test::TestedMainWindow next(r.services);
     QVERIFY(next.Form_Load());
     QCOMPARE(next.geometry().size(), placed.size());
     QCOMPARE(next.geometry().topLeft(), placed.topLeft());

@@ -1,15 +1,21 @@
 #include "ui/panes/bookmarks/bookmarks_pane.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "core/canon/reference_text.h"
 #include "core/parallel/bible_by_key.h"
 #include "core/text/app_error.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/pane_menus.h"
+#include "ui/kit/passage_surface.h"
+#include "ui/panes/bookmarks/bookmark_toggle.h"
+#include "ui/reader/chosen_verses.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/bookmarks/bookmarks_list.h"
 #include "ui/reader/reader_state.h"
@@ -107,6 +113,23 @@ void BookmarksPane::FindInNotes() {
 void BookmarksPane::OpenFoundNote() {
   const int row = found_->currentRow();
   if (row >= 0) Context().state.RequestVerse(foundRanges_[static_cast<std::size_t>(row)].first);
+}
+
+void BookmarksPane::AddCommands(PaneMenus& menus) {
+  QAction& toggle =
+      menus.AddEditItem("mnuEditBookmark", QStringLiteral("Toggle Boo&kmark"), QKeySequence(Qt::CTRL | Qt::Key_D), this);
+  connect(&toggle, &QAction::triggered, this, [this] {
+    ToggleBookmark(Context().state, Context().services, HostWindow(),
+                   ChosenVerses(Context().state.Passage(), Context().passage));
+  });
+}
+
+void BookmarksPane::AddContextItems(QMenu& menu, const std::vector<VerseKey>& verses) {
+  QAction* toggle = menu.addAction(QStringLiteral("Toggle Boo&kmark"));
+  toggle->setObjectName(QStringLiteral("mnuContextBookmark"));
+  toggle->setEnabled(!verses.empty());
+  connect(toggle, &QAction::triggered, this,
+          [this, verses] { ToggleBookmark(Context().state, Context().services, HostWindow(), verses); });
 }
 
 void BookmarksPane::CopyShown() {

@@ -25,6 +25,9 @@ class BookmarksPane : public Pane {
   ~BookmarksPane() override;
 
   void CopyShown() override;
+  // Edit › Toggle Bookmark (Ctrl+D), and the same in the passage's context menu.
+  void AddCommands(PaneMenus& menus) override;
+  void AddContextItems(QMenu& menu, const std::vector<VerseKey>& verses) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

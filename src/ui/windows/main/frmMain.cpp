@@ -17,7 +17,6 @@
 
 #include "ui/windows/main/bibles_menu.h"
 #include "ui/kit/pane.h"
-#include "ui/windows/main/registered_panes.h"
 #include "core/canon/verse_key.h"
 #include "ui/windows/frmOptions.h"
 #include "ui/kit/passage_view.h"
@@ -93,7 +92,7 @@ std::string SelectedText(const QListWidget* list, TextEncoding encoding) {
 
 }  // namespace
 
-frmMain::frmMain(AppServices& services, QWidget* parent)
+frmMain::frmMain(AppServices& services, const std::vector<PaneEntry>& panes, QWidget* parent)
     : QMainWindow(parent), services_(services), guard_(services, this), state_(new ReaderState(this)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowIcon(ProgramIcon());
@@ -105,18 +104,14 @@ frmMain::frmMain(AppServices& services, QWidget* parent)
       MainControls{this, RTFPassage, lblBook, {cmbTestaments, lstBooks, lstChapters}, menuBar(),
                    mnuReferences_},
       services_, *state_);
-  viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { notes_->AddContextItems(menu, offset); });
+  viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { AddContextItems(menu, offset); });
   new VerseMarksPainter(*state_, *RTFPassage);
-  // Made after the window's own handlers, so that they hear the view first.
-  passageSurface_ = new PassageViewSurface(*RTFPassage);
-  for (const PaneEntry& spec : RegisteredPanes()) AddPane(spec);
+  for (const PaneEntry& entry : panes) AddPane(entry);
   viewMenu_->RestoreLayout();
   panesPlaced_ = true;
-  qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
-  qApp->removeEventFilter(this);
   // A dictionary opened from the passage view has no owner to delete it.
   if (dictionary_ && !dictionary_->parent()) delete dictionary_;
   // The panes go before the reader state they keep to: a note still being
@@ -155,6 +150,11 @@ void frmMain::BuildControls() {
   RTFPassage = new PassageView(client);
   RTFPassage->setFont(MakeFont(QStringLiteral("Arial"), 9.75));
   PlaceControl(RTFPassage, "RTFPassage", TwipsRect(2655, 315, 6405, 4965));
+  // The state hears of the caret before the surface tells the panes, which
+  // read the state. The state goes before the view when the window closes.
+  connect(RTFPassage, &QPlainTextEdit::cursorPositionChanged, state_,
+          [this] { state_->MoveCaret(static_cast<std::size_t>(RTFPassage->SelStart())); });
+  passageSurface_ = new PassageViewSurface(*RTFPassage);
 
   Frame1 = new QFrame(client);
   Frame1->setFrameShape(QFrame::StyledPanel);
@@ -196,6 +196,7 @@ void frmMain::BuildControls() {
   // The controls follow the central area, which panes docked beside it
   // narrow without the window changing size.
   client->installEventFilter(this);
+  lblBook->installEventFilter(this);
   resize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 }
 
@@ -225,7 +226,7 @@ void frmMain::BuildMenus() {
   addItem(file, "mnuFilePrintPreview", QStringLiteral("Print Pre&view\u2026"), &frmMain::mnuFilePrintPreview_Click);
   addItem(file, "mnuFileExportPdf", QStringLiteral("&Export as PDF\u2026"), &frmMain::mnuFileExportPdf_Click,
           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-  notes_ = new NotesCommands(*this, services_, *state_, *RTFPassage);
+  notes_ = new NotesCommands(*this, services_, *state_, *passageSurface_);
   notes_->AddFileItems(*file);
   file->addSeparator();
   QAction* exit = addItem(file, "mnuFileExit", QStringLiteral("E&xit"), &frmMain::mnuFileExit_Click);
@@ -233,6 +234,7 @@ void frmMain::BuildMenus() {
   printing_->SetFollowing([this] { return OpenPrintables(panes_); });
 
   QMenu* edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
+  mnuEdit_ = edit;
   addItem(edit, "mnuEditCopy", QStringLiteral("&Copy Selection"), &frmMain::mnuEditCopy_Click,
           QKeySequence(Qt::CTRL | Qt::Key_C));
   addItem(edit, "mnuEditCopyPassage", QStringLiteral("Copy &Passage"), &frmMain::mnuEditCopyPassage_Click);
@@ -240,7 +242,7 @@ void frmMain::BuildMenus() {
           QKeySequence(Qt::CTRL | Qt::Key_B));
   edit->addSeparator()->setObjectName(QStringLiteral("line1"));
   addItem(edit, "mnuEditSearchResults", QStringLiteral("&Seach within Results"), &frmMain::mnuEditSearchResults_Click);
-  notes_->AddEditItems(*edit);
+  paneCommandsBefore_ = notes_->AddEditItems(*edit);
 
   QMenu* references = addMenu("mnuReferences", QStringLiteral("Refere&nces"));
   mnuReferences_ = references;
@@ -287,9 +289,6 @@ void frmMain::ConnectHandlers() {
   connect(txtQuery, &QLineEdit::returnPressed, this, [this] { Guarded(&frmMain::cmdSearch_Click); });
   connect(RTFPassage, &PassageView::DoubleClicked, this, [this] { Guarded(&frmMain::RTFPassage_DblClick); });
   connect(Timer1, &QTimer::timeout, this, [this] { Guarded(&frmMain::Timer1_Timer); });
-  // The state goes before the view when the window closes.
-  connect(RTFPassage, &QPlainTextEdit::cursorPositionChanged, state_,
-          [this] { state_->MoveCaret(static_cast<std::size_t>(RTFPassage->SelStart())); });
   // The chapter paints first; the dictionaries, which take longer to read,
   // follow it. At start-up none is open yet.
   connect(state_, &ReaderState::bibleChanged, this,

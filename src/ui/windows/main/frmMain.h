@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,7 +57,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   Q_OBJECT
 
  public:
-  explicit frmMain(AppServices& services, QWidget* parent = nullptr);
+  // The panes docked beside the passage, in the order F6 visits them.
+  frmMain(AppServices& services, const std::vector<PaneEntry>& panes, QWidget* parent = nullptr);
   ~frmMain() override;
 
   // Start-up. False when the program must end: another copy runs (status 0)
@@ -131,19 +133,23 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   const std::string& SessionFile() const { return sessionFile_; }
   const Catalogue& CatalogueValues() const { return state_->BibleCatalogue(); }
 
-  // How often each list handler has run; the selection rule keeps these low.
+ protected:
+  // How often each list handler has run; the selection rule keeps these
+  // low. For tests, which look through a window of their own.
   struct HandlerRuns {
     int testaments = 0, books = 0, chapters = 0;
   };
   const HandlerRuns& Runs() const { return runs_; }
 
- protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildPaneKeys();
+  // The passage's context menu: the panes' items and the highlights for
+  // the verses clicked.
+  void AddContextItems(QMenu& menu, std::size_t offset);
   void ReportPassage(ShownPassage::Kind kind, PassageSource source, std::optional<int> book, std::int16_t chapter);
   void ShowVerse(const VerseKey& key);
   void CentralResized();
@@ -201,6 +207,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   QPushButton* cmdCopy = nullptr;
   QCheckBox* chkUpdateList = nullptr;
   QTimer* Timer1 = nullptr;
+  QMenu* mnuEdit_ = nullptr;
   QMenu* mnuReferences_ = nullptr;
 
   QPointer<frmOptions> options_;
@@ -214,7 +221,8 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   std::vector<Pane*> panes_;  // in the order F6 visits them
   bool panesPlaced_ = false;  // the remembered layout was applied
   PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF
-  NotesCommands* notes_ = nullptr;     // bookmarks, highlights, the notes file
+  NotesCommands* notes_ = nullptr;     // highlights, the notes file
+  QAction* paneCommandsBefore_ = nullptr;  // the panes' Edit items go before it
 };
 
 }  // namespace vl

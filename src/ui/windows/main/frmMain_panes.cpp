@@ -10,6 +10,9 @@
 #include "core/canon/verse_key.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/pane.h"
+#include "ui/kit/pane_menus.h"
+#include "ui/reader/chosen_verses.h"
+#include "ui/windows/main/notes_commands.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/windows/main/view_menu.h"
 
@@ -45,6 +48,8 @@ Pane& frmMain::AddPane(const PaneEntry& entry) {
   pane->setObjectName(QLatin1String(entry.objectName));
   addDockWidget(entry.area, pane);
   pane->hide();
+  PaneMenus menus(*mnuEdit_, paneCommandsBefore_);
+  pane->AddCommands(menus);
   QAction* toggle = pane->toggleViewAction();
   toggle->setObjectName(QStringLiteral("mnuView") + QLatin1String(entry.objectName));
   toggle->setText(entry.menuCaption);
@@ -62,6 +67,13 @@ Pane& frmMain::AddPane(const PaneEntry& entry) {
   // remembered, as those added with the window did.
   if (panesPlaced_) viewMenu_->RestoreLayout();
   return *pane;
+}
+
+void frmMain::AddContextItems(QMenu& menu, std::size_t offset) {
+  const std::vector<VerseKey> verses = ClickedVerses(state_->Passage(), *passageSurface_, offset);
+  menu.addSeparator();
+  for (Pane* pane : panes_) pane->AddContextItems(menu, verses);
+  notes_->AddContextItems(menu, verses);
 }
 
 void frmMain::GiveRoomTo(Pane& pane) {

@@ -8,13 +8,12 @@
 #include <QStandardPaths>
 
 #include "core/notes/notes_exchange.h"
-#include "core/notes/verse_marks.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
 #include "ui/kit/highlight_colours.h"
-#include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/save_name.h"
+#include "ui/reader/chosen_verses.h"
 #include "ui/reader/reader_state.h"
 
 namespace vl {
@@ -32,8 +31,9 @@ QKeySequence HighlightKey(int colour) { return QKeySequence(Qt::CTRL | Qt::SHIFT
 
 }  // namespace
 
-NotesCommands::NotesCommands(QMainWindow& window, AppServices& services, ReaderState& state, PassageView& view)
-    : QObject(&window), window_(window), services_(services), state_(state), view_(view) {
+NotesCommands::NotesCommands(QMainWindow& window, AppServices& services, ReaderState& state,
+                             const PassageSurface& passage)
+    : QObject(&window), window_(window), services_(services), state_(state), passage_(passage) {
   // A full disk fails every save: the reader is told once, until a change
   // goes through again.
   connect(&state.Notes(), &UserNotes::failed, this, [this](const QString& message) {
@@ -53,29 +53,15 @@ void NotesCommands::AddFileItems(QMenu& file) {
   connect(importNotes, &QAction::triggered, this, &NotesCommands::ImportNotes);
 }
 
-void NotesCommands::AddEditItems(QMenu& edit) {
+QAction* NotesCommands::AddEditItems(QMenu& edit) {
   edit.addSeparator();
-  QAction* bookmark = edit.addAction(QStringLiteral("Toggle Boo&kmark"));
-  bookmark->setObjectName(QStringLiteral("mnuEditBookmark"));
-  bookmark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  bookmark->setShortcutContext(Qt::WindowShortcut);
-  connect(bookmark, &QAction::triggered, this, [this] { ToggleBookmark(); });
   QMenu* highlight = edit.addMenu(QStringLiteral("&Highlight"));
   highlight->setObjectName(QStringLiteral("mnuEditHighlight"));
   AddHighlightItems(*highlight, nullptr);
+  return highlight->menuAction();
 }
 
-void NotesCommands::AddContextItems(QMenu& menu, std::size_t offset) {
-  // The selection when the click fell inside it, else the verse clicked.
-  const std::size_t from = static_cast<std::size_t>(view_.SelStart());
-  const std::size_t to = from + static_cast<std::size_t>(view_.SelLength());
-  const std::vector<VerseKey> verses = offset >= from && offset < to ? state_.Passage().VersesBetween(from, to)
-                                                                     : state_.Passage().VersesBetween(offset, offset);
-  menu.addSeparator();
-  QAction* bookmark = menu.addAction(QStringLiteral("Toggle Boo&kmark"));
-  bookmark->setObjectName(QStringLiteral("mnuContextBookmark"));
-  bookmark->setEnabled(!verses.empty());
-  connect(bookmark, &QAction::triggered, this, [this, verses] { ToggleBookmark(verses); });
+void NotesCommands::AddContextItems(QMenu& menu, const std::vector<VerseKey>& verses) {
   QMenu* highlight = menu.addMenu(QStringLiteral("&Highlight"));
   highlight->setObjectName(QStringLiteral("mnuContextHighlight"));
   highlight->setEnabled(!verses.empty());
@@ -103,30 +89,13 @@ void NotesCommands::AddHighlightItems(QMenu& menu, const std::vector<VerseKey>* 
   add(0, QStringLiteral("&0 Clear Highlight"));
 }
 
-std::vector<VerseKey> NotesCommands::SelectedVerses() const {
-  const std::size_t from = static_cast<std::size_t>(view_.SelStart());
-  return state_.Passage().VersesBetween(from, from + static_cast<std::size_t>(view_.SelLength()));
-}
-
-void NotesCommands::NothingToMark() {
-  services_.ShowMessage(&window_, QStringLiteral("Put the caret on a verse, or select verses, first."));
-}
-
-void NotesCommands::ToggleBookmark() { ToggleBookmark(SelectedVerses()); }
-
-void NotesCommands::ToggleBookmark(const std::vector<VerseKey>& verses) {
-  if (verses.empty()) return NothingToMark();
-  state_.Notes().Apply(UserNotes::kBookmarks, [&](NotesStore& store) {
-    store.AllOrNothing([&] {
-      for (const VerseRange& range : JoinedRanges(verses)) store.ToggleBookmark(range);
-    });
-  });
-}
-
-void NotesCommands::Highlight(int colour) { Highlight(SelectedVerses(), colour); }
+void NotesCommands::Highlight(int colour) { Highlight(ChosenVerses(state_.Passage(), passage_), colour); }
 
 void NotesCommands::Highlight(const std::vector<VerseKey>& verses, int colour) {
-  if (verses.empty()) return NothingToMark();
+  if (verses.empty()) {
+    services_.ShowMessage(&window_, NothingChosenMessage());
+    return;
+  }
   state_.Notes().Apply(UserNotes::kHighlights, [&](NotesStore& store) { store.SetHighlight(verses, colour); });
 }
 
