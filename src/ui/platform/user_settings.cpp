@@ -1,9 +1,6 @@
 #include "ui/platform/user_settings.h"
 
-#include <QSettings>
-
 #include "core/reading/zoom_steps.h"
-#include "ui/kit/qt_text.h"
 
 namespace vl {
 namespace {
@@ -15,72 +12,45 @@ const QString kWindowMaximised = QStringLiteral("MainWindow/Maximised");
 const QString kOldWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
 const QString kLastBible = QStringLiteral("Library/LastBible");
-const QString kLastCommentary = QStringLiteral("Library/LastCommentary");
 const QString kIgnoreAccents = QStringLiteral("Search/IgnoreAccents");
-
-std::string ReadFolder(const QString& file, const QString& key) {
-  return PathFromQString(QSettings(file, QSettings::IniFormat).value(key).toString());
-}
-
-void WriteFolder(const QString& file, const QString& key, const std::string& folder) {
-  QSettings settings(file, QSettings::IniFormat);
-  settings.setValue(key, PathToQString(folder));
-}
 
 }  // namespace
 
 double UserSettings::PassagePoints() const {
   bool ok = false;
-  const double points = QSettings(file_, QSettings::IniFormat).value(kPassagePoints).toDouble(&ok);
+  const double points = file_.Value(kPassagePoints).toDouble(&ok);
   return ok ? ValidZoom(points) : kDefaultPassagePoints;
 }
 
-void UserSettings::SetPassagePoints(double points) {
-  QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kPassagePoints, points);
-}
+void UserSettings::SetPassagePoints(double points) { file_.SetValue(kPassagePoints, points); }
 
 std::optional<QRect> UserSettings::WindowNormalGeometry() const {
-  const QVariant kept = QSettings(file_, QSettings::IniFormat).value(kWindowNormalGeometry);
+  const QVariant kept = file_.Value(kWindowNormalGeometry);
   if (kept.typeId() != QMetaType::QRect) return std::nullopt;
   return kept.toRect();
 }
 
-bool UserSettings::WindowMaximised() const {
-  return QSettings(file_, QSettings::IniFormat).value(kWindowMaximised).toBool();
-}
+bool UserSettings::WindowMaximised() const { return file_.Value(kWindowMaximised).toBool(); }
 
 void UserSettings::SetWindowGeometry(const QRect& normal, bool maximised) {
-  QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kWindowNormalGeometry, normal);
-  settings.setValue(kWindowMaximised, maximised);
-  settings.remove(kOldWindowGeometry);
+  file_.SetValue(kWindowNormalGeometry, normal);
+  file_.SetValue(kWindowMaximised, maximised);
+  file_.Remove(kOldWindowGeometry);
 }
 
-QByteArray UserSettings::PaneLayout() const {
-  return QSettings(file_, QSettings::IniFormat).value(kPaneLayout).toByteArray();
-}
+QByteArray UserSettings::PaneLayout() const { return file_.Value(kPaneLayout).toByteArray(); }
 
-void UserSettings::SetPaneLayout(const QByteArray& layout) {
-  QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kPaneLayout, layout);
-}
+void UserSettings::SetPaneLayout(const QByteArray& layout) { file_.SetValue(kPaneLayout, layout); }
 
 std::optional<bool> UserSettings::IgnoreAccents() const {
-  const QVariant kept = QSettings(file_, QSettings::IniFormat).value(kIgnoreAccents);
+  const QVariant kept = file_.Value(kIgnoreAccents);
   if (!kept.isValid()) return std::nullopt;
   return kept.toBool();
 }
 
-void UserSettings::SetIgnoreAccents(bool ignore) {
-  QSettings settings(file_, QSettings::IniFormat);
-  settings.setValue(kIgnoreAccents, ignore);
-}
+void UserSettings::SetIgnoreAccents(bool ignore) { file_.SetValue(kIgnoreAccents, ignore); }
 
-std::string UserSettings::LastBible() const { return ReadFolder(file_, kLastBible); }
-void UserSettings::SetLastBible(const std::string& folder) { WriteFolder(file_, kLastBible, folder); }
-
-std::string UserSettings::LastCommentary() const { return ReadFolder(file_, kLastCommentary); }
-void UserSettings::SetLastCommentary(const std::string& folder) { WriteFolder(file_, kLastCommentary, folder); }
+std::string UserSettings::LastBible() const { return file_.Folder(kLastBible); }
+void UserSettings::SetLastBible(const std::string& folder) { file_.SetFolder(kLastBible, folder); }
 
 }  // namespace vl

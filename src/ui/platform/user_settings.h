@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "ui/platform/settings_file.h"
+
 namespace vl {
 
-// This user's preferences, kept in one settings file; every value is
-// written at once, so a crash loses none.
+// The main window's preferences in this user's settings file; each pane
+// keeps its own beside them.
 class UserSettings {
  public:
   explicit UserSettings(QString file) : file_(std::move(file)) {}
@@ -38,12 +40,8 @@ class UserSettings {
   std::string LastBible() const;
   void SetLastBible(const std::string& folder);
 
-  // The folder of the commentary chosen last (native path); empty if none.
-  std::string LastCommentary() const;
-  void SetLastCommentary(const std::string& folder);
-
  private:
-  QString file_;
+  SettingsFile file_;
 };
 
 }  // namespace vl

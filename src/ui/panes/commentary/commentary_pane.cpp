@@ -13,10 +13,10 @@
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
 #include "ui/kit/qt_text.h"
+#include "ui/panes/commentary/commentary_choice.h"
 #include "ui/panes/commentary/notes_document.h"
 #include "ui/panes/commentary/notes_find_bar.h"
 #include "ui/panes/commentary/passage_notes.h"
-#include "ui/platform/user_settings.h"
 #include "ui/reader/reader_state.h"
 
 namespace vl {
@@ -79,7 +79,7 @@ CommentaryPane::CommentaryPane(PaneContext context, QWidget* parent) : Pane(tr("
   // Only a choice the user made is kept, not the first one offered.
   connect(choices_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= choiceFolders_.size()) return;
-    UserSettings(Context().services.UserSettingsFile()).SetLastCommentary(choiceFolders_[static_cast<std::size_t>(index)]);
+    CommentaryChoice(Context().services.UserSettingsFile()).SetFolder(choiceFolders_[static_cast<std::size_t>(index)]);
   });
   connect(notes_, &QTextBrowser::anchorClicked, this, &CommentaryPane::OpenLink);
   ReaderState& state = Context().state;
@@ -103,7 +103,7 @@ void CommentaryPane::FillChoices() {
   filling_ = true;
   choiceFolders_ = std::move(folders);
   choices_->clear();
-  const std::string kept = UserSettings(Context().services.UserSettingsFile()).LastCommentary();
+  const std::string kept = CommentaryChoice(Context().services.UserSettingsFile()).Folder();
   int chosen = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     choices_->addItem(Utf8(entries[i].title));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/platform/settings_file.h"
+
 namespace vl {
 
 // The Bibles this user set beside the passage, in their order, kept in the
@@ -18,7 +20,7 @@ class ParallelChoice {
   void SetFolders(const std::vector<std::string>& folders);
 
  private:
-  QString file_;
+  SettingsFile file_;
 };
 
 }  // namespace vl
