@@ -38,7 +38,7 @@ struct Reader : bench::BenchWindow<> {
     if (verse != std::string::npos) words = {text.find("loved", verse), text.find("world", verse)};
   }
   void ShowPane(bool shown) {
-    QAction* toggle = Action("mnuViewpaneWordStudy");
+    QAction* toggle = Action("mnuViewWordStudy");
     if (toggle->isChecked() != shown) toggle->trigger();
     watcher->WaitForPaint();
   }

@@ -75,13 +75,15 @@ class Pane : public QDockWidget {
 
 // How a pane is registered: its object name (which the remembered layout
 // knows it by), its item in the View menu, the key that opens and closes
-// it, where it docks, and how it is made.
+// it, where it docks, and how it is made; and the name layouts kept by
+// earlier versions know it by, where that was another.
 struct PaneEntry {
   const char* objectName;
   QString menuCaption;
   QKeySequence shortcut;
   Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
   std::function<Pane*(PaneContext, QWidget* parent)> make;
+  const char* earlierName = nullptr;
 };
 
 }  // namespace vl

@@ -24,8 +24,8 @@ std::vector<PaneEntry> RegisteredPanes() {
       {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
       {"Parallel", QStringLiteral("Para&llel Bibles\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
        Qt::RightDockWidgetArea, Make<ParallelPane>},
-      {"paneWordStudy", QStringLiteral("&Word Study"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
-       Qt::RightDockWidgetArea, Make<WordStudyPane>},
+      {"WordStudy", QStringLiteral("&Word Study"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+       Qt::RightDockWidgetArea, Make<WordStudyPane>, "paneWordStudy"},
       {"Commentary", QStringLiteral("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
        Qt::RightDockWidgetArea, Make<CommentaryPane>},
   };

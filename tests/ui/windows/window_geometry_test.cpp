@@ -2,7 +2,9 @@
 // smallest size it can be given: maximised and un-maximised across a
 // restart, damaged settings, and a window made as small as it goes.
 
+#include <QDockWidget>
 #include <QFrame>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -122,6 +124,36 @@ class WindowGeometryTest : public QObject {
 
   // Made as small as it goes, the window keeps every control in sight, and
   // its layout is what the rules give at that size.
+  // A layout kept by an earlier version, which knew the Word Study pane by
+  // another name, opens the same panes.
+  void panesOpenAsAnEarlierVersionLeftThem() {
+    MainWindowHarness first;
+    QVERIFY(first.ShowActive());
+    QVERIFY(ExitByKeys(first.window));
+    QByteArray kept;
+    {
+      QMainWindow earlier;
+      earlier.setCentralWidget(new QWidget);
+      for (const char* name : {"Bookmarks", "Note", "Parallel", "paneWordStudy", "Commentary"}) {
+        auto* dock = new QDockWidget(QLatin1String(name), &earlier);
+        dock->setObjectName(QLatin1String(name));
+        earlier.addDockWidget(Qt::RightDockWidgetArea, dock);
+      }
+      earlier.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&earlier));
+      for (const char* name : {"Bookmarks", "Note", "Commentary"}) earlier.findChild<QDockWidget*>(QLatin1String(name))->hide();
+      kept = earlier.saveState();
+    }
+    QSettings(first.services.settingsFile, QSettings::IniFormat).setValue(QStringLiteral("MainWindow/Panes"), kept);
+
+    NextStart next(first.services);
+    QVERIFY(next.Start());
+    QTRY_VERIFY(next.Child<QDockWidget>("WordStudy")->isVisible());
+    QVERIFY(next.Child<QDockWidget>("Parallel")->isVisible());
+    QVERIFY(!next.Child<QDockWidget>("Note")->isVisible());
+    QVERIFY(!next.Child<QDockWidget>("Commentary")->isVisible());
+  }
+
   void theSmallestWindowShowsEveryControl() {
     MainWindowHarness h;
     QVERIFY(h.ShowActive());

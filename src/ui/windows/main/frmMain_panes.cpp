@@ -55,7 +55,8 @@ Pane& frmMain::AddPane(const PaneEntry& entry) {
   toggle->setText(entry.menuCaption);
   toggle->setShortcut(entry.shortcut);
   toggle->setShortcutContext(Qt::WindowShortcut);
-  viewMenu_->AddPaneItem(toggle);
+  viewMenu_->AddPaneItem(toggle, pane->objectName(),
+                         entry.earlierName ? QLatin1String(entry.earlierName) : QString());
   // Opened by its key, a pane takes the keyboard at once.
   connect(toggle, &QAction::triggered, pane, [this, pane](bool shown) {
     if (!shown) return;

@@ -23,6 +23,7 @@
 #include "ui/kit/passage_zoom.h"
 #include "ui/kit/qt_text.h"
 #include "ui/reader/reader_state.h"
+#include "ui/platform/dock_names.h"
 #include "ui/platform/window_geometry.h"
 
 namespace vl {
@@ -164,13 +165,15 @@ void ViewMenu::WindowClosing() {
   settings_.SetPaneLayout(window_.saveState());
 }
 
-void ViewMenu::AddPaneItem(QAction* toggle) {
+void ViewMenu::AddPaneItem(QAction* toggle, const QString& dockName, const QString& earlierDockName) {
   if (!panesSeparator_) panesSeparator_ = menu_->addSeparator();
   menu_->addAction(toggle);
+  if (!earlierDockName.isEmpty()) renamedDocks_.emplace_back(earlierDockName, dockName);
 }
 
 void ViewMenu::RestoreLayout() {
-  const QByteArray layout = settings_.PaneLayout();
+  QByteArray layout = settings_.PaneLayout();
+  for (const auto& [earlier, now] : renamedDocks_) layout = WithDockRenamed(std::move(layout), earlier, now);
   if (!layout.isEmpty()) window_.restoreState(layout);
 }
 

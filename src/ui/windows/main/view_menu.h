@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reading/reading_history.h"
@@ -53,8 +54,9 @@ class ViewMenu : public QObject {
   ~ViewMenu() override;
 
   void WindowClosing();
-  // A pane's item, which opens and closes it.
-  void AddPaneItem(QAction* toggle);
+  // A pane's item, which opens and closes it; and the name of its dock in
+  // layouts kept by earlier versions, if that was another.
+  void AddPaneItem(QAction* toggle, const QString& dockName = {}, const QString& earlierDockName = {});
   // Docks and opens the panes as this user left them; after they are added.
   void RestoreLayout();
 
@@ -116,6 +118,7 @@ class ViewMenu : public QObject {
   ParkedSearch parked_;
   QMenu* menu_ = nullptr;
   ContextItems contextItems_;
+  std::vector<std::pair<QString, QString>> renamedDocks_;  // earlier name, name now
   QAction* openChapter_ = nullptr;
   QAction* ignoreAccents_ = nullptr;
   QAction* panesSeparator_ = nullptr;

@@ -39,7 +39,7 @@ class Reader {
   }
 
   MainWindowHarness& h() { return *h_; }
-  QDockWidget* Pane() const { return h_->Child<QDockWidget>("paneWordStudy"); }
+  QDockWidget* Pane() const { return h_->Child<QDockWidget>("WordStudy"); }
   QTextBrowser* Entry() const { return h_->Child<QTextBrowser>("txtWordStudyEntry"); }
   QString EntryText() const { return Entry()->toPlainText(); }
   QPushButton* ListButton() const { return h_->Child<QPushButton>("cmdWordStudyVerses"); }
@@ -100,7 +100,7 @@ class WordStudyPaneTest : public QObject {
  private Q_SLOTS:
   void openedByItsKeyFromTheViewMenu() {
     Reader reader;
-    QAction* toggle = reader.h().Action("mnuViewpaneWordStudy");
+    QAction* toggle = reader.h().Action("mnuViewWordStudy");
     QVERIFY(toggle);
     QCOMPARE(toggle->text(), QStringLiteral("&Word Study"));
     QCOMPARE(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+W")));
