@@ -329,13 +329,22 @@ class ViewMenuTest : public QObject {
     QCOMPARE(r.services.messages, QStringList());
   }
 
+  // By the right button over the result, and by the menu key with the
+  // caret in it: each reaches the view by its own way.
+  void theContextMenuOpensTheResultUnderTheMouse_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("right button") << true;
+    QTest::newRow("menu key") << false;
+  }
+
   void theContextMenuOpensTheResultUnderTheMouse() {
+    QFETCH(bool, byMouse);
     Reader r;
     r.Search(QStringLiteral("love"), true);
     const auto at = r.View()->Text().find("Jude 1:2");
+    QVERIFY(at != std::string::npos);
     QTextCursor cursor(r.View()->document());
     cursor.setPosition(r.View()->toPlainText().indexOf(QStringLiteral("Jude 1:2")) + 4);
-    QVERIFY(at != std::string::npos);
     const QPoint point = r.View()->cursorRect(cursor).center();
     bool triggered = false;
     QTimer::singleShot(0, [&triggered] {
@@ -349,9 +358,18 @@ class ViewMenuTest : public QObject {
         popup->close();
       }
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, r.View()->viewport()->mapTo(r.View(), point),
-                            r.View()->viewport()->mapToGlobal(point));
-    QApplication::sendEvent(r.View(), &event);
+    if (byMouse) {
+      // Through the window system, where Qt makes a menu event of the click
+      // for the widget under the mouse: the view's viewport.
+      QTest::mouseClick(r.window.windowHandle(), Qt::RightButton, {}, r.View()->viewport()->mapTo(&r.window, point));
+    } else {
+      // The desktop's menu key: Qt sends the event to the focused view, at its caret.
+      r.View()->setFocus(Qt::OtherFocusReason);
+      r.View()->setTextCursor(cursor);
+      const QPoint caret = r.View()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, caret, r.View()->mapToGlobal(caret));
+      QApplication::sendEvent(r.View(), &event);
+    }
     QVERIFY(triggered);
     QCOMPARE(r.Heading(), QStringLiteral("Jude 1"));
     QVERIFY(r.Text().mid(r.View()->SelStart()).startsWith("2 Mercy"));

@@ -55,7 +55,9 @@ ViewMenu::ViewMenu(const MainControls& controls, AppServices& services, ReaderSt
   connect(&state_, &ReaderState::passageShown, this, [this] { PassageShown(); });
   connect(&state_, &ReaderState::bibleChanged, this, [this] { BibleChanged(); });
   BuildViewMenu(controls);
+  // The mouse's menu comes to the viewport, the keyboard's to the view.
   view_->installEventFilter(this);
+  view_->viewport()->installEventFilter(this);
   RestoreWindowGeometry(window_, settings_);
 }
 
@@ -319,9 +321,10 @@ void ViewMenu::ShowContextMenu(const QPoint& viewportPoint, const QPoint& global
 }
 
 bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::ContextMenu) {
+  if (event->type() == QEvent::ContextMenu && (watched == view_ || watched == view_->viewport())) {
     const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-    const QPoint viewportPoint = view_->viewport()->mapFrom(view_, menuEvent->pos());
+    const QPoint viewportPoint =
+        watched == view_ ? view_->viewport()->mapFrom(view_, menuEvent->pos()) : menuEvent->pos();
     ShowContextMenu(viewportPoint, menuEvent->globalPos());
     return true;
   }
