@@ -1,8 +1,11 @@
 #include "core/notes/notes_store.h"
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "core/notes/notes_schema.h"
@@ -80,6 +83,16 @@ void MoveAside(const fs::path& from, const fs::path& to) {
   fs::remove(from, ec);
 }
 
+// What an SQLite file's header says of its journal: 2 is a write-ahead log.
+bool InWriteAheadMode(const std::string& path) {
+  constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  constexpr std::size_t kWriteVersionAt = 18;
+  std::array<char, 20> header{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(header.data(), header.size())) return false;
+  return std::string_view(header.data(), kMagic.size()) == kMagic && header[kWriteVersionAt] == 2;
+}
+
 }  // namespace
 
 std::string NotesTimestampNow() {
@@ -101,7 +114,12 @@ void NotesStore::Open() {
   if (!folder.empty()) fs::create_directories(folder, ec);
   if (ec) throw NotesStoreError(NotesFault::Unwritable, path_, ec.message());
   try {
-    db_ = std::make_unique<SqliteDb>(path_, true);
+    // Turning a file to a write-ahead log rewrites its header: one not yet
+    // turned is looked at without writing first, so that a file damaged or
+    // from a later version stays exactly as the reader has it. (A read-only
+    // look at one already turned would leave its log files beside it.)
+    if (fs::exists(path_) && !InWriteAheadMode(path_)) LookBeforeWriting();
+    db_ = std::make_unique<SqliteDb>(path_, SqliteAccess::kCreate);
     db_->Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
     // Held for as long as the store is open: one copy of the program writes
     // the file at a time, and no shared-memory file lies beside it.
@@ -112,9 +130,6 @@ void NotesStore::Open() {
     // FULL: the log is synced at every commit, so a saved note survives a
     // power cut too, not only a crash of the program.
     db_->Execute("PRAGMA synchronous = FULL");
-    if (const std::string check = db_->QueryText("PRAGMA quick_check"); check != "ok") {
-      throw NotesStoreError(NotesFault::Damaged, path_, check);
-    }
     Transaction transaction(*db_);
     if (NotesFileIsNewer(*db_)) throw NotesStoreError(NotesFault::Newer, path_, "");
     PrepareNotesSchema(*db_);
@@ -126,6 +141,15 @@ void NotesStore::Open() {
     db_.reset();
     throw;
   }
+}
+
+void NotesStore::LookBeforeWriting() const {
+  SqliteDb look(path_, SqliteAccess::kReadOnly);
+  look.Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
+  if (const std::string check = look.QueryText("PRAGMA quick_check"); check != "ok") {
+    throw NotesStoreError(NotesFault::Damaged, path_, check);
+  }
+  if (NotesFileIsNewer(look)) throw NotesStoreError(NotesFault::Newer, path_, "");
 }
 
 std::string NotesStore::SetDamagedFileAside(const std::string& path) {

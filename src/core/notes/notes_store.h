@@ -116,6 +116,8 @@ class NotesStore {
 
  private:
   void Open();
+  // Throws for a damaged file or one from a later version, having changed nothing.
+  void LookBeforeWriting() const;
   void BeginChanges();
   void CommitChanges();
   void CancelChanges();

@@ -4,8 +4,9 @@
 
 namespace vl {
 
-SqliteDb::SqliteDb(const std::string& path, bool create) {
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+SqliteDb::SqliteDb(const std::string& path, SqliteAccess access) {
+  const int flags = (access == SqliteAccess::kReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    (access == SqliteAccess::kCreate ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     SqliteFailure failure{rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)};

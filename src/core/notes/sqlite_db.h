@@ -15,11 +15,14 @@ struct SqliteFailure {
   std::string message;
 };
 
+// How a connection may use its file.
+enum class SqliteAccess { kReadOnly, kReadWrite, kCreate };
+
 // One open connection to a database file.
 class SqliteDb {
  public:
-  // Opens (creating when asked) the file; throws SqliteFailure.
-  SqliteDb(const std::string& path, bool create);
+  // Opens the file (kCreate: makes it when missing); throws SqliteFailure.
+  SqliteDb(const std::string& path, SqliteAccess access);
   ~SqliteDb();
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;

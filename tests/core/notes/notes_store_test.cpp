@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
 
 #include "core/canon/verse_key.h"
 #include "core/session/catalogue.h"
@@ -264,6 +265,15 @@ TEST_P(NotesOpenFaultTest, IsReportedWithThePath) {
   const std::string path = folder / "versalume/notes.sqlite";
   GetParam().prepare(folder, path);
   const std::string before = folder.Read("versalume/notes.sqlite");
+  const auto files = [&] {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "versalume", ec)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  };
+  const std::set<std::string> filesBefore = files();
   try {
     NotesStore store(path);
     FAIL() << "opened";
@@ -273,6 +283,7 @@ TEST_P(NotesOpenFaultTest, IsReportedWithThePath) {
     EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
   }
   EXPECT_EQ(folder.Read("versalume/notes.sqlite"), before) << "the file is left as it was";
+  EXPECT_EQ(files(), filesBefore) << "nothing is left beside it";
 }
 
 void WriteGarbage(const TempFolder& folder, const std::string&) {
@@ -295,11 +306,39 @@ void NewerVersion(const TempFolder&, const std::string& path) {
   RawNotesFile(path).Execute("PRAGMA user_version = 99");
 }
 
+// The same files as another program, or an older SQLite, may leave them:
+// with a rollback journal, whose header a write-ahead log would rewrite.
+void InRollbackJournal(const std::string& path) {
+  RawNotesFile(path).Execute("PRAGMA journal_mode = DELETE");
+}
+void NewerVersionInRollbackJournal(const TempFolder& folder, const std::string& path) {
+  NewerVersion(folder, path);
+  InRollbackJournal(path);
+}
+// A page in the middle overwritten: the file opens, its check fails.
+void PageDamagedInRollbackJournal(const TempFolder& folder, const std::string& path) {
+  {
+    NotesStore store(path);
+    store.AllOrNothing([&] {
+      for (int v = 1; v <= 300; ++v) store.SaveNote(VerseRange::Single({19, 119, v}), std::string(200, 'n'));
+    });
+  }
+  InRollbackJournal(path);
+  std::string whole = folder.Read("versalume/notes.sqlite");
+  ASSERT_GT(whole.size(), 5u * 4096u);
+  whole.replace(3 * 4096, 4096, std::string(4096, '\x5a'));
+  folder.Write("versalume/notes.sqlite", whole);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, NotesOpenFaultTest,
                          ::testing::Values(OpenFault{"NotADatabase", NotesFault::Damaged, WriteGarbage},
                                            OpenFault{"CutInHalf", NotesFault::Damaged, TruncateAStore},
+                                           OpenFault{"PageDamagedInRollbackJournal", NotesFault::Damaged,
+                                                     PageDamagedInRollbackJournal},
                                            OpenFault{"FolderCannotBeMade", NotesFault::Unwritable, FolderIsAFile},
-                                           OpenFault{"FromANewerVersion", NotesFault::Newer, NewerVersion}),
+                                           OpenFault{"FromANewerVersion", NotesFault::Newer, NewerVersion},
+                                           OpenFault{"FromANewerVersionInRollbackJournal", NotesFault::Newer,
+                                                     NewerVersionInRollbackJournal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotesStoreTest, ASecondCopyIsToldTheFileIsInUse) {
