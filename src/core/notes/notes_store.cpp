@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <sqlite3.h>
+
 #include "core/notes/notes_schema.h"
 #include "core/notes/sqlite_db.h"
 
@@ -93,6 +95,14 @@ bool InWriteAheadMode(const std::string& path) {
   return std::string_view(header.data(), kMagic.size()) == kMagic && header[kWriteVersionAt] == 2;
 }
 
+// The file cannot be opened for writing: why, as the file system tells it
+// (a full disk as SQLite does), else in SQLite's words.
+NotesStoreError CannotWrite(const std::string& path, int code, const std::string& message) {
+  if ((code & 0xff) == SQLITE_FULL) return {WriteProblem{WriteProblem::Kind::kDiskFull, DiskFullWords()}, path};
+  if (const std::optional<WriteProblem> problem = WriteProblemOf(path)) return {*problem, path};
+  return {NotesFault::Unwritable, path, message};
+}
+
 }  // namespace
 
 std::string NotesTimestampNow() {
@@ -112,7 +122,14 @@ void NotesStore::Open() {
   std::error_code ec;
   const fs::path folder = fs::path(path_).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
-  if (ec) throw NotesStoreError(NotesFault::Unwritable, path_, ec.message());
+  if (ec) throw CannotWrite(path_, SQLITE_CANTOPEN, ec.message());
+  // SQLite is never given a folder, a device or a pipe (it could wait on a
+  // pipe for ever, or write to a device), nor a file the reader marked
+  // read-only, which the administrator could still write.
+  if (const std::optional<WriteProblem> problem = WriteProblemOf(path_);
+      problem && (problem->kind == WriteProblem::Kind::kNotAFile || problem->kind == WriteProblem::Kind::kReadOnly)) {
+    throw NotesStoreError(*problem, path_);
+  }
   try {
     // Turning a file to a write-ahead log rewrites its header: one not yet
     // turned is looked at without writing first, so that a file damaged or
@@ -125,18 +142,19 @@ void NotesStore::Open() {
     // the file at a time, and no shared-memory file lies beside it.
     db_->Execute("PRAGMA locking_mode = EXCLUSIVE");
     if (db_->QueryText("PRAGMA journal_mode = WAL") != "wal") {
-      throw NotesStoreError(NotesFault::Unwritable, path_, "no write-ahead log");
+      throw CannotWrite(path_, SQLITE_CANTOPEN, "it cannot keep a write-ahead log");
     }
     // FULL: the log is synced at every commit, so a saved note survives a
     // power cut too, not only a crash of the program.
     db_->Execute("PRAGMA synchronous = FULL");
     Transaction transaction(*db_);
-    if (NotesFileIsNewer(*db_)) throw NotesStoreError(NotesFault::Newer, path_, "");
+    if (NotesFileIsNewer(*db_)) throw NotesStoreError(NotesFault::Newer, path_);
     PrepareNotesSchema(*db_);
     transaction.Commit();
   } catch (const SqliteFailure& failure) {
     db_.reset();
-    throw NotesStoreError(FaultOfSqliteCode(failure.code), path_, failure.message);
+    if (FaultOfSqliteCode(failure.code) == NotesFault::Unwritable) throw CannotWrite(path_, failure.code, failure.message);
+    throw NotesStoreError(FaultOfSqliteCode(failure.code), path_);
   } catch (...) {
     db_.reset();
     throw;
@@ -147,9 +165,9 @@ void NotesStore::LookBeforeWriting() const {
   SqliteDb look(path_, SqliteAccess::kReadOnly);
   look.Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
   if (const std::string check = look.QueryText("PRAGMA quick_check"); check != "ok") {
-    throw NotesStoreError(NotesFault::Damaged, path_, check);
+    throw NotesStoreError(NotesFault::Damaged, path_);
   }
-  if (NotesFileIsNewer(look)) throw NotesStoreError(NotesFault::Newer, path_, "");
+  if (NotesFileIsNewer(look)) throw NotesStoreError(NotesFault::Newer, path_);
 }
 
 std::string NotesStore::SetDamagedFileAside(const std::string& path) {
@@ -166,8 +184,11 @@ std::string NotesStore::SetDamagedFileAside(const std::string& path) {
   return aside.string();
 }
 
-void NotesStore::Failed(const std::string& what) const {
-  throw AppError(err::PathFileAccessError, "The notes file " + path_ + " could not be " + what, path_);
+void NotesStore::Failed(const std::string& what, const SqliteFailure& failure) const {
+  throw AppError(err::PathFileAccessError,
+                 "The notes file " + path_ + " could not be " + what + ": " +
+                     ReasonOfSqliteFailure(failure.code, failure.message, path_),
+                 path_);
 }
 
 template <typename Work>
@@ -175,7 +196,7 @@ auto NotesStore::Guarded(const char* what, Work&& work) const {
   try {
     return work();
   } catch (const SqliteFailure& failure) {
-    Failed(std::string(what) + ": " + failure.message);
+    Failed(what, failure);
   }
 }
 

@@ -12,6 +12,7 @@
 namespace vl {
 
 class SqliteDb;
+struct SqliteFailure;
 class Statement;
 
 // Dates are UTC, written '2026-12-13T09:55:12Z', so that they sort as text.
@@ -121,7 +122,7 @@ class NotesStore {
   void BeginChanges();
   void CommitChanges();
   void CancelChanges();
-  [[noreturn]] void Failed(const std::string& what) const;
+  [[noreturn]] void Failed(const std::string& what, const SqliteFailure& failure) const;
   template <typename Work>
   auto Guarded(const char* what, Work&& work) const;
   template <typename Work>

@@ -15,21 +15,29 @@ int NumberOf(NotesFault fault) {
   return err::BadFileNameOrNumber;
 }
 
-std::string Describe(NotesFault fault, const std::string& path) {
+std::string Reason(NotesFault fault, const std::string& given) {
   switch (fault) {
-    case NotesFault::Damaged: return "The notes file " + path + " is damaged";
-    case NotesFault::Locked: return "The notes file " + path + " is in use by another copy of the program";
-    case NotesFault::Unwritable: return "The notes file " + path + " cannot be written";
-    case NotesFault::Newer: return "The notes file " + path + " was written by a newer version of the program";
+    case NotesFault::Damaged: return "it is damaged";
+    case NotesFault::Locked: return "another copy of the program has it open";
+    case NotesFault::Newer: return "it was written by a newer version of the program";
+    case NotesFault::Unwritable: break;
   }
-  return path;
+  return given.empty() ? "it cannot be written" : given;
+}
+
+std::string Describe(const std::string& path, const std::string& reason) {
+  return "The notes file " + path + " cannot be used: " + reason;
 }
 
 }  // namespace
 
-NotesStoreError::NotesStoreError(NotesFault fault, const std::string& path, const std::string& detail)
-    : AppError(NumberOf(fault), Describe(fault, path) + (detail.empty() ? "" : " (" + detail + ")"), path),
-      fault_(fault) {}
+NotesStoreError::NotesStoreError(NotesFault fault, const std::string& path, const std::string& reason)
+    : AppError(NumberOf(fault), Describe(path, Reason(fault, reason)), path), fault_(fault) {}
+
+NotesStoreError::NotesStoreError(const WriteProblem& problem, const std::string& path)
+    : AppError(NumberOf(NotesFault::Unwritable), Describe(path, problem.words), path),
+      fault_(NotesFault::Unwritable),
+      problem_(problem.kind) {}
 
 NotesFault FaultOfSqliteCode(int code) {
   switch (code & 0xff) {
@@ -43,6 +51,12 @@ NotesFault FaultOfSqliteCode(int code) {
     case SQLITE_AUTH: return NotesFault::Unwritable;
     default: return NotesFault::Damaged;
   }
+}
+
+std::string ReasonOfSqliteFailure(int code, const std::string& message, const std::string& path) {
+  if ((code & 0xff) == SQLITE_FULL) return DiskFullWords();
+  if (const std::optional<WriteProblem> problem = WriteProblemOf(path)) return problem->words;
+  return message;
 }
 
 }  // namespace vl

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/files/write_problem.h"
 #include "core/text/app_error.h"
 
 namespace vl {
@@ -15,16 +17,26 @@ enum class NotesFault {
   Newer,       // written by a later version of the program
 };
 
+// "The notes file … cannot be used: " and why, in a reader's words.
 class NotesStoreError : public AppError {
  public:
-  NotesStoreError(NotesFault fault, const std::string& path, const std::string& detail);
+  // reason: for Unwritable, what is wrong (SQLite's words when nothing better is known).
+  NotesStoreError(NotesFault fault, const std::string& path, const std::string& reason = {});
+  NotesStoreError(const WriteProblem& problem, const std::string& path);
   NotesFault Fault() const noexcept { return fault_; }
+  // What the file system says is wrong, when it said.
+  const std::optional<WriteProblem::Kind>& Problem() const noexcept { return problem_; }
 
  private:
   NotesFault fault_;
+  std::optional<WriteProblem::Kind> problem_;
 };
 
 // The fault a failed SQLite call points to.
 NotesFault FaultOfSqliteCode(int code);
+
+// Why a call on the file at path failed, in a reader's words: a full disk,
+// or what the file system says is wrong there, or else SQLite's message.
+std::string ReasonOfSqliteFailure(int code, const std::string& message, const std::string& path);
 
 }  // namespace vl

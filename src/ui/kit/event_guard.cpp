@@ -9,7 +9,10 @@ namespace vl {
 
 QString ErrorMessage(const AppError& error) {
   QString message = QStringLiteral("Error %1: %2").arg(error.Number()).arg(ToQString(error.Description()));
-  if (!error.Path().empty()) message += QStringLiteral(": ") + PathToQString(error.Path());
+  // A description that names the file already is not followed by it again.
+  if (!error.Path().empty() && error.Description().find(error.Path()) == std::string::npos) {
+    message += QStringLiteral(": ") + PathToQString(error.Path());
+  }
   return message;
 }
 

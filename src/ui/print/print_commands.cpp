@@ -15,9 +15,12 @@
 #include <QTemporaryFile>
 #include <QToolBar>
 #include <algorithm>
+#include <optional>
 
+#include "core/files/write_problem.h"
 #include "core/reading/zoom_steps.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/save_name.h"
 
 namespace vl {
@@ -166,12 +169,17 @@ void PrintCommands::ExportPdf() {
 
 bool PrintCommands::ExportPdfTo(const QString& file) {
   const QFileInfo target(file);
-  const QString notWritten = QStringLiteral("The PDF could not be written to %1").arg(QDir::toNativeSeparators(file));
+  // Says which file and why, as the file system tells it, else what Qt says.
+  const auto notWritten = [&](const QString& otherwise) {
+    const std::optional<WriteProblem> problem = WriteProblemOf(PathFromQString(file));
+    return QStringLiteral("The PDF could not be written to %1: %2.")
+        .arg(QDir::toNativeSeparators(file), problem ? ToQString(problem->words) : otherwise);
+  };
   // Written beside the target and moved into place when complete, so that a
   // cancelled export leaves whatever file was there.
   QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
   if (!partial.open()) {
-    services_.ShowMessage(&window_, notWritten);
+    services_.ShowMessage(&window_, notWritten(partial.errorString().toLower()));
     return false;
   }
   partial.close();
@@ -190,7 +198,7 @@ bool PrintCommands::ExportPdfTo(const QString& file) {
     });
   });
   if (!written || !EndsAsAPdf(partial.fileName())) {
-    if (!cancelled) services_.ShowMessage(&window_, notWritten);
+    if (!cancelled) services_.ShowMessage(&window_, notWritten(QStringLiteral("it could not be completed")));
     return false;
   }
   // A file replaced keeps its permissions; a new one gets a document's.
@@ -198,7 +206,7 @@ bool PrintCommands::ExportPdfTo(const QString& file) {
       target.exists() ? QFile::permissions(file)
                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
   if ((target.exists() && !QFile::remove(file)) || !partial.rename(file)) {
-    services_.ShowMessage(&window_, notWritten);
+    services_.ShowMessage(&window_, notWritten(QStringLiteral("the file there could not be replaced")));
     return false;
   }
   partial.setAutoRemove(false);

@@ -3,23 +3,27 @@
 #include "ui/kit/event_guard.h"
 
 namespace vl {
-namespace {
-
-constexpr const char* kNoStore = "Bookmarks, highlights and notes are not available: the notes file could not be opened.";
-
-}  // namespace
 
 UserNotes::UserNotes(QObject* parent) : QObject(parent) {}
 UserNotes::~UserNotes() = default;
 
-void UserNotes::SetStore(std::unique_ptr<NotesStore> store) {
+void UserNotes::SetStore(std::unique_ptr<NotesStore> store, const QString& whyNone) {
   store_ = std::move(store);
+  whyNone_ = store_ ? QString() : whyNone;
   Q_EMIT changed(kEverything);
 }
 
 bool UserNotes::Available() const {
-  if (!store_) Q_EMIT failed(QString::fromLatin1(kNoStore));
+  if (!store_) Q_EMIT failed(Unavailable());
   return store_ != nullptr;
+}
+
+QString UserNotes::Unavailable() const {
+  if (store_) return {};
+  if (whyNone_.isEmpty()) {
+    return QStringLiteral("Bookmarks, highlights and notes are not available: the notes file could not be opened.");
+  }
+  return QStringLiteral("Bookmarks, highlights and notes are not available. ") + whyNone_;
 }
 
 bool UserNotes::Apply(int changes, const std::function<void(NotesStore&)>& change) {

@@ -23,9 +23,12 @@ class UserNotes : public QObject {
 
   // nullptr while none could be opened: everything that needs it says so.
   NotesStore* Store() const { return store_.get(); }
-  void SetStore(std::unique_ptr<NotesStore> store);
+  // whyNone: without a store, what kept it from opening (it names the file).
+  void SetStore(std::unique_ptr<NotesStore> store, const QString& whyNone = {});
   // True when a store is open; otherwise failed() says why nothing can be done.
   bool Available() const;
+  // Without a store, the sentence that says so and why; empty with one.
+  QString Unavailable() const;
 
   // Runs a change on the store, then announces what it touched. A change
   // the store refuses is reported by failed() and leaves it as it was.
@@ -40,6 +43,7 @@ class UserNotes : public QObject {
 
  private:
   std::unique_ptr<NotesStore> store_;
+  QString whyNone_;
 };
 
 }  // namespace vl

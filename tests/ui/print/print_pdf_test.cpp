@@ -371,6 +371,27 @@ class PrintPdfTest : public QObject {
       QVERIFY2(entry.path().extension() != ".part", entry.path().c_str());
   }
 
+  // A PDF that cannot be written there says which file and why.
+  void aPdfThatCannotBeWrittenSaysWhy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << "folder.pdf" << "it is a folder, not a file";
+    QTest::newRow("in no folder") << "missing/john.pdf" << "does not exist";
+  }
+
+  void aPdfThatCannotBeWrittenSaysWhy() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    reader_->Lookup(QStringLiteral("john 3"));
+    QVERIFY(QDir(PathIn(out_, "")).mkpath(QStringLiteral("folder.pdf")));
+    const QString pdf = PathIn(out_, qPrintable(name));
+    reader_->services.messages.clear();
+    QVERIFY(!Printing().ExportPdfTo(pdf));
+    QCOMPARE(reader_->services.messages.size(), 1);
+    const QString told = reader_->services.messages.last();
+    QVERIFY2(told.contains(QDir::toNativeSeparators(pdf)) && told.contains(reason), qPrintable(told));
+  }
+
   // File › Export as PDF with a name typed without ".pdf": an existing file
   // under the full name is replaced only when the reader says so.
   void aNameTypedWithoutItsExtensionAsksBeforeReplacing() {

@@ -10,6 +10,10 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "core/canon/reference_text.h"
 #include "core/notes/notes_store.h"
@@ -269,6 +273,67 @@ class NotesWindowTest : public QObject {
     // Told once of the notes file (the full disk also stops the session's file being written).
     QVERIFY2(reader.services.messages.filter(QStringLiteral("notes.sqlite")).size() == 1,
              qPrintable(reader.services.messages.join(QStringLiteral(" | "))));
+  }
+
+  // A notes file that cannot be used is named at start-up with what is
+  // wrong, in a reader's words, and what to do; Ctrl+D later says it again.
+  void aNotesFileThatCannotBeUsedIsSaidWithWhatToDo_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("remedy");
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file" << "Move it out of the way";
+    QTest::newRow("a pipe") << "pipe" << "it is a device or a pipe, not a file" << "Move it out of the way";
+    QTest::newRow("a link to a device") << "device" << "it is a device or a pipe, not a file"
+                                        << "Move it out of the way";
+    QTest::newRow("read-only") << "read-only" << "it is read-only" << "Allow writing to it";
+    QTest::newRow("in use") << "in use" << "another copy of the program has it open" << "Close the other copy";
+    QTest::newRow("from a newer version") << "newer" << "it was written by a newer version of the program"
+                                          << "use it with the newer version";
+  }
+
+  void aNotesFileThatCannotBeUsedIsSaidWithWhatToDo() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, remedy);
+    Library library;
+    const std::string path = library.NotesFile();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::unique_ptr<NotesStore> otherCopy;
+    if (kind == "folder") {
+      std::filesystem::create_directory(path);
+    } else if (kind == "pipe") {
+      QCOMPARE(mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "device") {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else if (kind == "read-only") {
+      { NotesStore store(path); }
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    } else if (kind == "in use") {
+      otherCopy = std::make_unique<NotesStore>(path);
+    } else {
+      { NotesStore store(path); }
+      sqlite3* db = nullptr;
+      sqlite3_open(path.c_str(), &db);
+      sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    Reader reader(library);
+    QVERIFY(reader.Start());
+    QCOMPARE(reader.services.messages.size(), 1);
+    const QString told = reader.services.messages.first();
+    for (const QString& said : {PathToQString(path), reason, remedy}) {
+      QVERIFY2(told.contains(said), qPrintable(told));
+    }
+    QCOMPARE(told.count(PathToQString(path)), 1);
+
+    reader.services.messages.clear();
+    reader.Lookup(QStringLiteral("matthew 5"));
+    reader.CaretOnVerse(3);
+    reader.Press(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(reader.services.messages.size(), 1);
+    QVERIFY2(reader.services.messages.first().contains(PathToQString(path)) &&
+                 reader.services.messages.first().contains(reason),
+             qPrintable(reader.services.messages.first()));
   }
 
   void theFindBoxFindsWordsInNotesAndOpensTheirVerses() {

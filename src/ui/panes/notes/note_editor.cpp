@@ -56,7 +56,7 @@ void NoteEditor::ShowVerse(const VerseKey& verse) {
   // Without a notes file nothing typed could be kept.
   text_->setEnabled(notes_.Store() != nullptr);
   text_->setPlaceholderText(notes_.Store() ? tr("Type a note on these verses; it is kept as you type.")
-                                           : tr("Notes are not available: the notes file could not be opened."));
+                                           : notes_.Unavailable());
   unsaved_ = false;
 }
 

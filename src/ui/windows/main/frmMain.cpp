@@ -348,7 +348,8 @@ bool frmMain::Form_Load() {
     return false;
   }
   // Before the first passage, which shows the reader's marks.
-  state_->Notes().SetStore(OpenNotesStore(services_, this));
+  OpenedNotes notes = OpenNotesStore(services_, this);
+  state_->Notes().SetStore(std::move(notes.store), notes.whyNone);
   ShowBible(*data, std::move(catalogue));
   ReportDamagedBibles(state_->Library().damaged);
   // A damaged book or session file is reported, and the window still opens

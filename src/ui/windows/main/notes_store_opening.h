@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class QWidget;
@@ -9,9 +10,16 @@ namespace vl {
 class AppServices;
 class NotesStore;
 
+// The user's notes file opened, or why none is.
+struct OpenedNotes {
+  std::unique_ptr<NotesStore> store;
+  QString whyNone;  // names the file and what is wrong with it
+};
+
 // Opens the user's notes file. One that cannot be opened is named in one
-// message; a damaged one is set aside beside itself, never deleted, and a
-// new one started only when the user agrees. nullptr when none is open.
-std::unique_ptr<NotesStore> OpenNotesStore(AppServices& services, QWidget* owner);
+// message, with what is wrong and what to do; a damaged one is set aside
+// beside itself, never deleted, and a new one started only when the user
+// agrees.
+OpenedNotes OpenNotesStore(AppServices& services, QWidget* owner);
 
 }  // namespace vl
