@@ -18,8 +18,9 @@ RUN_FILE = re.compile(r"(base|current)-(.+)-(\d+\.\d+)\.json")  # round.argument
 
 
 def read_runs(folder):
-    """{side: {(program, benchmark): {round: (real, CPU) seconds}}} and each benchmark's unit."""
-    times = {"base": defaultdict(dict), "current": defaultdict(dict)}
+    """{side: {(program, benchmark): {round: (real, CPU) seconds}}}, the median of
+    a round's repetitions, and each benchmark's unit."""
+    times = {"base": defaultdict(lambda: defaultdict(list)), "current": defaultdict(lambda: defaultdict(list))}
     units = {}
     for path in sorted(Path(folder).glob("*.json")):
         match = RUN_FILE.fullmatch(path.name)
@@ -36,9 +37,12 @@ def read_runs(folder):
                 continue
             key = (program, run["name"])
             scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
-            times[side][key][round_] = (run["real_time"] * scale, run["cpu_time"] * scale)
+            times[side][key][round_].append((run["real_time"] * scale, run["cpu_time"] * scale))
             units[key] = run["time_unit"]
-    return times, units
+    medians = {side: {key: {round_: tuple(map(statistics.median, zip(*runs))) for round_, runs in rounds.items()}
+                      for key, rounds in keys.items()}
+               for side, keys in times.items()}
+    return medians, units
 
 
 def quartiles(values):
