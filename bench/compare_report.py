@@ -66,8 +66,8 @@ def main():
     for key in sorted(base.keys() & current.keys()):
         paired = sorted(base[key].keys() & current[key].keys())
         ratios = sorted(current[key][r][0] / base[key][r][0] for r in paired)
-        base_median, base_cpu = (statistics.median(t) for t in zip(*base[key].values()))
-        current_median, current_cpu = (statistics.median(t) for t in zip(*current[key].values()))
+        base_median, base_cpu = (statistics.median(t) for t in zip(*(base[key][r] for r in paired)))
+        current_median, current_cpu = (statistics.median(t) for t in zip(*(current[key][r] for r in paired)))
         ratio = current_median / base_median
         q1, q3 = quartiles(ratios)
         flag = "  SLOWER by over 5 %" if ratio > LIMIT else ""
