@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "core/files/paths.h"
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/registered_panes.h"
 #include "ui/platform/app_icons.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/qt_app_services.h"

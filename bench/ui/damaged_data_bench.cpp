@@ -11,7 +11,7 @@
 #include "core/session/session_record.h"
 #include "ui/kit/passage_view.h"
 #include "ui/windows/frmBibleNames.h"
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/registered_panes.h"
 #include "ui/windows/main/frmMain.h"
 #include "window_bench_support.h"
 

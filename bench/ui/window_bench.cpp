@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "core/session/catalogue.h"
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/registered_panes.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/kit/passage_view.h"
 #include "core/files/data_files.h"

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "ui/kit/passage_view.h"
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/registered_panes.h"
 #include "ui/windows/main/frmMain.h"
 #include "data_folder.h"
 #include "fake_app_services.h"

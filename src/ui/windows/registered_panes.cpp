@@ -1,4 +1,4 @@
-#include "ui/panes/registered_panes.h"
+#include "ui/windows/registered_panes.h"
 
 #include "ui/panes/bookmarks/bookmarks_pane.h"
 #include "ui/panes/commentary/commentary_pane.h"
