@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct OddFileCase {
   int number;       // the error's number
   const char* why;  // how the message ends, before its full stop
 };
+
+inline void PrintTo(const OddFileCase& c, std::ostream* out) { *out << c.name; }
 
 inline const std::vector<OddFileCase>& OddFileCases() {
   static const std::vector<OddFileCase> cases{
