@@ -49,7 +49,8 @@ void ReadLines(std::string_view text, std::string_view name, int version, std::s
   }
 }
 
-// The whole file, when the data folder has it; none when it does not.
+// The whole file, when the data folder has it; none when nothing is there.
+// Throws AppError for anything else there that cannot be read.
 std::optional<std::string> ReadIfPresent(std::string_view folder, std::string_view relativePath, std::string& shownPath);
 
 }  // namespace vl::side_file

@@ -2,9 +2,13 @@
 // with their numbers and the word at a caret.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/text/app_error.h"
+#include "core/wordstudy/lexicon.h"
 #include "core/wordstudy/verse_words.h"
 #include "core/wordstudy/word_tags.h"
+#include "odd_files.h"
 #include "tagged_fixture.h"
 
 namespace vl {
@@ -166,6 +170,39 @@ TEST(WordTags, ABibleWithoutTagsHasNone) {
   ASSERT_TRUE(tags.has_value());
   EXPECT_EQ(tags->TagCount(), Fixture().TagCount());
 }
+
+// Either side file where no file can be read is said to be so, and why; it
+// is not taken for a Bible without tags.
+class UnreadableSideFileTest
+    : public testing::TestWithParam<std::tuple<std::string_view, test::OddFileCase>> {};
+
+TEST_P(UnreadableSideFileTest, IsSaidToBeUnreadableAndWhy) {
+  const auto& [file, odd] = GetParam();
+  if (!test::CanShow(odd.kind)) GTEST_SKIP() << "root reads any file";
+  TempFolder folder;
+  test::WriteTaggedBible(folder);
+  const std::string path = folder / file;
+  test::MakeOddFile(odd.kind, path);
+  try {
+    if (file == kWordTagsFile) {
+      WordTags::Open(folder.Path().string());
+    } else {
+      Lexicon::Open(folder.Path().string());
+    }
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), odd.number);
+    EXPECT_EQ(e.Description(), "The word study file " + path + " cannot be read: " + odd.why + ".");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, UnreadableSideFileTest,
+                         testing::Combine(testing::Values(kWordTagsFile, kLexiconFile),
+                                          testing::ValuesIn(test::OddFileCases())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == kWordTagsFile ? "Tags" : "Lexicon") +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace vl
