@@ -204,5 +204,35 @@ INSTANTIATE_TEST_SUITE_P(OddFiles, UnreadableSideFileTest,
                                   std::get<1>(info.param).name;
                          });
 
+// The importer ends each line with CR LF; the side files saved by an editor
+// with LF or CR ends read the same, since no field can hold either.
+class SideFileLineEndsTest : public testing::TestWithParam<std::string> {
+ protected:
+  static std::string WithLineEnds(std::string text, const std::string& ends) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + ends.size())) {
+      text.replace(at, 2, ends);
+    }
+    return text;
+  }
+};
+
+TEST_P(SideFileLineEndsTest, ReadTheSame) {
+  const WordTags tags = WordTags::Parse(WithLineEnds(kTaggedFixtureTags, GetParam()), "tags.txt");
+  ASSERT_EQ(tags.Verses().size(), Fixture().Verses().size());
+  EXPECT_EQ(tags.TagCount(), Fixture().TagCount());
+  for (const WordTags::Verse& verse : Fixture().Verses()) EXPECT_EQ(tags.Words(verse.key), Fixture().Words(verse.key));
+  const Lexicon crLf = Lexicon::Parse(test::kTaggedFixtureLexicon);
+  const Lexicon lexicon = Lexicon::Parse(WithLineEnds(test::kTaggedFixtureLexicon, GetParam()), "lexicon.txt");
+  ASSERT_EQ(lexicon.Size(), 3u);
+  for (const StrongsNumber number : {N("H430"), N("G25"), N("G5368")}) {
+    ASSERT_NE(lexicon.Find(number), nullptr) << number.ToString();
+    EXPECT_EQ(*lexicon.Find(number), *crLf.Find(number));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SideFileLineEndsTest, testing::Values("\r\n", "\n", "\r"), [](const auto& info) {
+  return std::string(info.param == "\r\n" ? "CrLf" : info.param == "\n" ? "Lf" : "Cr");
+});
+
 }  // namespace
 }  // namespace vl

@@ -283,6 +283,19 @@ class WordStudyPaneTest : public QObject {
     QCOMPARE(reader.h().services.messages, QStringList());
   }
 
+  // The importer ends the side files' lines with CR LF; saved by an editor
+  // with LF ends they read the same.
+  void sideFilesWithLfLineEndsRead() {
+    Reader reader;
+    for (const QString& file : {QStringLiteral("wordstudy/tags.txt"), QStringLiteral("wordstudy/lexicon.txt")}) {
+      reader.h().data.Write(file, reader.h().data.Read(file).replace("\r\n", "\n"));
+    }
+    reader.ReopenBible();
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY2(reader.EntryText().contains(QStringLiteral("loved \u2014 G25")), qPrintable(reader.EntryText()));
+    QVERIFY2(reader.EntryText().contains(QStringLiteral("Rendered as: love (135), loved (8)")), qPrintable(reader.EntryText()));
+  }
+
   // Pinned to the mouse, the pane follows the word under it, not the caret.
   void pinnedToTheMouseItFollowsTheWordUnderIt() {
     Reader reader;
