@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -34,9 +35,9 @@ bool CommentaryReader::CoversBook(int book) const {
 
 std::vector<CommentaryNote> CommentaryReader::ReadChapter(int book, int chapter) const {
   const fs::path path = fs::path(folder_) / ChapterNotesPath(book, chapter);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return {};
-  std::vector<CommentaryNote> notes = ParseNotes(ReadDataFile(path.string()), path.string());
+  const std::optional<std::string> text = ReadDataFileIfPresent(path.string(), "The commentary file");
+  if (!text) return {};
+  std::vector<CommentaryNote> notes = ParseNotes(*text, path.string());
   for (const CommentaryNote& note : notes) {
     const VerseRange& r = note.range;
     if (r.first.book != book || r.first.chapter != chapter || r.last.book != book || r.last.chapter != chapter) {

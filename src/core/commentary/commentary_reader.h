@@ -23,11 +23,12 @@ class CommentaryReader {
 
   // The chapter's notes in verse order: the book's introduction first (with
   // chapter 1), then the chapter's, then the notes on its verses. Throws
-  // AppError for a damaged notes file.
+  // AppError for a notes file that is damaged or cannot be read; a chapter
+  // without one has no notes.
   std::vector<CommentaryNote> NotesOfChapter(int book, int chapter) const;
 
   // The notes on any verse of the range, in verse order, introductions
-  // left out.
+  // left out; errors as above.
   std::vector<CommentaryNote> NotesOfVerses(const VerseRange& range) const;
   std::vector<CommentaryNote> NotesOfVerse(const VerseKey& key) const { return NotesOfVerses(VerseRange::Single(key)); }
 

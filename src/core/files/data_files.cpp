@@ -67,10 +67,12 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name) {
   return exact;
 }
 
+bool IsPermissionError(int errnoValue) { return errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS; }
+
 int OpenErrorNumber(const fs::path& resolved, int errnoValue) {
   std::error_code ec;
   if (fs::is_directory(resolved, ec)) return err::PathFileAccessError;
-  if (errnoValue == EACCES || errnoValue == EPERM || errnoValue == EROFS) return err::PermissionDenied;
+  if (IsPermissionError(errnoValue)) return err::PermissionDenied;
   const fs::path parent = resolved.parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec)) return err::PathNotFound;
   if (errnoValue == ENOENT) return err::FileNotFound;
@@ -178,6 +180,17 @@ std::string ReadAll(const DataFile& file) {
   return content;
 }
 
+// Why a file that is there did not open, as a reader would say it.
+std::string WhyNotOpened(const fs::path& resolved, int failure) {
+  std::error_code ec;
+  if (fs::is_directory(resolved, ec)) return "it is a folder, not a file";
+  if (failure == kNotRegular) return "it is not a regular file (a device or a pipe)";
+  if (IsPermissionError(failure)) return "permission denied";
+  if (failure == ENOENT) return "it is a link to a file that is not there";
+  if (failure == ELOOP) return "it is a link that leads round in a circle";
+  return "the system would not open it (" + std::generic_category().message(failure) + ")";
+}
+
 }  // namespace
 
 std::string ShownPath(const fs::path& path) {
@@ -227,6 +240,28 @@ std::string_view ReadDataFileInto(std::string_view path, std::string& buffer) {
 }
 
 std::string ReadDataFile(std::string_view path) { return ReadAll(OpenDataFileForReading(path)); }
+
+std::optional<std::string> ReadDataFileIfPresent(std::string_view path, std::string_view kind) {
+  const fs::path resolved = ResolveDataPath(path);
+  std::error_code ec;
+  // Only nothing at all is "no file": a link to nowhere is something there.
+  if (fs::symlink_status(resolved, ec).type() == fs::file_type::not_found) return std::nullopt;
+  const std::string shown = ShownPath(resolved);
+  auto unreadable = [&](int number, const std::string& why) {
+    return AppError(number, std::string(kind) + " " + shown + " cannot be read: " + why + ".");
+  };
+  int failure = 0;
+  const DataFile file(OpenRegular(resolved, "rb", &failure), resolved.string());
+  if (!file) {
+    throw unreadable(IsPermissionError(failure) ? err::PermissionDenied : err::PathFileAccessError,
+                     WhyNotOpened(resolved, failure));
+  }
+  try {
+    return ReadAll(file);
+  } catch (const AppError&) {
+    throw unreadable(err::PathFileAccessError, "the system could not read it");
+  }
+}
 
 std::string ReadRecordFile(std::string_view path) { return ReadAll(OpenRecordAccess(path, "rb")); }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,12 @@ DataFile OpenDataFileForReading(std::string_view path);
 
 // The whole content of a file opened for reading text.
 std::string ReadDataFile(std::string_view path);
+// The whole content of a file that a data folder may lack (a commentary's
+// chapter of notes, a word study's side file); none when nothing is at
+// path. Anything else there that cannot be read, a folder, a pipe, a
+// device or a file without permission, throws AppError (70 or 75) saying
+// "<kind> <path> cannot be read: <why>." in a reader's words.
+std::optional<std::string> ReadDataFileIfPresent(std::string_view path, std::string_view kind);
 // The same, read into a buffer that the caller reuses from file to file.
 std::string_view ReadDataFileInto(std::string_view path, std::string& buffer);
 

@@ -22,10 +22,24 @@ std::size_t LineEnd(std::string_view text, std::size_t from) {
   return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
 }
 
+namespace {
+
+// The first c at or after from, or the text's size when there is none.
+std::size_t FindFrom(std::string_view text, std::size_t from, char c) {
+  const void* found = std::memchr(text.data() + from, c, text.size() - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+}  // namespace
+
 bool LineSplitter::Next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
+  auto next = [this](std::size_t& cached, char c) {
+    if (cached == std::string_view::npos || cached < pos_) cached = FindFrom(text_, pos_, c);
+    return cached;
+  };
   const std::size_t end =
-      ends_ == LineEnds::kDataFile ? LineEnd(text_, pos_) : std::min(text_.find_first_of("\r\n", pos_), text_.size());
+      ends_ == LineEnds::kDataFile ? LineEnd(text_, pos_) : std::min(next(nextCr_, '\r'), next(nextLf_, '\n'));
   line = text_.substr(pos_, end - pos_);
   pos_ = end + LineEndLength(text_, end, ends_);
   return true;

@@ -30,6 +30,10 @@ class LineSplitter {
   std::string_view text_;
   LineEnds ends_;
   std::size_t pos_ = 0;
+  // Where the next CR and LF lie, kept from line to line: a text with only
+  // one kind would otherwise be searched to its end for the other each time.
+  std::size_t nextCr_ = std::string_view::npos;
+  std::size_t nextLf_ = std::string_view::npos;
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text, LineEnds ends = LineEnds::kDataFile);

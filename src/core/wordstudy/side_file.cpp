@@ -27,9 +27,7 @@ std::optional<std::string> ReadIfPresent(std::string_view folder, std::string_vi
   const std::filesystem::path path = std::filesystem::path(folder) / relativePath;
   const std::filesystem::path resolved = ResolveDataPath(path.string());
   shownPath = ShownPath(resolved);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(resolved, ec)) return std::nullopt;
-  return ReadDataFile(resolved.string());
+  return ReadDataFileIfPresent(resolved.string(), "The word study file");
 }
 
 }  // namespace vl::side_file

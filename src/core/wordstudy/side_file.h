@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/files/line_reader.h"
 #include "core/text/app_error.h"
+#include "core/text/lines.h"
 
 // What the word study's side files share: a first line that names the kind
-// of file and its version, then lines of fields, each ending in CR LF.
+// of file and its version, then lines of fields. The importer ends each line
+// with CR LF; a file an editor saved with LF ends reads the same, as other
+// side files do, since no field can hold a CR or a LF.
 namespace vl::side_file {
 
 // A damaged field; the reader turns it into an AppError naming the line.
@@ -28,7 +30,7 @@ int ToInt(std::string_view text);
 // path, for another kind of file, a later version or a damaged line.
 void ReadLines(std::string_view text, std::string_view name, int version, std::string_view path,
                const auto& parseLine) {
-  LineReader lines(text);
+  LineSplitter lines(text, LineEnds::kAnyBreak);
   std::string_view line;
   std::size_t number = 1;
   auto fail = [&](const std::string& why) {
@@ -49,7 +51,8 @@ void ReadLines(std::string_view text, std::string_view name, int version, std::s
   }
 }
 
-// The whole file, when the data folder has it; none when it does not.
+// The whole file, when the data folder has it; none when nothing is there.
+// Throws AppError for anything else there that cannot be read.
 std::optional<std::string> ReadIfPresent(std::string_view folder, std::string_view relativePath, std::string& shownPath);
 
 }  // namespace vl::side_file

@@ -4,6 +4,7 @@
 
 #include "core/commentary/note_format.h"
 #include "core/text/app_error.h"
+#include "odd_files.h"
 #include "temp_folder.h"
 
 namespace vl {
@@ -77,6 +78,33 @@ TEST_F(CommentaryReaderTest, ANoteOutsideItsFileIsReported) {
     EXPECT_NE(e.Description().find("43.4.1, which is not in its chapter"), std::string::npos) << e.Description();
   }
 }
+
+// A chapter file that is no file to read is said to be so, however the
+// notes are asked for; the other chapters still read.
+class UnreadableChapterTest : public CommentaryReaderTest, public ::testing::WithParamInterface<test::OddFileCase> {};
+
+TEST_P(UnreadableChapterTest, IsSaidToBeUnreadableAndWhy) {
+  if (!test::CanShow(GetParam().kind)) GTEST_SKIP() << "root reads any file";
+  const std::string path = folder_ / "notes/43/3.txt";
+  test::MakeOddFile(GetParam().kind, path);
+  const CommentaryReader reader(folder_.Path().string());
+  const std::string said = "The commentary file " + path + " cannot be read: " + GetParam().why + ".";
+  for (const auto& read : {+[](const CommentaryReader& r) { r.NotesOfChapter(43, 3); },
+                           +[](const CommentaryReader& r) { r.NotesOfVerse({43, 3, 16}); },
+                           +[](const CommentaryReader& r) { r.NotesOfVerses({{43, 2, 1}, {43, 4, 1}}); }}) {
+    try {
+      read(reader);
+      ADD_FAILURE() << "read without complaint";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.Number(), GetParam().number);
+      EXPECT_EQ(e.Description(), said);
+    }
+  }
+  EXPECT_EQ(TextsOf(reader.NotesOfChapter(19, 1)), (Texts{"Preface.", "Psalm one.", "Blessed."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, UnreadableChapterTest, ::testing::ValuesIn(test::OddFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CatalogueCase {
   const char* name;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "core/files/data_files.h"
+#include "odd_files.h"
 #include "temp_folder.h"
 #include "core/text/app_error.h"
 
@@ -187,6 +188,35 @@ TEST(DataFiles, APipeOrDeviceIsRefusedAtOnce) {
     }
   }
 }
+
+// A file a data folder may lack: nothing there is no file, found in any
+// letter case; anything else that cannot be read is said to be so, and why.
+TEST(DataFileIfPresent, NothingThereIsNoFile) {
+  const TempFolder folder;
+  folder.Write("wordstudy/Tags.txt", "tags\r\n");
+  EXPECT_EQ(ReadDataFileIfPresent(folder / "WORDSTUDY/tags.txt", "The tags file"), "tags\r\n");
+  EXPECT_EQ(ReadDataFileIfPresent(folder / "wordstudy/lexicon.txt", "The lexicon"), std::nullopt);
+  EXPECT_EQ(ReadDataFileIfPresent(folder / "notes/43/3.txt", "The notes"), std::nullopt) << "its folder is missing";
+}
+
+class DataFileIfPresentTest : public testing::TestWithParam<test::OddFileCase> {};
+
+TEST_P(DataFileIfPresentTest, AnythingElseThereIsSaidToBeUnreadable) {
+  if (!test::CanShow(GetParam().kind)) GTEST_SKIP() << "root reads any file";
+  const TempFolder folder;
+  const std::string path = folder / "wordstudy/tags.txt";
+  test::MakeOddFile(GetParam().kind, path);
+  try {
+    ReadDataFileIfPresent(folder / "wordstudy/TAGS.txt", "The word study file");
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), GetParam().number);
+    EXPECT_EQ(e.Description(), "The word study file " + path + " cannot be read: " + GetParam().why + ".");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, DataFileIfPresentTest, testing::ValuesIn(test::OddFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vl

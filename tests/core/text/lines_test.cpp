@@ -61,6 +61,9 @@ const LinesCase kCases[] = {
     {"CrCrLf", "one\r\r\ntwo", {"one", "", "two"}, {"one", "", "two"}},
     {"OnlyLineEnds", "\r\n", {""}, {""}},
     {"OnlyLf", "\n", {"\n"}, {""}},
+    // Runs of one kind of end before the other: where each lies next is
+    // kept from line to line, and must still be the next one.
+    {"RunsOfEachEnd", "a\nb\nc\rd\re\r\nf\ng", {"a\nb\nc", "d", "e", "f\ng"}, {"a", "b", "c", "d", "e", "f", "g"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LinesTest, ::testing::ValuesIn(kCases),

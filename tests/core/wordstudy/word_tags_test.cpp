@@ -2,9 +2,13 @@
 // with their numbers and the word at a caret.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/text/app_error.h"
+#include "core/wordstudy/lexicon.h"
 #include "core/wordstudy/verse_words.h"
 #include "core/wordstudy/word_tags.h"
+#include "odd_files.h"
 #include "tagged_fixture.h"
 
 namespace vl {
@@ -166,6 +170,69 @@ TEST(WordTags, ABibleWithoutTagsHasNone) {
   ASSERT_TRUE(tags.has_value());
   EXPECT_EQ(tags->TagCount(), Fixture().TagCount());
 }
+
+// Either side file where no file can be read is said to be so, and why; it
+// is not taken for a Bible without tags.
+class UnreadableSideFileTest
+    : public testing::TestWithParam<std::tuple<std::string_view, test::OddFileCase>> {};
+
+TEST_P(UnreadableSideFileTest, IsSaidToBeUnreadableAndWhy) {
+  const auto& [file, odd] = GetParam();
+  if (!test::CanShow(odd.kind)) GTEST_SKIP() << "root reads any file";
+  TempFolder folder;
+  test::WriteTaggedBible(folder);
+  const std::string path = folder / file;
+  test::MakeOddFile(odd.kind, path);
+  try {
+    if (file == kWordTagsFile) {
+      WordTags::Open(folder.Path().string());
+    } else {
+      Lexicon::Open(folder.Path().string());
+    }
+    FAIL() << "no error";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.Number(), odd.number);
+    EXPECT_EQ(e.Description(), "The word study file " + path + " cannot be read: " + odd.why + ".");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OddFiles, UnreadableSideFileTest,
+                         testing::Combine(testing::Values(kWordTagsFile, kLexiconFile),
+                                          testing::ValuesIn(test::OddFileCases())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == kWordTagsFile ? "Tags" : "Lexicon") +
+                                  std::get<1>(info.param).name;
+                         });
+
+// The importer ends each line with CR LF; the side files saved by an editor
+// with LF or CR ends read the same, since no field can hold either.
+class SideFileLineEndsTest : public testing::TestWithParam<std::string> {
+ protected:
+  static std::string WithLineEnds(std::string text, const std::string& ends) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + ends.size())) {
+      text.replace(at, 2, ends);
+    }
+    return text;
+  }
+};
+
+TEST_P(SideFileLineEndsTest, ReadTheSame) {
+  const WordTags tags = WordTags::Parse(WithLineEnds(kTaggedFixtureTags, GetParam()), "tags.txt");
+  ASSERT_EQ(tags.Verses().size(), Fixture().Verses().size());
+  EXPECT_EQ(tags.TagCount(), Fixture().TagCount());
+  for (const WordTags::Verse& verse : Fixture().Verses()) EXPECT_EQ(tags.Words(verse.key), Fixture().Words(verse.key));
+  const Lexicon crLf = Lexicon::Parse(test::kTaggedFixtureLexicon);
+  const Lexicon lexicon = Lexicon::Parse(WithLineEnds(test::kTaggedFixtureLexicon, GetParam()), "lexicon.txt");
+  ASSERT_EQ(lexicon.Size(), 3u);
+  for (const StrongsNumber number : {N("H430"), N("G25"), N("G5368")}) {
+    ASSERT_NE(lexicon.Find(number), nullptr) << number.ToString();
+    EXPECT_EQ(*lexicon.Find(number), *crLf.Find(number));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SideFileLineEndsTest, testing::Values("\r\n", "\n", "\r"), [](const auto& info) {
+  return std::string(info.param == "\r\n" ? "CrLf" : info.param == "\n" ? "Lf" : "Cr");
+});
 
 }  // namespace
 }  // namespace vl

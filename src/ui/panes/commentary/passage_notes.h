@@ -30,7 +30,7 @@ struct CommentaryFound {
   int book = 0;
 };
 
-// Throws AppError for a damaged notes file.
+// Throws AppError for a notes file that is damaged or cannot be read.
 CommentaryFound NotesOfPassage(const CommentaryReader& reader, const ShownPassage& passage,
                             const std::optional<VerseKey>& caret);
 

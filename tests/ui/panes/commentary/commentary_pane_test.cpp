@@ -18,6 +18,7 @@
 #include "pdf_reading.h"
 #include "ui/print/print_commands.h"
 #include "mini_bible.h"
+#include "odd_files.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
 
@@ -420,6 +421,34 @@ class CommentaryPaneTest : public QObject {
              qPrintable(NotesText(*reader)));
     QVERIFY(reader->services.messages.isEmpty());
     QCOMPARE(library.User().Read("sample/notes/43/3.txt"), std::string("@ 43.3.16\nthis is no paragraph\n"));
+  }
+
+  // A chapter file that is no file to read (a folder, a pipe, a link to a
+  // device) is said to be unreadable, not to hold no note; nothing waits
+  // on it, and the other chapters still show.
+  void anUnreadableChapterFileIsSaidToBeUnreadable_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < OddFileCases().size(); ++i) QTest::newRow(OddFileCases()[i].name) << static_cast<int>(i);
+  }
+  void anUnreadableChapterFileIsSaidToBeUnreadable() {
+    QFETCH(int, row);
+    const OddFileCase& odd = OddFileCases()[static_cast<std::size_t>(row)];
+    if (!CanShow(odd.kind)) QSKIP("root reads any file");
+    Library library;
+    const std::string path = library.User() / "sample/notes/43/3.txt";
+    MakeOddFile(odd.kind, path);
+    auto reader = library.Start();
+    OpenPane(*reader);
+    const QString said = QStringLiteral("The notes could not be read.\nError %1: The commentary file %2 cannot be read: %3.")
+                             .arg(odd.number)
+                             .arg(PathToQString(path), QString::fromUtf8(odd.why));
+    for (const QString& typed : {QStringLiteral("John 3:16"), QStringLiteral("John 3")}) {
+      reader->Lookup(typed);
+      QCOMPARE(NotesText(*reader), said);
+    }
+    reader->Lookup(QStringLiteral("Genesis 1:4"));
+    QCOMPARE(NotesText(*reader), QStringLiteral("Genesis 1:3-5\nLight and day."));
+    QVERIFY(reader->services.messages.isEmpty());
   }
 
   void withoutACommentaryThePaneSaysHowToAddOne() {

@@ -15,6 +15,7 @@
 
 #include "core/wordstudy/tagged_fixture.h"
 #include "main_window_harness.h"
+#include "odd_files.h"
 #include "scoped_environment.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/wordstudy/word_study_pane.h"
@@ -59,6 +60,13 @@ class Reader {
     h_->View()->SetSelStart(static_cast<std::int64_t>(lineStart));
     for (std::size_t i = lineStart; i < wordStart; ++i) QTest::keyClick(h_->View(), Qt::Key_Right);
     QCOMPARE(static_cast<std::size_t>(h_->View()->SelStart()), wordStart);
+  }
+
+  // Another Bible and back: the word study's side files are read afresh.
+  void ReopenBible() {
+    h_->Reference()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(h_->Reference(), Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(h_->Reference(), Qt::Key_1, Qt::ControlModifier);
   }
 
   // F6 from the passage view: the pane's first control takes the focus.
@@ -239,13 +247,53 @@ class WordStudyPaneTest : public QObject {
   void damagedTagsAreNamedInThePane() {
     Reader reader;
     reader.h().data.Write(QStringLiteral("wordstudy/tags.txt"), "versalume word tags 1\r\n43 3 16\t3+x:G1063\r\n");
-    reader.h().Reference()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(reader.h().Reference(), Qt::Key_2, Qt::ControlModifier);
-    QTest::keyClick(reader.h().Reference(), Qt::Key_1, Qt::ControlModifier);
+    reader.ReopenBible();
     reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
     QVERIFY2(reader.EntryText().contains(QStringLiteral("cannot be read")), qPrintable(reader.EntryText()));
     QVERIFY(reader.EntryText().contains(QStringLiteral("line 2")));
     QVERIFY(reader.h().window.isVisible());
+  }
+
+  // A side file that is no file to read (a folder, a pipe, a link to a
+  // device) is said to be unreadable, and why: it is not taken for a Bible
+  // without Strong's numbers, and nothing waits on it.
+  void anUnreadableSideFileIsSaidToBeUnreadable_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    for (const QString& file : {QStringLiteral("wordstudy/tags.txt"), QStringLiteral("wordstudy/lexicon.txt")}) {
+      for (std::size_t i = 0; i < OddFileCases().size(); ++i) {
+        QTest::addRow("%s %s", qPrintable(file), OddFileCases()[i].name) << file << static_cast<int>(i);
+      }
+    }
+  }
+  void anUnreadableSideFileIsSaidToBeUnreadable() {
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    const OddFileCase& odd = OddFileCases()[static_cast<std::size_t>(row)];
+    if (!CanShow(odd.kind)) QSKIP("root reads any file");
+    Reader reader;
+    const QString path = reader.h().data.File(file);
+    MakeOddFile(odd.kind, PathFromQString(path));
+    reader.ReopenBible();
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QCOMPARE(reader.EntryText(), QStringLiteral("Error %1: The word study file %2 cannot be read: %3.")
+                                     .arg(odd.number)
+                                     .arg(path, QString::fromUtf8(odd.why)));
+    QVERIFY(!reader.ListButton()->isEnabled());
+    QCOMPARE(reader.h().services.messages, QStringList());
+  }
+
+  // The importer ends the side files' lines with CR LF; saved by an editor
+  // with LF ends they read the same.
+  void sideFilesWithLfLineEndsRead() {
+    Reader reader;
+    for (const QString& file : {QStringLiteral("wordstudy/tags.txt"), QStringLiteral("wordstudy/lexicon.txt")}) {
+      reader.h().data.Write(file, reader.h().data.Read(file).replace("\r\n", "\n"));
+    }
+    reader.ReopenBible();
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY2(reader.EntryText().contains(QStringLiteral("loved \u2014 G25")), qPrintable(reader.EntryText()));
+    QVERIFY2(reader.EntryText().contains(QStringLiteral("Rendered as: love (135), loved (8)")), qPrintable(reader.EntryText()));
   }
 
   // Pinned to the mouse, the pane follows the word under it, not the caret.
