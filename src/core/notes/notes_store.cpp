@@ -98,8 +98,7 @@ bool InWriteAheadMode(const std::string& path) {
 // The file cannot be opened for writing: why, as the file system tells it
 // (a full disk as SQLite does), else in SQLite's words.
 NotesStoreError CannotWrite(const std::string& path, int code, const std::string& message) {
-  if ((code & 0xff) == SQLITE_FULL) return {WriteProblem{WriteProblem::Kind::kDiskFull, DiskFullWords()}, path};
-  if (const std::optional<WriteProblem> problem = WriteProblemOf(path)) return {*problem, path};
+  if (const std::optional<WriteProblem> problem = ProblemOfSqliteFailure(code, path)) return {*problem, path};
   return {NotesFault::Unwritable, path, message};
 }
 

@@ -53,10 +53,14 @@ NotesFault FaultOfSqliteCode(int code) {
   }
 }
 
+std::optional<WriteProblem> ProblemOfSqliteFailure(int code, const std::string& path) {
+  if ((code & 0xff) == SQLITE_FULL) return WriteProblem{WriteProblem::Kind::kDiskFull, DiskFullWords()};
+  return WriteProblemOf(path);
+}
+
 std::string ReasonOfSqliteFailure(int code, const std::string& message, const std::string& path) {
-  if ((code & 0xff) == SQLITE_FULL) return DiskFullWords();
-  if (const std::optional<WriteProblem> problem = WriteProblemOf(path)) return problem->words;
-  return message;
+  const std::optional<WriteProblem> problem = ProblemOfSqliteFailure(code, path);
+  return problem ? problem->words : message;
 }
 
 }  // namespace vl

@@ -35,8 +35,11 @@ class NotesStoreError : public AppError {
 // The fault a failed SQLite call points to.
 NotesFault FaultOfSqliteCode(int code);
 
-// Why a call on the file at path failed, in a reader's words: a full disk,
-// or what the file system says is wrong there, or else SQLite's message.
+// What kept a call on the file at path from writing: a full disk as SQLite
+// says, or what the file system says is wrong there; none when neither knows.
+std::optional<WriteProblem> ProblemOfSqliteFailure(int code, const std::string& path);
+
+// The same in a reader's words, or else SQLite's message.
 std::string ReasonOfSqliteFailure(int code, const std::string& message, const std::string& path);
 
 }  // namespace vl
