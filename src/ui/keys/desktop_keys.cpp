@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/kit/app_services.h"
+#include "ui/kit/pane.h"
 #include "ui/platform/help_file.h"
 
 namespace vl {
@@ -29,12 +30,9 @@ DesktopKeys::DesktopKeys(QWidget& mainWindow, AppServices& services, QAction& ex
   connect(help_, &QAction::triggered, this, [this] { OpenHelp(QApplication::activeWindow()); });
   mainWindow.addAction(help_);
 
-  auto* quit = new QAction(QStringLiteral("Quit"), &mainWindow);
-  quit->setObjectName(QStringLiteral("actQuit"));
-  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quit->setShortcutContext(Qt::WindowShortcut);
-  connect(quit, &QAction::triggered, &exit, &QAction::trigger);
-  mainWindow.addAction(quit);
+  // The menu shows the key beside Exit, as desktop programs do.
+  exit.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  exit.setShortcutContext(Qt::WindowShortcut);
 
   // Every other window of the program gets F1 as it first shows.
   qApp->installEventFilter(this);
@@ -51,7 +49,16 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DesktopKeys::OpenHelp(QWidget* window) {
-  services_.ShowHelpTopic(window, HelpFilePath(services_), HelpTopicOf(window));
+  services_.ShowHelpTopic(window, HelpFilePath(services_), HelpTopicAt(window, QApplication::focusWidget()));
+}
+
+QString HelpTopicAt(const QWidget* window, const QWidget* focus) {
+  // A focus in another window (none, or a popup) says nothing of where one works.
+  if (!focus || !window || focus->window() != window) focus = window;
+  for (const QWidget* at = focus; at; at = at == window ? nullptr : at->parentWidget()) {
+    if (const auto* pane = qobject_cast<const Pane*>(at); pane && !pane->HelpTopic().isEmpty()) return pane->HelpTopic();
+  }
+  return HelpTopicOf(window);
 }
 
 QString HelpTopicOf(const QWidget* window) {

@@ -53,6 +53,10 @@ class Pane : public QDockWidget {
     static_cast<void>(verses);
   }
 
+  // The help file's anchor for the pane; empty for the guide's contents.
+  const QString& HelpTopic() const { return helpTopic_; }
+  void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
+
   // Wide enough to read at once when opened the first time; the width the
   // user gives it is remembered after that.
   QSize sizeHint() const override;
@@ -71,19 +75,22 @@ class Pane : public QDockWidget {
 
  private:
   PaneContext context_;
+  QString helpTopic_;
 };
 
 // How a pane is registered: its object name (which the remembered layout
 // knows it by), its item in the View menu, the key that opens and closes
-// it, where it docks, and how it is made; and the name layouts kept by
-// earlier versions know it by, where that was another.
+// it, where it docks, and how it is made; the name layouts kept by earlier
+// versions know it by, where that was another; and the help file's anchor
+// where the guide describes it, which F1 in the pane opens.
 struct PaneEntry {
   const char* objectName;
   QString menuCaption;
-  QKeySequence shortcut;
+  QKeySequence shortcut = {};  // none: opened from the View menu only
   Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
   std::function<Pane*(PaneContext, QWidget* parent)> make;
   const char* earlierName = nullptr;
+  const char* helpTopic = nullptr;
 };
 
 }  // namespace vl

@@ -19,15 +19,29 @@ Pane* Make(PaneContext context, QWidget* parent) {
 // A new pane adds one entry here.
 std::vector<PaneEntry> RegisteredPanes() {
   return {
-      {"Bookmarks", QStringLiteral("Boo&kmarks"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
-       Qt::RightDockWidgetArea, Make<BookmarksPane>},
-      {"Note", QStringLiteral("No&te"), QKeySequence(), Qt::RightDockWidgetArea, Make<NotePane>},
-      {"Parallel", QStringLiteral("Para&llel Bibles\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-       Qt::RightDockWidgetArea, Make<ParallelPane>},
-      {"WordStudy", QStringLiteral("&Word Study"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
-       Qt::RightDockWidgetArea, Make<WordStudyPane>, "paneWordStudy"},
-      {"Commentary", QStringLiteral("Co&mmentary"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
-       Qt::RightDockWidgetArea, Make<CommentaryPane>},
+      {.objectName = "Bookmarks",
+       .menuCaption = QStringLiteral("Boo&kmarks"),
+       .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+       .make = Make<BookmarksPane>,
+       .helpTopic = "marks"},
+      {.objectName = "Note", .menuCaption = QStringLiteral("No&te"), .make = Make<NotePane>, .helpTopic = "marks"},
+      // An on/off item: it opens no window, so no ellipsis.
+      {.objectName = "Parallel",
+       .menuCaption = QStringLiteral("Para&llel Bibles"),
+       .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+       .make = Make<ParallelPane>,
+       .helpTopic = "parallel"},
+      {.objectName = "WordStudy",
+       .menuCaption = QStringLiteral("&Word Study"),
+       .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+       .make = Make<WordStudyPane>,
+       .earlierName = "paneWordStudy",
+       .helpTopic = "wordstudy"},
+      {.objectName = "Commentary",
+       .menuCaption = QStringLiteral("Co&mmentary"),
+       .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+       .make = Make<CommentaryPane>,
+       .helpTopic = "commentary"},
   };
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/kit/key_notes.h"
 #include "ui/reader/user_notes.h"
 
 namespace vl {
@@ -40,6 +41,10 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   layout->addWidget(filter_);
   layout->addWidget(list_);
   setFocusProxy(list_);
+  NoteKeys(*list_, {{QKeySequence(Qt::Key_Return), tr("Show the bookmark's verse")},
+                    {QKeySequence(Qt::Key_Delete), tr("Remove the bookmark")},
+                    {QKeySequence(QKeySequence::Undo), tr("Bring the bookmark removed back")},
+                    {QKeySequence(Qt::Key_F2), tr("Name the bookmark's folder")}});
 
   model_->onFolder = [this](const VerseRange& range, const QString& folder) {
     changing_ = true;

@@ -20,6 +20,7 @@
 #include "core/parallel/parallel_text.h"
 #include "core/text/app_error.h"
 #include "ui/kit/app_services.h"
+#include "ui/kit/key_notes.h"
 #include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/parallel/marks_delegate.h"
@@ -122,6 +123,8 @@ void ParallelPane::BuildControls() {
   table_->setItemDelegate(new MarksDelegate(table_));
   table_->setWordWrap(true);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  NoteKeys(*table_, {{QKeySequence(QKeySequence::SelectAll), tr("Select every row")},
+                     {QKeySequence(Qt::Key_Return), tr("Put the caret on the row's verse")}});
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

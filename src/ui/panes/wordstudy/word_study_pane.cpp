@@ -17,6 +17,7 @@
 #include "core/wordstudy/copy_text.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
+#include "ui/kit/key_notes.h"
 #include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/wordstudy/concordance_model.h"
@@ -84,6 +85,8 @@ void WordStudyPane::BuildControls() {
   concordance_->setUniformRowHeights(true);  // thousands of verses
   concordance_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   concordance_->setAllColumnsShowFocus(true);
+  NoteKeys(*concordance_, {{QKeySequence(Qt::Key_Return), tr("Show the verse, the word marked")},
+                           {QKeySequence(QKeySequence::SelectAll), tr("Select every verse")}});
   concordance_->setItemDelegateForColumn(ConcordanceModel::kText,
                                          new MarkedTextDelegate(ConcordanceModel::kMarksRole, kMarkColour, concordance_));
   concordance_->header()->setSectionResizeMode(ConcordanceModel::kReference, QHeaderView::ResizeToContents);

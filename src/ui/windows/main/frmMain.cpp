@@ -19,6 +19,7 @@
 #include "ui/kit/pane.h"
 #include "core/canon/verse_key.h"
 #include "ui/windows/frmOptions.h"
+#include "ui/kit/key_notes.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/passage_view_surface.h"
 #include "core/files/paths.h"
@@ -300,6 +301,7 @@ void frmMain::ConnectHandlers() {
   keyboard_ = new WindowKeyboard(this);
   keyboard_->OnGotFocus(txtQuery, [this] { Guarded(&frmMain::txtQuery_GotFocus); });
   keyboard_->OnGotFocus(txtReference, [this] { Guarded(&frmMain::txtReference_GotFocus); });
+  NoteKeys(*this, {{QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Passage view")}});
   keyboard_->SetKeyPreview([this](const QKeyEvent& key) {
     bool acted = false;
     guard_.Run([this, &key, &acted] { acted = Form_KeyDown(key.key(), ShiftBits(key.modifiers())); });
@@ -675,7 +677,7 @@ void frmMain::mnuHelpWebSite_Click() {
   launcher.Execute(QString::fromLatin1(author::kWebAddress));
 }
 
-void frmMain::mnuHelpShortcuts_Click() { ShowShortcuts(*this); }
+void frmMain::mnuHelpShortcuts_Click() { ShowShortcuts(*this, services_); }
 
 void frmMain::mnuHelpAbout_Click() {
   frmAbout box(services_, aboutLauncher_, this);

@@ -46,6 +46,7 @@ void frmMain::BuildPaneKeys() {
 Pane& frmMain::AddPane(const PaneEntry& entry) {
   Pane* pane = entry.make(PaneContext{*state_, services_, *passageSurface_}, this);
   pane->setObjectName(QLatin1String(entry.objectName));
+  if (entry.helpTopic) pane->SetHelpTopic(QLatin1String(entry.helpTopic));
   addDockWidget(entry.area, pane);
   pane->hide();
   PaneMenus menus(*mnuEdit_, paneCommandsBefore_);
