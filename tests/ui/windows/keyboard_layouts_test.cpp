@@ -76,6 +76,8 @@ class KeyboardLayoutsTest : public QObject {
     for (QAction* entry : entries) {
       // Open Chapter acts on the passage view's result line only.
       if (entry->shortcutContext() == Qt::WidgetShortcut && focus != QLatin1String("RTFPassage")) continue;
+      // Exit closes the window; Ctrl+Q has a test of its own.
+      if (entry->objectName() == QLatin1String("mnuFileExit")) continue;
       for (const QKeySequence& shortcut : entry->shortcuts()) {
         auto* target = h.Child<QWidget>(focus.toLatin1().constData());
         target->setFocus(Qt::OtherFocusReason);
