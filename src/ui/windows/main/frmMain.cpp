@@ -708,6 +708,9 @@ void frmMain::CentralResized() {
 void frmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) Guarded(&frmMain::Form_Resize);
+  // Another copy of the program may have marked verses while this one was
+  // behind it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) state_->Notes().LookForChangesElsewhere();
 }
 
 void frmMain::Form_Resize() {
