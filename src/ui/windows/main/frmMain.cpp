@@ -33,7 +33,6 @@
 #include "core/files/data_files.h"
 #include "core/session/catalogue_location.h"
 #include "core/session/session_location.h"
-#include "core/library/starting_bible.h"
 #include "ui/platform/user_settings.h"
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
@@ -254,7 +253,8 @@ void frmMain::BuildMenus() {
   QMenu* bibles = addMenu("mnuBibles", QStringLiteral("&Bibles"));
   bibles_ = new BiblesMenu(
       *bibles, [this](const std::string& folder) { guard_.Run([this, &folder] { SwitchBible(folder); }); },
-      [this] { Guarded(&frmMain::mnuBiblesAdd_Click); }, [this] { Guarded(&frmMain::mnuBiblesRemove_Click); });
+      {[this] { Guarded(&frmMain::mnuBiblesNewWindow_Click); }, [this] { Guarded(&frmMain::mnuBiblesAdd_Click); },
+       [this] { Guarded(&frmMain::mnuBiblesRemove_Click); }});
   // A Bible imported meanwhile from the command line shows up too.
   connect(bibles, &QMenu::aboutToShow, this, [this] { Guarded(&frmMain::ListLibrary); });
 
@@ -325,9 +325,7 @@ bool frmMain::Form_Load() {
     noCatalogue = e;
   }
   ListLibrary();
-  const BibleEntry* start =
-      StartingBible(state_->Library(), UserSettings(services_.UserSettingsFile()).LastBible(),
-                    ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
+  const BibleEntry* start = StartingEntry();
   const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(start->folder)) : ownCatalogue_;
   // One copy per user and Bible.
   if (services_.AnotherInstanceRunning(PathToQString(data ? data->path : programFolder))) {
