@@ -10,7 +10,8 @@
 
 int main(int argc, char* argv[]) {
   // --help and --version need no display.
-  if (const auto status = vl::HandleCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+  vl::StartOptions options;
+  if (const auto status = vl::HandleCommandLine(argc, argv, std::cout, std::cerr, options)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Versalume"));
   QApplication::setApplicationVersion(QString::fromStdString(vl::VersionText()));
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   // What the reader is made of: the desktop's services and every pane.
   vl::QtAppServices services;
   vl::frmMain window(services, vl::RegisteredPanes());
+  if (options.bible) window.OpenOnBible(*options.bible);
   if (!window.Form_Load()) return window.StartupExitStatus();
   window.show();
   return QApplication::exec();

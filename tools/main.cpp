@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "\n"
     "Writes a complete data folder for Versalume (bible.dat, ot/, nt/, the word\n"
     "and names dictionaries and the units table) from installed SWORD modules.\n"
+    "Folders missing above OUTDIR are made.\n"
     "\n"
     "  --module NAME       Bible or commentary module, by name or abbreviation (default KJV)\n"
     "  --dictionary NAME   topical dictionary module (default Nave)\n"

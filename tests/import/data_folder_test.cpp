@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "temp_folder.h"
@@ -219,9 +220,35 @@ TEST(DataFolderWriter, MarkerLinesOutsideTheFolderNameNothing) {
   }
 }
 
-TEST(DataFolderWriter, MissingParentIsAnError) {
+// A fresh account: ~/.local/share/versalume/bibles is not there yet.
+TEST(DataFolderWriter, MissingParentsAreMadeAsMkdirMakesThem) {
   TempFolder out("vl-import-noparent", TempFolder::Start::Absent);
-  EXPECT_THROW(DataFolderWriter(out.Path() / "a" / "b", false), ImportError);
+  const fs::path target = out.Path() / "versalume" / "bibles" / "web";
+  DataFolderWriter w(target, false);
+  EXPECT_TRUE(fs::is_directory(target.parent_path()));
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(target.parent_path()).permissions()), 0777u & ~mask);
+  w.Add("bible.dat", "catalogue");
+  w.Commit();
+  EXPECT_EQ(Read(target / "bible.dat"), "catalogue");
+}
+
+// A parent that cannot be made is named, with why.
+TEST(DataFolderWriter, AParentThatCannotBeMadeIsNamed) {
+  TempFolder out("vl-import-parentfile", TempFolder::Start::Absent);
+  fs::create_directories(out.Path());
+  Write(out.Path() / "versalume", "a file");
+  const fs::path target = out.Path() / "versalume" / "bibles" / "web";
+  try {
+    DataFolderWriter w(target, false);
+    FAIL() << "a folder made under a file";
+  } catch (const ImportError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot create the folder " + target.parent_path().string() + ": "),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(Read(out.Path() / "versalume"), "a file");
 }
 
 TEST(DataFolderWriter, AFileInTheWayIsAnError) {

@@ -36,6 +36,10 @@ class FakeAppServices : public AppServices {
     instanceFolder = dataFolder;
     return anotherInstance;
   }
+  bool StartProgramCopy(const QStringList& arguments) override {
+    copiesStarted << arguments;
+    return copyStarts;
+  }
   void EndProgram(int exitStatus) override { endedWith = exitStatus; }
   // Recorded; shown as the program shows it, and waited for, when
   // realMessageBoxes is set.
@@ -84,6 +88,8 @@ class FakeAppServices : public AppServices {
   bool realMessageBoxes = false;
   QString instanceFolder;  // the data folder the last instance check was for
   int endedWith = -1;
+  QList<QStringList> copiesStarted;  // the arguments of each copy of the program started
+  bool copyStarts = true;
   QStringList messages;
   QStringList questions;
   bool answerYes = false;  // what every question is answered

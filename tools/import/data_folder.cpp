@@ -165,8 +165,14 @@ DataFolderWriter::DataFolderWriter(fs::path target, bool force) : force_(force) 
   if (fs::exists(target_ / kCatalogue, ec) && !force_) {
     throw ImportError(target_.string() + " already holds a " + kCatalogue + " (use --force to replace it)");
   }
+  // A fresh account has no library yet: it is made as mkdir -p makes it,
+  // before the import runs.
   if (!fs::is_directory(target_.parent_path(), ec)) {
-    throw ImportError("the folder " + target_.parent_path().string() + " does not exist");
+    fs::create_directories(target_.parent_path(), ec);
+    if (ec || !fs::is_directory(target_.parent_path())) {
+      throw ImportError("cannot create the folder " + target_.parent_path().string() + ": " +
+                        (ec ? ec.message() : "something else is in its place"));
+    }
   }
   RefuseEntriesInTheWay(target_, ImportEntries(), force_);
 }

@@ -18,9 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How long to wait for a copy that is just closing the file.
-constexpr int kBusyWaitMs = 500;
-
 constexpr const char* kRangeColumns = "book, chapter, verse, last_book, last_chapter, last_verse";
 
 // The condition of a range touching chapter ?1:?2 (a query's first two
@@ -113,7 +110,9 @@ std::string NotesTimestampNow() {
   return text;
 }
 
-NotesStore::NotesStore(std::string path) : path_(std::move(path)) { Open(); }
+NotesStore::NotesStore(std::string path, int busyWaitMs) : path_(std::move(path)), busyWaitMs_(busyWaitMs) {
+  Open();
+}
 
 NotesStore::~NotesStore() = default;
 
@@ -136,10 +135,9 @@ void NotesStore::Open() {
     // look at one already turned would leave its log files beside it.)
     if (fs::exists(path_) && !InWriteAheadMode(path_)) LookBeforeWriting();
     db_ = std::make_unique<SqliteDb>(path_, SqliteAccess::kCreate);
-    db_->Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
-    // Held for as long as the store is open: one copy of the program writes
-    // the file at a time, and no shared-memory file lies beside it.
-    db_->Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // Shared: another copy of the program on another Bible, the sqlite3
+    // shell or a backup may have it open too; a change waits for theirs.
+    db_->Execute("PRAGMA busy_timeout = " + std::to_string(busyWaitMs_));
     if (db_->QueryText("PRAGMA journal_mode = WAL") != "wal") {
       throw CannotWrite(path_, SQLITE_CANTOPEN, "it cannot keep a write-ahead log");
     }
@@ -150,6 +148,7 @@ void NotesStore::Open() {
     if (NotesFileIsNewer(*db_)) throw NotesStoreError(NotesFault::Newer, path_);
     PrepareNotesSchema(*db_);
     transaction.Commit();
+    dataVersion_ = db_->QueryInteger("PRAGMA data_version");
   } catch (const SqliteFailure& failure) {
     db_.reset();
     if (FaultOfSqliteCode(failure.code) == NotesFault::Unwritable) throw CannotWrite(path_, failure.code, failure.message);
@@ -162,7 +161,7 @@ void NotesStore::Open() {
 
 void NotesStore::LookBeforeWriting() const {
   SqliteDb look(path_, SqliteAccess::kReadOnly);
-  look.Execute("PRAGMA busy_timeout = " + std::to_string(kBusyWaitMs));
+  look.Execute("PRAGMA busy_timeout = " + std::to_string(busyWaitMs_));
   if (const std::string check = look.QueryText("PRAGMA quick_check"); check != "ok") {
     throw NotesStoreError(NotesFault::Damaged, path_);
   }
@@ -257,6 +256,15 @@ std::optional<Row> NotesStore::RowOfRange(const std::string& select, Row (*read)
                                r.last.chapter, r.last.verse);
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front());
+}
+
+bool NotesStore::ChangedElsewhere() {
+  return Guarded("read", [&] {
+    const std::int64_t version = db_->QueryInteger("PRAGMA data_version");
+    const bool changed = version != dataVersion_;
+    dataVersion_ = version;
+    return changed;
+  });
 }
 
 std::vector<Bookmark> NotesStore::Bookmarks() const { return Rows(kBookmarkSelect + kCanonOrder, BookmarkAtRow); }

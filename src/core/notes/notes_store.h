@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,19 +40,21 @@ struct Note {
 
 inline constexpr int kHighlightColours = 5;
 
+// How long a change waits for one another program is writing.
+inline constexpr int kNotesBusyWaitMs = 5000;
+
 // The current time as the store writes it.
 std::string NotesTimestampNow();
 
 // The reader's bookmarks, highlights and notes in one SQLite file, keyed by
 // canonical verse keys so that they show in every Bible. Each change is one
-// transaction, committed to disk before the call returns. The file stays
-// locked while the store is open, so that a second copy of the program is
-// told instead of writing beside this one.
+// transaction, committed to disk before the call returns. Other copies of
+// the program, and other programs, may use the file at the same time.
 class NotesStore {
  public:
   // Opens or creates the file (and its folder). Throws NotesStoreError
   // saying what is wrong; nothing is changed on disk then.
-  explicit NotesStore(std::string path);
+  explicit NotesStore(std::string path, int busyWaitMs = kNotesBusyWaitMs);
   ~NotesStore();
   NotesStore(const NotesStore&) = delete;
   NotesStore& operator=(const NotesStore&) = delete;
@@ -62,6 +65,10 @@ class NotesStore {
   static std::string SetDamagedFileAside(const std::string& path);
 
   const std::string& Path() const { return path_; }
+
+  // True when another connection changed the file since this was last
+  // asked (or since it was opened): what is shown of it is out of date.
+  bool ChangedElsewhere();
 
   // Bookmarks, in canon order. Adding one at a range that has one already
   // changes nothing.
@@ -133,7 +140,9 @@ class NotesStore {
   std::optional<Row> RowOfRange(const std::string& select, Row (*read)(const Statement&), const VerseRange& range) const;
 
   std::string path_;
+  int busyWaitMs_;
   std::unique_ptr<SqliteDb> db_;
+  std::int64_t dataVersion_ = 0;
   int depth_ = 0;  // nested AllOrNothing and single changes
 };
 

@@ -18,7 +18,7 @@ int NumberOf(NotesFault fault) {
 std::string Reason(NotesFault fault, const std::string& given) {
   switch (fault) {
     case NotesFault::Damaged: return "it is damaged";
-    case NotesFault::Locked: return "another copy of the program has it open";
+    case NotesFault::Locked: return "another program keeps it locked";
     case NotesFault::Newer: return "it was written by a newer version of the program";
     case NotesFault::Unwritable: break;
   }

@@ -12,7 +12,7 @@ namespace vl {
 // and offer the one remedy that fits.
 enum class NotesFault {
   Damaged,     // not a database, or one that fails its check: can be set aside
-  Locked,      // another copy of the program has it open
+  Locked,      // another program holds it locked longer than a change waits
   Unwritable,  // the folder or the file cannot be written
   Newer,       // written by a later version of the program
 };

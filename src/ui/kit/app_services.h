@@ -26,6 +26,10 @@ class AppServices {
   // go of the one it held for another.
   virtual bool AnotherInstanceRunning(const QString& dataFolder) = 0;
 
+  // Starts another copy of this program with these arguments, apart from
+  // this one (no shell reads them); false when it could not be started.
+  virtual bool StartProgramCopy(const QStringList& arguments) = 0;
+
   // Ends the program with this exit status once control returns to the
   // event loop.
   virtual void EndProgram(int exitStatus) = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -122,6 +123,14 @@ bool WindowKeyboard::KeyPress(QWidget* receiver, const QKeyEvent& key) {
   const QChar letter = AccessKeyPressed(key);
   if (letter.isNull()) return false;
   const QList<QWidget*> targets = AccessKeyTargets(window_, letter);
+  // A label's key with its buddy focused already arrives there again: the
+  // buddy's got-focus handler runs (a box selects its text, so that what is
+  // typed next replaces it).
+  if (auto* label = targets.size() == 1 ? qobject_cast<QLabel*>(targets.first()) : nullptr;
+      label && label->buddy() == focus) {
+    if (const auto handler = gotFocus_.find(focus); handler != gotFocus_.end()) handler->second();
+    return true;
+  }
   if (targets.size() == 1) PressAccessKey(targets.first());
   else if (targets.size() > 1) FocusNextOf(targets);
   // An access key never types its letter, whether a control answers or not.

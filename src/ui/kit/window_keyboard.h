@@ -23,7 +23,7 @@ namespace vl {
 //   the layout needs it for the character (Ctrl+Shift+= is Ctrl++ on a US
 //   keyboard, Ctrl+Shift+0 is Ctrl+= on a German one);
 // - a got-focus handler runs however the focus arrives (mouse, Tab, access
-//   key, code), after a click once the click is over; coming back to the
+//   key, code), and again for an access key to the control that has it; after a click once the click is over; coming back to the
 //   window is not a focus arrival;
 // - a text box selects its whole text on focus only through such a handler;
 // - a list without a current entry gets none by taking the focus.

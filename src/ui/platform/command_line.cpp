@@ -12,7 +12,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 void PrintHelp(std::ostream& out) {
-  out << "Usage: versalume [--help | --version]\n"
+  out << "Usage: versalume [--help | --version | --bible NAME]\n"
          "\n"
          "Versalume is a desktop Bible reader: choose a chapter from the lists, type a\n"
          "reference such as 'john 3:16', search the text for words, and look words and\n"
@@ -30,15 +30,44 @@ void PrintHelp(std::ostream& out) {
          "in $XDG_DATA_DIRS; the Bibles menu lists them, and Bibles > Add a Bible imports\n"
          "an installed SWORD module into your library.\n"
          "\n"
-         "  --help      show this help and exit\n"
-         "  --version   show the version and exit\n";
+         "\n"
+         "  --bible NAME  open on this Bible of the Bibles menu: NAME is its folder's\n"
+         "                name (web for ~/.local/share/versalume/bibles/web), its\n"
+         "                edition title or its folder's path. Another copy of the\n"
+         "                program may show another Bible at the same time (Bibles >\n"
+         "                Open in New Window); both use the same notes file.\n"
+         "  --help        show this help and exit\n"
+         "  --version     show the version and exit\n";
+}
+
+int UnknownArgument(std::string_view wrong, std::ostream& err) {
+  err << "versalume: unknown argument '" << wrong << "'\n"
+      << "Try 'versalume --help'.\n";
+  return kUsageError;
 }
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                     StartOptions& options) {
   if (argc <= 1) return std::nullopt;
   const std::string_view arg = argv[1];
+  constexpr std::string_view kBibleEquals = "--bible=";
+  if (arg == "--bible") {
+    if (argc < 3) {
+      err << "versalume: --bible needs the name of a Bible\n"
+          << "Try 'versalume --help'.\n";
+      return kUsageError;
+    }
+    if (argc > 3) return UnknownArgument(argv[3], err);
+    options.bible = argv[2];
+    return std::nullopt;
+  }
+  if (arg.starts_with(kBibleEquals)) {
+    if (argc > 2) return UnknownArgument(argv[2], err);
+    options.bible = std::string(arg.substr(kBibleEquals.size()));
+    return std::nullopt;
+  }
   if (argc == 2 && (arg == "--help" || arg == "-h")) {
     PrintHelp(out);
     return 0;
@@ -48,9 +77,7 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
     return 0;
   }
   const std::string_view wrong = arg == "--help" || arg == "-h" || arg == "--version" ? std::string_view(argv[2]) : arg;
-  err << "versalume: unknown argument '" << wrong << "'\n"
-      << "Try 'versalume --help'.\n";
-  return kUsageError;
+  return UnknownArgument(wrong, err);
 }
 
 }  // namespace vl

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 
 #include "core/session/session_location.h"
@@ -53,6 +54,10 @@ bool QtAppServices::AnotherInstanceRunning(const QString& dataFolder) {
   instanceLocks_ = std::move(locks);
   lockedFolder_ = dataFolder;
   return false;
+}
+
+bool QtAppServices::StartProgramCopy(const QStringList& arguments) {
+  return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }
 
 void QtAppServices::EndProgram(int exitStatus) { QCoreApplication::exit(exitStatus); }

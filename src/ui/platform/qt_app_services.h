@@ -23,6 +23,7 @@ class QtAppServices : public AppServices {
   void SetCurrentDirectory(const QString& folder) override;
   QString CurrentDirectory() const override;
   bool AnotherInstanceRunning(const QString& dataFolder) override;
+  bool StartProgramCopy(const QStringList& arguments) override;
   void EndProgram(int exitStatus) override;
   void ShowMessage(QWidget* owner, const QString& text) override;
   bool Ask(QWidget* owner, const QString& question) override;

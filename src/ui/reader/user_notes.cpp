@@ -49,4 +49,16 @@ bool UserNotes::Read(const std::function<void(const NotesStore&)>& read) const {
   }
 }
 
+void UserNotes::LookForChangesElsewhere() {
+  if (!store_) return;
+  bool elsewhere = false;
+  try {
+    elsewhere = store_->ChangedElsewhere();
+  } catch (const AppError& e) {
+    Q_EMIT failed(ErrorMessage(e));
+    return;
+  }
+  if (elsewhere) Q_EMIT changed(kEverything);
+}
+
 }  // namespace vl

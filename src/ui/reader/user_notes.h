@@ -36,6 +36,10 @@ class UserNotes : public QObject {
   bool Apply(int changes, const std::function<void(NotesStore&)>& change);
   // Reads from the store; false (with failed()) when it cannot be read.
   bool Read(const std::function<void(const NotesStore&)>& read) const;
+  // Announces everything as changed when another copy of the program (or
+  // another program) changed the file since the last look: the window
+  // coming back to the front shows their marks.
+  void LookForChangesElsewhere();
 
  Q_SIGNALS:
   void changed(int changes);

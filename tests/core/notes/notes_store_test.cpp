@@ -341,16 +341,48 @@ INSTANTIATE_TEST_SUITE_P(Faults, NotesOpenFaultTest,
                                                      NewerVersionInRollbackJournal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NotesStoreTest, ASecondCopyIsToldTheFileIsInUse) {
+// Two copies of the program on two Bibles, and the sqlite3 shell beside
+// them: each writes, each reads what the others wrote, and knows when to.
+TEST_F(NotesStoreTest, CopiesAndOtherProgramsShareTheFile) {
   NotesStore first(path_);
-  first.ToggleBookmark(VerseRange::Single(kJohn3v16));
+  NotesStore second(path_);
+  EXPECT_FALSE(first.ChangedElsewhere());
+  EXPECT_TRUE(first.ToggleBookmark(VerseRange::Single(kJohn3v16)));
+  EXPECT_FALSE(first.ChangedElsewhere()) << "its own change";
+  EXPECT_TRUE(second.ChangedElsewhere());
+  EXPECT_FALSE(second.ChangedElsewhere()) << "asked again, nothing new";
+  second.SaveNote(kJohn3v16to18, "from the second");
+  EXPECT_TRUE(first.ChangedElsewhere());
+  EXPECT_EQ(first.NoteOn(kJohn3v16to18)->text, "from the second");
+  EXPECT_EQ(second.Bookmarks().size(), 1u);
+
+  RawNotesFile shell(path_);
+  EXPECT_EQ(shell.Query("SELECT count(*) FROM bookmarks"), "1");
+  EXPECT_EQ(shell.Execute("DELETE FROM bookmarks"), SQLITE_OK);
+  EXPECT_TRUE(first.ChangedElsewhere());
+  EXPECT_TRUE(second.ChangedElsewhere());
+  EXPECT_TRUE(first.Bookmarks().empty());
+  EXPECT_EQ(shell.Query("PRAGMA integrity_check"), "ok");
+}
+
+// Another program writing holds the file only as long as a change waits;
+// after that the change, or the opening, fails saying so.
+TEST_F(NotesStoreTest, AChangeWaitsForAnotherProgramsWriting) {
+  NotesStore store(path_, 100);
+  RawNotesFile shell(path_);
+  ASSERT_EQ(shell.Execute("BEGIN IMMEDIATE"), SQLITE_OK);
+  ASSERT_EQ(shell.Execute("INSERT INTO highlights VALUES(43, 3, 16, 2)"), SQLITE_OK);
+  EXPECT_THROW(store.ToggleBookmark(VerseRange::Single(kJohn3v16)), AppError);
   try {
-    NotesStore second(path_);
-    FAIL() << "two stores on one file";
+    NotesStore another(path_, 100);
+    FAIL() << "opened beside a writer that never finishes";
   } catch (const NotesStoreError& e) {
     EXPECT_EQ(e.Fault(), NotesFault::Locked) << e.Description();
   }
-  EXPECT_EQ(first.Bookmarks().size(), 1u) << "the first copy goes on";
+  ASSERT_EQ(shell.Execute("COMMIT"), SQLITE_OK);
+  EXPECT_TRUE(store.ToggleBookmark(VerseRange::Single(kJohn3v16)));
+  EXPECT_EQ(store.Highlights(), (std::vector<Highlight>{{kJohn3v16, 2}}));
+  EXPECT_EQ(store.Bookmarks().size(), 1u);
 }
 
 TEST_F(NotesStoreTest, ADamagedFileIsSetAsideBesideItNeverDeleted) {

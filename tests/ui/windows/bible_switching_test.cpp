@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "core/files/paths.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_record.h"
+#include "ui/kit/access_keys.h"
 #include "ui/kit/qt_text.h"
 #include "ui/windows/frmDictionary.h"
 #include "mini_bible.h"
@@ -53,9 +55,14 @@ class Library {
 
   // A reader over the fixture's copy with this user library, started.
   std::unique_ptr<MainWindowHarness> Start(const DataFolder& own) const {
+    auto reader = Made(own);
+    if (!reader->Start()) qFatal("the reader did not start");
+    return reader;
+  }
+  // The same, not yet started.
+  std::unique_ptr<MainWindowHarness> Made(const DataFolder& own) const {
     auto reader = std::make_unique<MainWindowHarness>(own);
     reader->services.userLibrary = PathToQString(user_.Path().string());
-    if (!reader->Start()) qFatal("the reader did not start");
     return reader;
   }
 
@@ -113,8 +120,135 @@ class BibleSwitchingTest : public QObject {
     }
     QCOMPARE(entries, (QStringList{QStringLiteral("Sample Edition|Ctrl+1|checked"),
                                    QStringLiteral("Second Edition|Ctrl+2|"),
+                                   QStringLiteral("Open in &New Window\u2026|Ctrl+Shift+N|"),
                                    QStringLiteral("&Add a Bible or Commentary\u2026||"),
                                    QStringLiteral("&Remove\u2026||")}));
+    // Each command of the menu has a letter of its own.
+    QSet<QChar> keys;
+    for (const QAction* action : menu->actions()) {
+      const QChar key = AccessKeyOf(action->text());
+      if (key.isNull()) continue;
+      QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+      keys.insert(key);
+    }
+    QCOMPARE(keys.size(), 3);
+  }
+
+  // Bibles › Open in New Window, by its shortcut or the menu's keys, lists
+  // the Bibles but the one shown and starts another copy of the program on
+  // the one chosen, its folder one argument, no shell between.
+  void openInNewWindowStartsACopyOnTheBibleChosen_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("copyFails");
+    QTest::newRow("Ctrl+Shift+N, Enter") << false << int(Qt::Key_Return) << false;
+    QTest::newRow("Alt+B, N, Enter") << true << int(Qt::Key_Return) << false;
+    QTest::newRow("Ctrl+Shift+N, Escape") << false << int(Qt::Key_Escape) << false;
+    QTest::newRow("the copy does not start") << false << int(Qt::Key_Return) << true;
+  }
+
+  void openInNewWindowStartsACopyOnTheBibleChosen() {
+    QFETCH(bool, byMenu);
+    QFETCH(int, answer);
+    QFETCH(bool, copyFails);
+    DataFolder own;
+    Library library;
+    auto reader = library.Start(own);
+    reader->services.copyStarts = !copyFails;
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+      QPointer<QWidget> dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != QLatin1String("frmOpenInNewWindow")) return;
+      QTimer::singleShot(10000, dialog, [dialog] { dialog->close(); });
+      auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstBibles"));
+      for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+      QTest::keyClick(list, Qt::Key(answer));
+    });
+    if (byMenu) {
+      QTest::keyClick(&reader->window, Qt::Key_B, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu && menu->objectName() == QLatin1String("mnuBibles"));
+      QTest::keyClick(menu, Qt::Key_N);
+    } else {
+      reader->Reference()->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(reader->Reference(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(rows, QStringList{QStringLiteral("Second Edition")});
+    const QList<QStringList> expected{{QStringLiteral("--bible"), PathToQString(library.Second())}};
+    QCOMPARE(reader->services.copiesStarted, answer == Qt::Key_Return ? expected : QList<QStringList>());
+    QCOMPARE(reader->services.messages.size(), copyFails ? 1 : 0);
+    if (copyFails) QVERIFY(reader->services.messages.first().startsWith(QStringLiteral("A new window could not be opened")));
+    // This window goes on with its own Bible.
+    QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(QStringLiteral("Sample Edition")));
+  }
+
+  // With one Bible there is nothing to open beside it: said, nothing started.
+  void openInNewWindowWithoutAnotherBibleSaysSo() {
+    DataFolder own;
+    MainWindowHarness reader(own);
+    QVERIFY(reader.Start());
+    QTest::keyClick(reader.Reference(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reader.services.messages.size(), 1);
+    QVERIFY(reader.services.messages.first().contains(QStringLiteral("no other Bible")));
+    QVERIFY(reader.services.copiesStarted.isEmpty());
+  }
+
+  // versalume --bible NAME: the folder's name, the title (letter case
+  // aside) or the path opens that Bible whatever was shown last; a name no
+  // Bible answers to is said with the names there are, and the usual Bible
+  // opens. The one-copy rule is checked for the Bible opened.
+  void startsOnTheBibleTheCommandLineNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shownLast");  // "second", or the program's own
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("folder's name") << "second" << "" << "Second Edition" << false;
+    QTest::newRow("title, letter case aside") << "SECOND EDITION" << "" << "Second Edition" << false;
+    QTest::newRow("path") << "PATH" << "" << "Second Edition" << false;
+    QTest::newRow("the program's own over the one shown last") << "Sample Edition" << "second"
+                                                               << "Sample Edition" << false;
+    QTest::newRow("unknown: the usual Bible") << "nowhere" << "second" << "Second Edition" << true;
+    QTest::newRow("empty: the usual Bible") << "" << "" << "Sample Edition" << true;
+  }
+
+  void startsOnTheBibleTheCommandLineNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, shownLast);
+    QFETCH(QString, title);
+    QFETCH(bool, told);
+    DataFolder own;
+    Library library;
+    if (!shownLast.isEmpty()) {
+      auto reader = library.Start(own);
+      PressCtrl(*reader, Qt::Key_2);
+      QCOMPARE(reader->window.BibleFolder(), library.Second());
+    }
+    auto reader = library.Made(own);
+    reader->window.OpenOnBible(name == u"PATH" ? library.Second() + "/" : name.toStdString());
+    QVERIFY(reader->Start());
+    QCOMPARE(reader->window.windowTitle(), vl::test::CaptionOf(title));
+    QCOMPARE(reader->services.instanceFolder, PathToQString(reader->window.BibleFolder()));
+    QCOMPARE(reader->services.messages.size(), told ? 1 : 0);
+    if (told) {
+      const QString message = reader->services.messages.first();
+      for (const QString& said : {QStringLiteral("\"%1\"").arg(name), QStringLiteral("second (Second Edition)"),
+                                  QStringLiteral("(Sample Edition)"), QStringLiteral("usual Bible")}) {
+        QVERIFY2(message.contains(said), qPrintable(message));
+      }
+    }
+  }
+
+  // A copy started on a Bible another copy shows is refused, and ends.
+  void aStartOnABibleShownElsewhereIsRefused() {
+    DataFolder own;
+    Library library;
+    auto reader = library.Made(own);
+    reader->services.anotherInstance = true;
+    reader->window.OpenOnBible("second");
+    QVERIFY(!reader->Load());
+    QCOMPARE(reader->window.StartupExitStatus(), 0);
+    QCOMPARE(reader->services.instanceFolder, PathToQString(library.Second()));
+    QCOMPARE(reader->services.messages, QStringList{QStringLiteral("The Bible is already open")});
   }
 
   // A Bible put into the library while the reader runs is in the menu the

@@ -61,32 +61,38 @@ class KeyboardFlowTest : public QObject {
     QCOMPARE(h.services.messages, QStringList());
   }
 
-  // Alt+K and Alt+R select the box's text when they bring the focus, not
-  // when the focus is there already: typing then goes on at the caret.
-  void accessKeyIntoTheBoxItHasSelectsNothing_data() {
+  // Alt+K and Alt+R select the box's text when they bring the focus, and
+  // again when the focus is there already: what is typed next replaces it.
+  void accessKeySelectsTheBoxsText_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     QTest::newRow("Alt+R") << "txtReference" << int(Qt::Key_R);
     QTest::newRow("Alt+K") << "txtQuery" << int(Qt::Key_K);
   }
 
-  void accessKeyIntoTheBoxItHasSelectsNothing() {
+  void accessKeySelectsTheBoxsText() {
     QFETCH(QString, box);
     QFETCH(int, key);
     MainWindowHarness h;
     QVERIFY(h.ShowActive());
     auto* edit = h.Child<QLineEdit>(box.toLatin1().constData());
-    edit->setText(QStringLiteral("john 3"));
+    edit->setText(QStringLiteral("john 4"));
     h.View()->setFocus();
     PressAlt(Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), edit);
-    QCOMPARE(edit->selectedText(), QStringLiteral("john 3"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("john 4"));
 
     QTest::keyClick(edit, Qt::Key_End);
-    PressAlt(Qt::Key(key));
     QVERIFY(!edit->hasSelectedText());
-    QTest::keyClicks(edit, QStringLiteral(":16"));
-    QCOMPARE(edit->text(), QStringLiteral("john 3:16"));
+    PressAlt(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("john 4"));
+    QTest::keyClicks(edit, QStringLiteral("john 5"));
+    QCOMPARE(edit->text(), QStringLiteral("john 5"));
+    // A label's key for another control still moves the focus there.
+    PressAlt(Qt::Key(key == Qt::Key_R ? Qt::Key_K : Qt::Key_R));
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("john 5"));
   }
 
   // A click into the box selects its text once the click is over; a drag

@@ -286,7 +286,8 @@ class NotesWindowTest : public QObject {
     QTest::newRow("a link to a device") << "device" << "it is a device or a pipe, not a file"
                                         << "Move it out of the way";
     QTest::newRow("read-only") << "read-only" << "it is read-only" << "Allow writing to it";
-    QTest::newRow("in use") << "in use" << "another copy of the program has it open" << "Close the other copy";
+    QTest::newRow("held by another program") << "in use" << "another program keeps it locked"
+                                             << "Close the program that keeps it locked";
     QTest::newRow("from a newer version") << "newer" << "it was written by a newer version of the program"
                                           << "use it with the newer version";
   }
@@ -298,7 +299,7 @@ class NotesWindowTest : public QObject {
     Library library;
     const std::string path = library.NotesFile();
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::unique_ptr<NotesStore> otherCopy;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> otherProgram(nullptr, sqlite3_close);
     if (kind == "folder") {
       std::filesystem::create_directory(path);
     } else if (kind == "pipe") {
@@ -309,7 +310,12 @@ class NotesWindowTest : public QObject {
       { NotesStore store(path); }
       std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     } else if (kind == "in use") {
-      otherCopy = std::make_unique<NotesStore>(path);
+      // Writing, and never done: the reader waits as long as a change may.
+      { NotesStore store(path); }
+      sqlite3* db = nullptr;
+      sqlite3_open(path.c_str(), &db);
+      otherProgram.reset(db);
+      QCOMPARE(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     } else {
       { NotesStore store(path); }
       sqlite3* db = nullptr;

@@ -18,16 +18,22 @@ QString MenuText(QString text) { return text.replace(u'&', QStringLiteral("&&"))
 
 }  // namespace
 
-BiblesMenu::BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add, std::function<void()> remove)
+BiblesMenu::BiblesMenu(QMenu& menu, ChooseBible choose, Commands commands)
     : QObject(&menu), menu_(menu), group_(new QActionGroup(this)), choose_(std::move(choose)) {
   group_->setExclusive(true);
-  menu_.addSeparator()->setObjectName(QStringLiteral("mnuBiblesLine"));
-  add_ = menu_.addAction(QStringLiteral("&Add a Bible or Commentary\u2026"));
-  add_->setObjectName(QStringLiteral("mnuBiblesAdd"));
-  connect(add_, &QAction::triggered, this, [add = std::move(add)] { add(); });
+  line_ = menu_.addSeparator();
+  line_->setObjectName(QStringLiteral("mnuBiblesLine"));
+  QAction* newWindow = menu_.addAction(QStringLiteral("Open in &New Window\u2026"));
+  newWindow->setObjectName(QStringLiteral("mnuBiblesNewWindow"));
+  newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  newWindow->setShortcutContext(Qt::WindowShortcut);
+  connect(newWindow, &QAction::triggered, this, [run = std::move(commands.newWindow)] { run(); });
+  QAction* add = menu_.addAction(QStringLiteral("&Add a Bible or Commentary\u2026"));
+  add->setObjectName(QStringLiteral("mnuBiblesAdd"));
+  connect(add, &QAction::triggered, this, [run = std::move(commands.add)] { run(); });
   QAction* removal = menu_.addAction(QStringLiteral("&Remove\u2026"));
   removal->setObjectName(QStringLiteral("mnuBiblesRemove"));
-  connect(removal, &QAction::triggered, this, [remove = std::move(remove)] { remove(); });
+  connect(removal, &QAction::triggered, this, [run = std::move(commands.remove)] { run(); });
 }
 
 void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder) {
@@ -54,7 +60,7 @@ void BiblesMenu::Fill(const std::vector<BibleEntry>& bibles, const std::string& 
       entry->setShortcutContext(Qt::WindowShortcut);
     }
     connect(entry, &QAction::triggered, this, [this, folder = bible.folder] { choose_(folder); });
-    menu_.insertAction(menu_.actions().at(menu_.actions().indexOf(add_) - 1), entry);
+    menu_.insertAction(line_, entry);
     entries_.push_back(entry);
   }
   MarkShown(shownFolder);

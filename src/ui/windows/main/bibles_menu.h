@@ -14,15 +14,18 @@ class QMenu;
 namespace vl {
 
 // The entries of the Bibles menu: one checkable entry per Bible of the
-// library, Ctrl+1 to Ctrl+9 on the first nine, then "Add a Bible or
-// Commentary…" and "Remove…".
+// library, Ctrl+1 to Ctrl+9 on the first nine, then "Open in New Window…"
+// (Ctrl+Shift+N), "Add a Bible or Commentary…" and "Remove…".
 class BiblesMenu : public QObject {
   Q_OBJECT
 
  public:
   using ChooseBible = std::function<void(const std::string& folder)>;
 
-  BiblesMenu(QMenu& menu, ChooseBible choose, std::function<void()> add, std::function<void()> remove);
+  struct Commands {
+    std::function<void()> newWindow, add, remove;
+  };
+  BiblesMenu(QMenu& menu, ChooseBible choose, Commands commands);
 
   // Lists the library's Bibles, the one shown checked.
   void Fill(const std::vector<BibleEntry>& bibles, const std::string& shownFolder);
@@ -31,7 +34,7 @@ class BiblesMenu : public QObject {
  private:
   QMenu& menu_;
   QActionGroup* group_;
-  QAction* add_;
+  QAction* line_;  // the Bibles go before it
   ChooseBible choose_;
   std::vector<QAction*> entries_;
 };

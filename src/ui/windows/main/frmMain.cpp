@@ -34,7 +34,6 @@
 #include "core/files/data_files.h"
 #include "core/session/catalogue_location.h"
 #include "core/session/session_location.h"
-#include "core/library/starting_bible.h"
 #include "ui/platform/user_settings.h"
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
@@ -255,7 +254,8 @@ void frmMain::BuildMenus() {
   QMenu* bibles = addMenu("mnuBibles", QStringLiteral("&Bibles"));
   bibles_ = new BiblesMenu(
       *bibles, [this](const std::string& folder) { guard_.Run([this, &folder] { SwitchBible(folder); }); },
-      [this] { Guarded(&frmMain::mnuBiblesAdd_Click); }, [this] { Guarded(&frmMain::mnuBiblesRemove_Click); });
+      {[this] { Guarded(&frmMain::mnuBiblesNewWindow_Click); }, [this] { Guarded(&frmMain::mnuBiblesAdd_Click); },
+       [this] { Guarded(&frmMain::mnuBiblesRemove_Click); }});
   // A Bible imported meanwhile from the command line shows up too.
   connect(bibles, &QMenu::aboutToShow, this, [this] { Guarded(&frmMain::ListLibrary); });
 
@@ -327,9 +327,7 @@ bool frmMain::Form_Load() {
     noCatalogue = e;
   }
   ListLibrary();
-  const BibleEntry* start =
-      StartingBible(state_->Library(), UserSettings(services_.UserSettingsFile()).LastBible(),
-                    ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
+  const BibleEntry* start = StartingEntry();
   const std::optional<CatalogueFolder> data = start ? std::optional(PlaceOf(start->folder)) : ownCatalogue_;
   // One copy per user and Bible.
   if (services_.AnotherInstanceRunning(PathToQString(data ? data->path : programFolder))) {
@@ -710,6 +708,9 @@ void frmMain::CentralResized() {
 void frmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) Guarded(&frmMain::Form_Resize);
+  // Another copy of the program may have marked verses while this one was
+  // behind it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) state_->Notes().LookForChangesElsewhere();
 }
 
 void frmMain::Form_Resize() {

@@ -61,6 +61,9 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   frmMain(AppServices& services, const std::vector<PaneEntry>& panes, QWidget* parent = nullptr);
   ~frmMain() override;
 
+  // The Bible to start on instead of the one shown last, by a name the
+  // command line gave (BibleNamed); an unknown one is said at start-up.
+  void OpenOnBible(std::string name) { requestedBible_ = std::move(name); }
   // Start-up. False when the program must end: another copy runs (status 0)
   // or the catalogue cannot be read (the message was shown; status 1).
   bool Form_Load();
@@ -102,6 +105,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   void mnuHelpShortcuts_Click();
   void mnuBiblesAdd_Click();
   void mnuBiblesRemove_Click();
+  void mnuBiblesNewWindow_Click();
 
   // Shows another Bible of the library at the book, chapter and caret line
   // shown now, where it has them. False, with a message, when its catalogue
@@ -160,6 +164,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   bool RestorePosition(const ReadingPosition& position);
   ReadingPosition ShownPosition() const;
   void ListLibrary();
+  const BibleEntry* StartingEntry();
   CatalogueFolder PlaceOf(const std::string& folder) const;
   void ShowBible(const CatalogueFolder& data, Catalogue catalogue);
   // Where the reader was in the Bible left, in verse keys.
@@ -183,6 +188,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   EventGuard guard_;
   ReaderState* state_;
   std::optional<CatalogueFolder> ownCatalogue_;  // the one beside or installed with the program
+  std::optional<std::string> requestedBible_;    // by the command line
   SessionRecord session_;
   std::string sessionFile_;
   HandlerRuns runs_;

@@ -1,5 +1,6 @@
 // The main window's Bibles: which ones the library holds, showing one, and
 // switching to another or adding one.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +9,8 @@
 #include "core/files/paths.h"
 #include "core/canon/verse_key.h"
 #include "core/library/edition_title.h"
+#include "core/library/named_bible.h"
+#include "core/library/starting_bible.h"
 #include "core/library/position_mapping.h"
 #include "core/session/session_location.h"
 #include "ui/kit/after_paint.h"
@@ -21,6 +24,7 @@
 #include "ui/windows/frmBibleNames.h"
 #include "ui/windows/frmRemoveFromLibrary.h"
 #include "ui/windows/frmDictionary.h"
+#include "ui/windows/frmOpenInNewWindow.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/windows/main/view_menu.h"
 
@@ -32,6 +36,21 @@ void frmMain::ListLibrary() {
   if (ownCatalogue_) roots.insert(roots.begin(), ownCatalogue_->path);
   state_->SetLibrary(ListBibles(roots));
   bibles_->Fill(state_->Library().bibles, BibleFolder());
+}
+
+// The Bible the command line names, else the one shown last (or the
+// program's own). A name no Bible answers to is said with the names there
+// are, and the reader goes on with its usual Bible.
+const BibleEntry* frmMain::StartingEntry() {
+  const BibleLibrary& library = state_->Library();
+  if (requestedBible_) {
+    if (const BibleEntry* named = BibleNamed(library, *requestedBible_)) return named;
+    ShowMessage(QStringLiteral("No Bible, or more than one, is named \"%1\". Name one by its folder, its title or its "
+                               "path:\n%2\nThe reader opens on its usual Bible.")
+                    .arg(QString::fromStdString(*requestedBible_), QString::fromStdString(BibleNamesList(library))));
+  }
+  return StartingBible(library, UserSettings(services_.UserSettingsFile()).LastBible(),
+                       ownCatalogue_ ? std::optional(ownCatalogue_->path) : std::nullopt);
 }
 
 // Only the program's own folder may keep the session file beside the
@@ -170,6 +189,25 @@ void frmMain::mnuBiblesAdd_Click() {
   if (answer != QDialog::Accepted || dialog.ImportedFolder().empty()) return;
   ListLibrary();
   if (!dialog.ImportedCommentary()) SwitchBible(dialog.ImportedFolder());
+}
+
+// Another copy of the program, on the Bible chosen; it keeps the rule of
+// one copy per Bible itself.
+void frmMain::mnuBiblesNewWindow_Click() {
+  ListLibrary();
+  frmOpenInNewWindow dialog(state_->Library(), BibleFolder(), this);
+  if (!dialog.HasChoice()) {
+    ShowMessage(QStringLiteral("The library holds no other Bible to open in a new window. Bibles > Add a Bible adds one."));
+    return;
+  }
+  const int answer = dialog.exec();
+  activateWindow();
+  const std::string folder = dialog.ChosenFolder();
+  if (answer != QDialog::Accepted || folder.empty()) return;
+  if (!services_.StartProgramCopy({QStringLiteral("--bible"), PathToQString(folder)})) {
+    ShowMessage(QStringLiteral("A new window could not be opened: the program %1 could not be started.")
+                    .arg(QCoreApplication::applicationFilePath()));
+  }
 }
 
 // The menu lists the library afresh when it next opens.

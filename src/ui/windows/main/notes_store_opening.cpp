@@ -19,7 +19,9 @@ QString Described(const NotesStoreError& error) { return QString::fromStdString(
 QString Remedy(const NotesStoreError& error) {
   using Kind = WriteProblem::Kind;
   switch (error.Fault()) {
-    case NotesFault::Locked: return QStringLiteral("Close the other copy of the program, then start this one again.");
+    case NotesFault::Locked:
+      return QStringLiteral("Close the program that keeps it locked (an older copy of this one, or a database tool), "
+                            "then start this one again.");
     case NotesFault::Newer:
       return QStringLiteral("It is left as it is: use it with the newer version of the program.");
     case NotesFault::Damaged:
