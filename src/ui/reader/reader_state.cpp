@@ -14,12 +14,16 @@ void ReaderState::ShowBible(CatalogueFolder folder, Catalogue catalogue, ListSel
   store_->SetTitle(std::string(TrimBlanks(ShownTitle(catalogue_.title, kLongestShownTitle, catalogue_.encoding))));
   // The passage named offsets of the Bible left.
   passage_ = {};
+  replacing_ = false;
+  const bool hadCaretVerse = caretVerse_.has_value();
   caretVerse_.reset();
   Q_EMIT bibleChanged();
+  if (hadCaretVerse) Q_EMIT caretVerseChanged();
 }
 
 void ReaderState::ShowPassage(ShownPassage passage, std::size_t caret) {
   passage_ = std::move(passage);
+  replacing_ = false;
   const ShownVerse* verse = passage_.VerseAt(caret);
   caretVerse_ = verse ? std::optional(verse->key) : std::nullopt;
   if (holds_ > 0) {
@@ -36,6 +40,8 @@ void ReaderState::Announce() {
 }
 
 void ReaderState::MoveCaret(std::size_t caret) {
+  // The offsets of the passage left would name a verse not in sight.
+  if (replacing_) return;
   const ShownVerse* verse = passage_.VerseAt(caret);
   const std::optional<VerseKey> key = verse ? std::optional(verse->key) : std::nullopt;
   if (key == caretVerse_) return;

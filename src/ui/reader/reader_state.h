@@ -51,6 +51,9 @@ class ReaderState : public QObject {
   const ShownPassage& Passage() const { return passage_; }
   // The caret moved in the passage view.
   void MoveCaret(std::size_t caret);
+  // The view's text is about to be replaced: until the next ShowPassage its
+  // caret is in a text whose verses are not known yet, and names none.
+  void ReplacingPassage() { replacing_ = true; }
   std::optional<VerseKey> CaretVerse() const { return caretVerse_; }
 
   // While one is held, passages shown are announced once, the last of them,
@@ -80,7 +83,10 @@ class ReaderState : public QObject {
 
  Q_SIGNALS:
   void bibleChanged();
+  // A passage was shown; caretVerseChanged follows it, whether the verse
+  // at the caret changed or not.
   void passageShown();
+  // The verse at the caret is another, or none.
   void caretVerseChanged();
   void verseRequested(const vl::VerseKey& key);
   void referenceRequested(const QString& reference);
@@ -98,6 +104,7 @@ class ReaderState : public QObject {
   int holds_ = 0;
   bool ignoreAccents_ = false;
   bool unannounced_ = false;
+  bool replacing_ = false;  // the view's text is being replaced
 };
 
 }  // namespace vl

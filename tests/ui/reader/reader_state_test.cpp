@@ -277,6 +277,52 @@ class ReaderStateTest : public QObject {
     QCOMPARE(pane->carets.back(), (VerseKey{kExodus, 2, 3}));
   }
 
+  // A pane hears the caret's verse of the passage on screen, once when a
+  // passage is shown: never the verse the old passage had at the offset the
+  // caret is put at while the new text comes in.
+  void caretVerseIsHeardOfThePassageOnScreen_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QStringList>("heard");  // the carets heard after the move
+    QTest::newRow("a chapter clicked") << QStringLiteral("click John 1") << QStringList{"none"};
+    QTest::newRow("Ctrl+PgUp") << QStringLiteral("Ctrl+PgUp") << QStringList{"none"};
+    QTest::newRow("a search") << QStringLiteral("search love 3:2") << QStringList{"41 3:2"};
+    QTest::newRow("a lookup") << QStringLiteral("lookup john 3:5") << QStringList{"41 3:5"};
+    QTest::newRow("a verse at the caret") << QStringLiteral("caret 2") << QStringList{"41 3:18"};
+  }
+  void caretVerseIsHeardOfThePassageOnScreen() {
+    QFETCH(QString, move);
+    TwoBibles bibles;
+    auto reader = bibles.Start();
+    reader->window.AddPane(RecorderEntry());
+    QVERIFY(reader->Start());
+    auto* pane = reader->window.findChild<RecordingPane*>(QStringLiteral("paneRecorder"));
+    Type(*reader, "txtReference", QStringLiteral("john 3:16-18"));
+    PassageView* view = reader->View();
+    view->SetFocus();
+    view->SetSelStart(*CaretOfLine(view->Text(), 1));
+    QCOMPARE(pane->carets.back(), (VerseKey{kSecondGospel, 3, 17}));
+    pane->carets.clear();
+
+    const QString argument = move.section(u' ', 1);
+    if (move.startsWith(QLatin1String("click "))) {
+      MainWindowClick(*reader, "New Testament", "John", argument.section(u' ', 1).toInt());
+    } else if (move == QLatin1String("Ctrl+PgUp")) {
+      Press(*reader, Qt::Key_PageUp, Qt::ControlModifier);
+    } else if (move.startsWith(QLatin1String("search "))) {
+      reader->Search(argument, false);
+    } else if (move.startsWith(QLatin1String("lookup "))) {
+      Type(*reader, "txtReference", argument);
+    } else {
+      view->SetSelStart(*CaretOfLine(view->Text(), argument.toInt()));
+    }
+    QStringList heard;
+    for (const std::optional<VerseKey>& key : pane->carets) {
+      heard << (key ? QStringLiteral("%1 %2:%3").arg(key->book).arg(key->chapter).arg(key->verse)
+                    : QStringLiteral("none"));
+    }
+    QTEST(heard, "heard");
+  }
+
   // F6 walks the passage view and the open panes; a pane's Ctrl+C copies
   // what the pane shows while it has the focus, the passage's selection
   // otherwise.

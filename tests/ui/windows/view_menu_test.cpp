@@ -125,6 +125,62 @@ class ViewMenuTest : public QObject {
     QCOMPARE(r.services.messages, QStringList());
   }
 
+  // The step is from the passage shown, wherever the lists stand: with
+  // Update Books List off a lookup leaves them, and going back puts them
+  // where they stood then.
+  void stepsFromThePassageShownNotTheLists_data() {
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QByteArray>("textStart");
+    const QByteArray john1("CHAPTER 1\r\n1 In the beginning was"), john3("CHAPTER 3\r\n1 John three verse 1.");
+    QTest::newRow("a lookup of the chapter before the lists'")
+        << QStringList{"john 3", "lookup john 2"} << "Ctrl+PgDn" << "John 3" << john3;
+    QTest::newRow("a lookup of the chapter after the lists'")
+        << QStringList{"john 1", "lookup john 2"} << "Ctrl+PgUp" << "John 1" << john1;
+    QTest::newRow("a verse looked up") << QStringList{"john 3", "lookup john 2:1"} << "Ctrl+PgDn" << "John 3" << john3;
+    QTest::newRow("View › Next Chapter after a lookup")
+        << QStringList{"john 3", "lookup john 2"} << "View N" << "John 3" << john3;
+    QTest::newRow("View › Previous Chapter after a lookup")
+        << QStringList{"john 1", "lookup john 2"} << "View P" << "John 1" << john1;
+    QTest::newRow("a search line") << QStringList{"john 3", "search marriage", "entry John 2:1"} << "Ctrl+PgDn"
+                                   << "John 3" << john3;
+    QTest::newRow("Alt+Left to a lookup")
+        << QStringList{"john 3", "lookup john 2", "john 1", "back"} << "Ctrl+PgDn" << "John 3" << john3;
+    QTest::newRow("Alt+Right to a lookup")
+        << QStringList{"john 3", "lookup john 2", "back", "forward"} << "Ctrl+PgDn" << "John 3" << john3;
+  }
+  void stepsFromThePassageShownNotTheLists() {
+    QFETCH(QStringList, moves);
+    QFETCH(QString, command);
+    Reader r;
+    for (const QString& move : moves) {
+      const QString argument = move.section(u' ', 1);
+      if (move.startsWith(QLatin1String("john "))) r.GoTo(1, 0, argument.toInt() - 1);
+      else if (move.startsWith(QLatin1String("lookup "))) r.Lookup(argument);
+      else if (move.startsWith(QLatin1String("search "))) r.Search(argument, true);
+      else if (move.startsWith(QLatin1String("entry "))) r.CaretOnEntry(qPrintable(argument));
+      else if (move == QLatin1String("back")) r.Key(Qt::Key_Left, Qt::AltModifier);
+      else if (move == QLatin1String("forward")) r.Key(Qt::Key_Right, Qt::AltModifier);
+      else QFAIL(qPrintable(move));
+    }
+    const QString shown = r.Heading();
+    if (command.startsWith(QLatin1String("View "))) {
+      r.Key(Qt::Key_V, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu && menu->objectName() == QLatin1String("mnuView"));
+      QTest::keyClick(menu, command.endsWith(u'N') ? Qt::Key_N : Qt::Key_P);
+    } else {
+      r.Key(command == QLatin1String("Ctrl+PgDn") ? Qt::Key_PageDown : Qt::Key_PageUp, Qt::ControlModifier);
+    }
+    QVERIFY2(r.Heading() != shown, qPrintable(shown));
+    QTEST(r.Heading(), "heading");
+    QFETCH(QByteArray, textStart);
+    QVERIFY2(r.Text().startsWith(textStart), r.Text().left(60).constData());
+    QCOMPARE(r.Lists(), QStringLiteral("New Testament/John/") + r.Heading().section(u' ', 1));
+    QCOMPARE(r.services.messages, QStringList());
+  }
+
   void zoomsWithinLimitsAndRemembersTheSize() {
     Reader r;
     const QFont headingFont = r.Child<QLabel>("lblBook")->font();

@@ -1,5 +1,6 @@
 #include "ui/panes/notes/note_editor.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -14,13 +15,14 @@ NoteEditor::NoteEditor(UserNotes& notes, QWidget* parent) : QWidget(parent), not
   reference_->setObjectName("lblNoteReference");
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("txtNote");
-  text_->setEnabled(false);
-  text_->setPlaceholderText(tr("Put the caret on a verse to write a note on it."));
+  text_->setTabChangesFocus(true);
+  text_->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(reference_);
   layout->addWidget(text_);
   setFocusProxy(text_);
+  ShowNoVerse();
 
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(kSaveDelayMs);
@@ -60,12 +62,39 @@ void NoteEditor::ShowVerse(const VerseKey& verse) {
   unsaved_ = false;
 }
 
+void NoteEditor::ShowNoVerse() {
+  SaveNow();
+  range_.reset();
+  reference_->setText(tr("Put the caret on a verse"));
+  loading_ = true;
+  text_->clear();
+  loading_ = false;
+  text_->setEnabled(false);
+  text_->setPlaceholderText(tr("A note is written on the verse at the caret of the passage."));
+  unsaved_ = false;
+}
+
+// Tab goes on to the next control, as in every other pane; Ctrl+Tab is how
+// a tab is typed.
+bool NoteEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+      text_->insertPlainText(QStringLiteral("\t"));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void NoteEditor::SaveNow() {
   saveTimer_.stop();
   longestWait_.stop();
   if (!unsaved_ || !range_) return;
   const VerseRange range = *range_;
-  const std::string text = text_->toPlainText().toStdString();
+  // A note of blanks alone says nothing: it goes, and its mark with it.
+  const QString typed = text_->toPlainText();
+  const std::string text = typed.trimmed().isEmpty() ? std::string() : typed.toStdString();
   if (!notes_.Apply(UserNotes::kNotes, [&](NotesStore& store) { store.SaveNote(range, text); })) return;
   unsaved_ = false;
   Q_EMIT noteSaved(range);

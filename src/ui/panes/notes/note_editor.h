@@ -19,7 +19,9 @@ namespace vl {
 // holding it), as plain text. What is typed is saved kSaveDelayMs after the
 // last key, and at most kLongestWaitMs after it was typed however fast the
 // typing goes; also before another verse is shown, and when the editor goes
-// away, so that closing the window mid-sentence loses nothing.
+// away, so that closing the window mid-sentence loses nothing. Tab and
+// Shift+Tab move the focus on, as everywhere else (Ctrl+Tab types a tab);
+// a note left with nothing but blanks is deleted.
 class NoteEditor : public QWidget {
   Q_OBJECT
 
@@ -34,7 +36,10 @@ class NoteEditor : public QWidget {
   // Saves what waits, then shows the verse's note, or an empty page that
   // becomes a note on the verse alone once something is typed.
   void ShowVerse(const VerseKey& verse);
-  // The verses the page is about; nullopt before the first ShowVerse.
+  // Saves what waits, then shows no note and takes no typing: the caret is
+  // on no verse.
+  void ShowNoVerse();
+  // The verses the page is about; nullopt while no verse is shown.
   std::optional<VerseRange> Range() const { return range_; }
   // The text on the page, as typed.
   QString Text() const;
@@ -50,6 +55,7 @@ class NoteEditor : public QWidget {
   void noteSaved(const vl::VerseRange& range);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Hidden with its pane or its window: what was typed is saved then.
   void hideEvent(QHideEvent* event) override;
 

@@ -26,8 +26,13 @@ NotePane::NotePane(PaneContext context, QWidget* parent) : Pane(tr("Note"), cont
 void NotePane::FollowCaret() {
   // A closed pane does not read the store at every caret move.
   if (!isVisible()) return;
-  // What waits to be saved is saved before the page turns.
-  if (const std::optional<VerseKey> verse = Context().state.CaretVerse()) editor_->ShowVerse(*verse);
+  // What waits to be saved is saved before the page turns. Off a verse the
+  // page is blank: a note typed there would land on a verse not in sight.
+  if (const std::optional<VerseKey> verse = Context().state.CaretVerse()) {
+    editor_->ShowVerse(*verse);
+  } else {
+    editor_->ShowNoVerse();
+  }
 }
 
 void NotePane::CopyShown() {

@@ -154,6 +154,7 @@ void frmMain::BuildControls() {
   // read the state. The state goes before the view when the window closes.
   connect(RTFPassage, &QPlainTextEdit::cursorPositionChanged, state_,
           [this] { state_->MoveCaret(static_cast<std::size_t>(RTFPassage->SelStart())); });
+  connect(RTFPassage, &PassageView::TextAboutToBeReplaced, state_, [this] { state_->ReplacingPassage(); });
   passageSurface_ = new PassageViewSurface(*RTFPassage);
 
   Frame1 = new QFrame(client);

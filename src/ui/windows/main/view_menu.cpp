@@ -197,7 +197,9 @@ void ViewMenu::StepChapter(int step) {
   const auto place =
       vl::StepChapter(ReadChapterCounts(Prefixes(), state_.Encoding()), {rows.testament, rows.book, rows.chapter}, step);
   if (!place) return;  // the first or last chapter of the Bible
-  lists_.MoveTo({place->testament, place->book, place->chapter});
+  // The lists may stand on that chapter already while a lookup, a search
+  // or a step back shows another: it is shown all the same.
+  lists_.MoveTo({place->testament, place->book, place->chapter}, true);
 }
 
 // The chapter the passage shown is from: a chapter's or a lookup's, or the
