@@ -80,6 +80,7 @@ class AccessKeysTest : public QObject {
     row("frmMain", 'B', "menu:mnuBibles");
     row("frmMain", 'H', "menu:mnuHelp");
     row("frmMain", 'Q', "none");
+    row("frmMain", 'A', "none");  // the Commentary's box, while its pane is open
     row("frmSearchResults", 'S', "focus:txtSearch");
     row("frmSearchResults", 'W', "toggle:chkWordSearch");
     row("frmSearchResults", 'F', "find");

@@ -2,16 +2,21 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextDocumentFragment>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include "core/canon/english_books.h"
 #include "core/library/bible_library.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
+#include "ui/kit/pane_body.h"
+#include "ui/kit/pane_browser.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/commentary/commentary_choice.h"
 #include "ui/panes/commentary/notes_document.h"
@@ -42,26 +47,33 @@ QString OutcomeMessage(const CommentaryFound& found, const QString& title) {
 }  // namespace
 
 CommentaryPane::CommentaryPane(PaneContext context, QWidget* parent) : Pane(tr("Commentary"), context, parent) {
-  auto* body = new QWidget(this);
+  auto* body = new PaneBody(this);
+  auto* choiceLabel = new QLabel(tr("Comment&ary:"), body);
   choices_ = new QComboBox(body);
   choices_->setObjectName(QStringLiteral("cmbCommentary"));
   choices_->setAccessibleName(tr("Commentary"));
+  choiceLabel->setBuddy(choices_);
   notes_ = new QTextBrowser(body);
   notes_->setObjectName(QStringLiteral("txtCommentary"));
   notes_->setAccessibleName(tr("Notes"));
   notes_->setOpenLinks(false);
+  ReadLikeText(*notes_);
   // Notes read as prose, not as the wide-spaced paragraphs of a web page.
   notes_->document()->setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 6px; }"));
   find_ = new NotesFindBar(*notes_, body);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(choices_);
+  auto* choiceRow = new QHBoxLayout;
+  choiceRow->addWidget(choiceLabel);
+  choiceRow->addWidget(choices_, 1);
+  layout->addLayout(choiceRow);
   layout->addWidget(notes_, 1);
   layout->addWidget(find_);
   // Notes need room for a line of words beside the passage.
   body->setMinimumWidth(260);
   setWidget(body);
-  setFocusProxy(notes_);
+  body->SetMainControl(notes_);
+  setFocusProxy(body);
   setTabOrder(choices_, notes_);
   setTabOrder(notes_, find_->Box());
 
@@ -170,11 +182,17 @@ void CommentaryPane::Follow() {
 void CommentaryPane::ShowMessage(const QString& message) {
   shownNotes_.clear();
   linkTargets_.clear();
+  // Plain text takes the format at the caret, which may stand in a link
+  // or a reference of the notes before: a message is drawn as plain text.
+  notes_->setCurrentCharFormat(QTextCharFormat());
   notes_->setPlainText(message);
 }
 
 void CommentaryPane::BringCaretVerseIntoView() {
-  if (!isVisible() || shownNotes_.empty() || Context().state.Passage().kind != ShownPassage::Kind::Chapter) return;
+  // A chapter chosen from the lists or typed, or verses looked up; a search's
+  // notes are the caret verse's alone.
+  const ShownPassage::Kind kind = Context().state.Passage().kind;
+  if (!isVisible() || shownNotes_.empty() || (kind != ShownPassage::Kind::Chapter && kind != ShownPassage::Kind::Lookup)) return;
   const std::optional<VerseKey> caret = Context().state.CaretVerse();
   if (!caret) return;
   if (const std::optional<std::size_t> note = NoteForVerse(shownNotes_, *caret)) {

@@ -21,6 +21,7 @@
 #include "core/text/app_error.h"
 #include "ui/kit/app_services.h"
 #include "ui/kit/key_notes.h"
+#include "ui/kit/pane_body.h"
 #include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/parallel/marks_delegate.h"
@@ -104,13 +105,14 @@ void ParallelPane::ShowHighlights() {
 ParallelPane::~ParallelPane() = default;
 
 void ParallelPane::BuildControls() {
-  auto* body = new QWidget(this);
+  body_ = new PaneBody(this);
+  QWidget* body = body_;
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(4, 4, 4, 4);
-  auto* label = new QLabel(QStringLiteral("Co&mpare with:"), body);
+  compareLabel_ = new QLabel(QStringLiteral("Co&mpare with:"), body);
   lstBibles_ = new QListWidget(body);
   lstBibles_->setObjectName(QStringLiteral("lstParallelBibles"));
-  label->setBuddy(lstBibles_);
+  compareLabel_->setBuddy(lstBibles_);
   lstBibles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lstBibles_->setTextElideMode(Qt::ElideRight);
   lstBibles_->setMaximumHeight(lstBibles_->fontMetrics().height() * kListRows + 2 * lstBibles_->frameWidth() + 4);
@@ -127,6 +129,8 @@ void ParallelPane::BuildControls() {
                      {QKeySequence(Qt::Key_Return), tr("Put the caret on the row's verse")}});
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab goes on to the next control; the arrows walk the cells.
+  table_->setTabKeyNavigation(false);
   table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->verticalHeader()->hide();
@@ -139,13 +143,25 @@ void ParallelPane::BuildControls() {
   connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { RemeasureRows(); });
   table_->viewport()->installEventFilter(this);
 
-  layout->addWidget(label);
+  nothingToCompare_ = new QLabel(
+      QStringLiteral("Add another Bible with Bibles \u203a Add a Bible or Commentary\u2026 to compare"), body);
+  nothingToCompare_->setObjectName(QStringLiteral("lblParallelNone"));
+  nothingToCompare_->setWordWrap(true);
+  nothingToCompare_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  // Read by the keyboard as the pane's one control while it stands alone.
+  nothingToCompare_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  nothingToCompare_->setFocusPolicy(Qt::StrongFocus);
+  nothingToCompare_->hide();
+
+  layout->addWidget(compareLabel_);
   layout->addWidget(lstBibles_);
   layout->addWidget(table_, 1);
+  layout->addWidget(nothingToCompare_, 1);
   // Two or three columns of wrapped verses need room beside the passage.
   body->setMinimumWidth(body->fontMetrics().averageCharWidth() * kNarrowestColumns);
   setWidget(body);
-  setFocusProxy(table_);
+  body_->SetMainControl(table_);
+  setFocusProxy(body);
 }
 
 void ParallelPane::FillBibleList() {
@@ -169,6 +185,21 @@ void ParallelPane::FillBibleList() {
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
   }
   if (lstBibles_->count() > 0) lstBibles_->setCurrentRow(0);
+  ShowWhetherAnyToCompare();
+}
+
+// With no other Bible in the library the pane says how to add one, instead
+// of an empty list over rows of the Bible shown alone.
+void ParallelPane::ShowWhetherAnyToCompare() {
+  const bool any = lstBibles_->count() > 0;
+  const bool focusHere = isAncestorOf(QApplication::focusWidget());
+  compareLabel_->setVisible(any);
+  lstBibles_->setVisible(any);
+  table_->setVisible(any);
+  nothingToCompare_->setVisible(!any);
+  QWidget* main = any ? static_cast<QWidget*>(table_) : nothingToCompare_;
+  body_->SetMainControl(main);
+  if (focusHere) main->setFocus(Qt::OtherFocusReason);
 }
 
 void ParallelPane::BibleChecked(QListWidgetItem* item) {

@@ -16,12 +16,14 @@
 #include "ui/kit/pane.h"
 #include "ui/panes/parallel/parallel_choice.h"
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QTableView;
 
 namespace vl {
 
+class PaneBody;
 class ParallelModel;
 
 // Other Bibles of the library beside the passage, verse by verse: one
@@ -56,6 +58,7 @@ class ParallelPane : public Pane {
   void BuildControls();
   // The Bibles to choose from: the library's, but the one shown.
   void FillBibleList();
+  void ShowWhetherAnyToCompare();
   void BibleChecked(QListWidgetItem* item);
   void SaveChoice();
   // Opens the Bibles chosen; those that cannot be read drop out of the
@@ -89,6 +92,9 @@ class ParallelPane : public Pane {
   std::string shownTitle_;
   std::set<std::string> reported_;  // Bibles whose failed reading was told once
 
+  PaneBody* body_ = nullptr;
+  QLabel* compareLabel_ = nullptr;
+  QLabel* nothingToCompare_ = nullptr;
   QListWidget* lstBibles_ = nullptr;
   QTableView* table_ = nullptr;
   ParallelModel* model_ = nullptr;

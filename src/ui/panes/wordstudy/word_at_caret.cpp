@@ -13,6 +13,14 @@ struct VerseLine {
   std::string_view text;  // without its line break
 };
 
+// A search entry's line, "John 3:16 For God so loved...": the verse's own
+// line follows the book and chapter, after the first colon.
+std::optional<VerseLine> LineAfterChapter(std::size_t lineStart, std::string_view line, int verse) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || LeadingVerseNumber(line.substr(colon + 1)) != verse) return std::nullopt;
+  return VerseLine{lineStart + colon + 1, line.substr(colon + 1)};
+}
+
 // The line of the verse's span that begins with its number.
 std::optional<VerseLine> LineOfVerse(std::string_view viewText, const ShownVerse& verse) {
   const std::size_t end = std::min(viewText.size(), verse.start + verse.length);
@@ -22,6 +30,10 @@ std::optional<VerseLine> LineOfVerse(std::string_view viewText, const ShownVerse
     if (stop == std::string_view::npos || stop > end) stop = end;
     const std::string_view line = viewText.substr(at, stop - at);
     if (LeadingVerseNumber(line) == verse.key.verse) return VerseLine{at, line};
+    // Only a span's first line can be a search entry's.
+    if (at == verse.start) {
+      if (const std::optional<VerseLine> entry = LineAfterChapter(at, line, verse.key.verse)) return entry;
+    }
     at = stop + 2;
   }
   return std::nullopt;

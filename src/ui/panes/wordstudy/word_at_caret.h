@@ -31,12 +31,13 @@ struct WordAtCaret {
 };
 
 // Where the line of a shown verse that begins with its number starts in the
-// view's text: a search entry's reference line is passed over.
+// view's text; in a search entry, where its text starts after the book and
+// chapter.
 std::optional<std::size_t> VerseLineStart(std::string_view viewText, const ShownVerse& verse);
 
 // The verse that holds offset in passage, its line as the chapter file
-// writes it (found by its verse number, so a search entry's reference line
-// is passed over), and the word of that line at the offset.
+// writes it (found by its verse number, after the book and chapter in a
+// search entry), and the word of that line at the offset.
 WordAtCaret FindWordAtCaret(const ShownPassage& passage, std::string_view viewText, const WordTags& tags,
                             std::size_t offset);
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -18,6 +19,8 @@
 #include "ui/kit/app_services.h"
 #include "ui/kit/event_guard.h"
 #include "ui/kit/key_notes.h"
+#include "ui/kit/pane_body.h"
+#include "ui/kit/pane_browser.h"
 #include "ui/kit/passage_surface.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/wordstudy/concordance_model.h"
@@ -38,6 +41,8 @@ const QColor kMarkColour(255, 214, 102);
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
+const QString kPutCaret = QStringLiteral("Put the caret on a word of a verse to see the word it translates.");
+
 QString ListCaption(const std::optional<StrongsNumber>& number) {
   return QStringLiteral("Every verse wi&th %1")
       .arg(number ? QString::fromStdString(number->ToString()) : QStringLiteral("this word"));
@@ -50,13 +55,13 @@ WordStudyPane::WordStudyPane(PaneContext context, QWidget* parent) : Pane(QStrin
   FollowZoom(PassagePoints());
   ReaderState& state = Context().state;
   connect(&state, &ReaderState::bibleChanged, this, [this] { BibleChanged(); });
-  connect(&state, &ReaderState::passageShown, this, [this] { FollowCaret(); });
+  connect(&state, &ReaderState::passageShown, this, [this] { PassageShown(); });
   connect(&Context().passage, &PassageSurface::caretMoved, this, [this] { FollowCaret(); });
   connect(&Context().passage, &PassageSurface::mouseMoved, this, [this](std::size_t offset) {
     if (isVisible() && mouse_->isChecked()) ShowWordAt(offset);
   });
   connect(&listing_, &QFutureWatcher<ConcordanceListing>::finished, this, [this] { ConcordanceListed(); });
-  ShowNote(QStringLiteral("Put the caret on a word of a verse to see the word it translates."));
+  ShowNote(kPutCaret);
 }
 
 WordStudyPane::~WordStudyPane() {
@@ -65,13 +70,14 @@ WordStudyPane::~WordStudyPane() {
 }
 
 void WordStudyPane::BuildControls() {
-  auto* body = new QWidget(this);
+  auto* body = new PaneBody(this);
   mouse_ = new QCheckBox(QStringLiteral("F&ollow the mouse"), body);
   mouse_->setObjectName(QStringLiteral("chkWordStudyMouse"));
   mouse_->setToolTip(QStringLiteral("Show the word under the mouse instead of the word at the caret"));
   entry_ = new QTextBrowser(body);
   entry_->setObjectName(QStringLiteral("txtWordStudyEntry"));
   entry_->setOpenLinks(false);
+  ReadLikeText(*entry_);
   listVerses_ = new QPushButton(ListCaption(std::nullopt), body);
   listVerses_->setObjectName(QStringLiteral("cmdWordStudyVerses"));
   listVerses_->setEnabled(false);
@@ -101,8 +107,8 @@ void WordStudyPane::BuildControls() {
   // Room for a definition's lines and a verse's reference beside its text.
   body->setMinimumWidth(320);
   setWidget(body);
-  body->setFocusProxy(entry_);
-  setFocusProxy(entry_);
+  body->SetMainControl(entry_);
+  setFocusProxy(body);
 
   connect(mouse_, &QCheckBox::toggled, this, [this](bool pinned) { SetPinnedToMouse(pinned); });
   connect(entry_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
@@ -129,13 +135,17 @@ void WordStudyPane::BibleChanged() {
   study_.reset();
   studyOpened_ = false;
   studyError_.clear();
-  shown_ = {};
-  shownNumbers_.clear();
-  SetCurrentNumber(std::nullopt);
-  listing_.setFuture({});
-  model_->Clear();
-  concordanceNote_->clear();
+  shown_.reset();
+  // Nothing of the Bible left stays, though the pane is closed or the caret
+  // comes to no word of the new one.
+  ShowNote(kPutCaret);
+  ClearConcordance();
   if (isVisible()) FollowCaret();
+}
+
+void WordStudyPane::PassageShown() {
+  shown_.reset();
+  FollowCaret();
 }
 
 bool WordStudyPane::HaveStudy() {
@@ -158,14 +168,14 @@ bool WordStudyPane::HaveStudy() {
 }
 
 void WordStudyPane::FollowCaret() {
-  if (!isVisible() || mouse_->isChecked()) return;
+  if (openingVerse_ || !isVisible() || mouse_->isChecked()) return;
   ShowWordAt(Context().passage.Caret());
 }
 
 void WordStudyPane::ShowWordAt(std::size_t offset) {
   if (!HaveStudy()) return;
   const WordAtCaret word = FindWordAtCaret(Context().state.Passage(), Context().passage.Text(), study_->tags, offset);
-  if (word == shown_) return;
+  if (shown_ == word) return;
   shown_ = word;
   ShowWord(word);
 }
@@ -174,24 +184,31 @@ void WordStudyPane::ShowWord(const WordAtCaret& word) {
   const QString reference = QString::fromStdString(ReferenceText(word.key));
   switch (word.kind) {
     case WordAtCaret::Kind::NoVerse:
-      ShowNote(QStringLiteral("Put the caret on a word of a verse to see the word it translates."));
+      ShowNote(kPutCaret);
       return;
     case WordAtCaret::Kind::UntaggedVerse:
       ShowNote(QStringLiteral("No word study for %1: the Bible gives no Strong's numbers in this verse.").arg(reference));
       return;
     case WordAtCaret::Kind::NoWord:
-      return;  // between words the entry shown stays
+      // Between words of its verse the entry shown stays; an entry of another
+      // verse, or of a passage no longer shown, does not.
+      if (entryVerse_ != word.key) {
+        ShowNote(QStringLiteral("Put the caret on a word of %1 to see the word it translates.").arg(reference));
+      }
+      return;
     case WordAtCaret::Kind::Word:
       break;
   }
   if (word.numbers.empty()) {
     ShowNote(QStringLiteral("\u201C%1\u201D in %2 has no Strong's number.")
                  .arg(Context().passage.ToDisplay(word.word), reference));
+    entryVerse_ = word.key;
     return;
   }
   shownNumbers_ = word.numbers;
   entry_->setHtml(WordEntriesHtml(Context().passage.ToDisplay(word.word), word.numbers, study_->lexicon ? &*study_->lexicon : nullptr));
   SetCurrentNumber(word.numbers.front());
+  entryVerse_ = word.key;
 }
 
 void WordStudyPane::ShowNumber(const StrongsNumber& number) {
@@ -203,6 +220,7 @@ void WordStudyPane::ShowNumber(const StrongsNumber& number) {
 
 void WordStudyPane::ShowNote(const QString& note) {
   shownNumbers_.clear();
+  entryVerse_.reset();
   entry_->setHtml(NoteHtml(note));
   SetCurrentNumber(std::nullopt);
 }
@@ -211,10 +229,20 @@ void WordStudyPane::SetCurrentNumber(std::optional<StrongsNumber> number) {
   current_ = number;
   listVerses_->setText(ListCaption(number));
   listVerses_->setEnabled(number.has_value());
+  // The verses listed are those of the entry shown, or none.
+  if (listed_ != number) ClearConcordance();
+}
+
+void WordStudyPane::ClearConcordance() {
+  listed_.reset();
+  listing_.setFuture({});
+  model_->Clear();
+  concordanceNote_->clear();
 }
 
 void WordStudyPane::ListConcordance() {
   if (!study_ || !current_) return;
+  listed_ = current_;
   concordanceNote_->setText(QStringLiteral("Finding every verse with %1\u2026").arg(QString::fromStdString(current_->ToString())));
   model_->Clear();
   // The worker keeps the tags alive even if another Bible is shown meanwhile.
@@ -246,7 +274,17 @@ void WordStudyPane::ConcordanceListed() {
 void WordStudyPane::OpenVerseAt(const QModelIndex& index) {
   const std::optional<std::size_t> verse = model_->VerseOf(index);
   if (!verse) return;
-  const ConcordanceVerse& found = model_->Listing().concordance.verses[*verse];
+  {
+    // The entry follows the caret once it stands on the word, not on the
+    // way there.
+    const QScopedValueRollback<bool> opening(openingVerse_, true);
+    ShowVerseMarked(model_->Listing().concordance.verses[*verse]);
+  }
+  shown_.reset();
+  FollowCaret();
+}
+
+void WordStudyPane::ShowVerseMarked(const ConcordanceVerse& found) {
   Context().state.RequestVerse(found.key);
   const ShownVerse* shown = Context().state.Passage().Find(found.key);
   if (!shown) return;

@@ -49,15 +49,18 @@ class WordStudyPane : public Pane {
   // Opens the Bible's tags the first time they are needed; false (and says
   // why in the pane) when it has none.
   bool HaveStudy();
+  void PassageShown();
   void FollowCaret();
   void ShowWordAt(std::size_t offset);
   void ShowWord(const WordAtCaret& word);
   void ShowNumber(const StrongsNumber& number);
   void ShowNote(const QString& note);
   void SetCurrentNumber(std::optional<StrongsNumber> number);
+  void ClearConcordance();
   void ListConcordance();
   void ConcordanceListed();
   void OpenVerseAt(const QModelIndex& index);
+  void ShowVerseMarked(const ConcordanceVerse& found);
   void SetPinnedToMouse(bool pinned);
 
   QCheckBox* mouse_;
@@ -70,9 +73,13 @@ class WordStudyPane : public Pane {
   std::shared_ptr<const Study> study_;
   bool studyOpened_ = false;  // for the Bible shown, with or without success
   QString studyError_;        // why its tags could not be read
-  WordAtCaret shown_;
+  // What the entry was last made for; none once the passage or the Bible changed.
+  std::optional<WordAtCaret> shown_;
+  std::optional<VerseKey> entryVerse_;       // whose word the entry shows
   std::vector<StrongsNumber> shownNumbers_;  // whose entries the pane shows
-  std::optional<StrongsNumber> current_;     // the number the concordance lists
+  std::optional<StrongsNumber> current_;     // the number the button lists
+  std::optional<StrongsNumber> listed_;      // the number the concordance lists
+  bool openingVerse_ = false;                // a verse of the concordance is being shown
   QFutureWatcher<ConcordanceListing> listing_;  // a newer listing drops the one before
 };
 

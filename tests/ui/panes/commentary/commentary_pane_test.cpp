@@ -3,8 +3,11 @@
 // notes cite, copies, finds, zooms and keeps the commentary chosen.
 #include <QComboBox>
 #include <QDockWidget>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "mini_bible.h"
 #include "odd_files.h"
 #include "scoped_environment.h"
+#include "tab_walk.h"
 #include "temp_folder.h"
 
 using namespace vl;
@@ -122,6 +126,12 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// The line of the passage view the caret is on.
+QString CaretLine(const MainWindowHarness& reader) {
+  const QTextCursor caret = reader.View()->textCursor();
+  return caret.block().text();
+}
+
 // True when the text shows in the notes' viewport.
 bool InView(const QTextBrowser* notes, const QString& text) {
   const QTextCursor found = notes->document()->find(text);
@@ -205,8 +215,8 @@ class CommentaryPaneTest : public QObject {
     QVERIFY(reader->services.messages.isEmpty());
   }
 
-  // A link opens its passage as a lookup does, by Enter or a click, and
-  // Alt+Left comes back to the passage and its notes.
+  // A link opens its passage as a lookup does, by Enter with the caret in it
+  // or a click, and Alt+Left comes back to the passage and its notes.
   void linksOpenTheirPassageAndAltLeftComesBack() {
     Library library;
     auto reader = library.Start();
@@ -215,8 +225,17 @@ class CommentaryPaneTest : public QObject {
     const QString john316 = NotesText(*reader);
     QTextBrowser* notes = Notes(*reader);
     notes->setFocus(Qt::OtherFocusReason);
-    Press(Qt::Key_Tab);  // to the first link
-    QCOMPARE(notes->textCursor().selectedText(), QStringLiteral("Genesis 1:1"));
+    // Enter off a link does nothing.
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    QCOMPARE(reader->Heading(), QStringLiteral("JOHN 3:16"));
+    // The caret into the first link, by the arrows.
+    Press(Qt::Key_Down);
+    while (!notes->textCursor().charFormat().isAnchor()) {
+      const int before = notes->textCursor().position();
+      Press(Qt::Key_Right);
+      QVERIFY(notes->textCursor().position() != before);
+    }
     Press(Qt::Key_Return);
     QCOMPARE(reader->Heading(), QStringLiteral("GENESIS 1:1"));
     QCOMPARE(NotesText(*reader), QStringLiteral("Genesis 1:1\nIn the beginning: the Word was there, John 1:1."));
@@ -268,14 +287,10 @@ class CommentaryPaneTest : public QObject {
       for (int i = 0; i < box->count(); ++i) titles << box->itemText(i);
       QCOMPARE(titles, (QStringList{QStringLiteral("Sample Notes"), QStringLiteral("Treasury Notes")}));
       QCOMPARE(box->currentText(), QStringLiteral("Sample Notes"));
-      // Shift+Tab goes back through the note's links, then to the box;
-      // Down there chooses the next commentary.
+      // Shift+Tab goes from the notes to the box, past their links; Down
+      // there chooses the next commentary.
       QTextBrowser* notes = Notes(*reader);
       notes->setFocus(Qt::OtherFocusReason);
-      Press(Qt::Key_Backtab, Qt::ShiftModifier);
-      QCOMPARE(notes->textCursor().selectedText(), QStringLiteral("John 1:1"));
-      Press(Qt::Key_Backtab, Qt::ShiftModifier);
-      QCOMPARE(notes->textCursor().selectedText(), QStringLiteral("Genesis 1:1"));
       Press(Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(QApplication::focusWidget(), box);
       Press(Qt::Key_Down);
@@ -449,6 +464,123 @@ class CommentaryPaneTest : public QObject {
     reader->Lookup(QStringLiteral("Genesis 1:4"));
     QCOMPARE(NotesText(*reader), QStringLiteral("Genesis 1:3-5\nLight and day."));
     QVERIFY(reader->services.messages.isEmpty());
+  }
+
+  // A chapter typed, stepped to or looked up as verses brings the note on
+  // the caret's verse into view as the caret moves, as one from the lists does.
+  void theCaretVersesNoteComesIntoView_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("nextChapter");  // Ctrl+PgDn after it
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("firstNote");  // a chapter's has its introduction, verses' do not
+    QTest::newRow("chapter typed") << "john 3" << false << "JOHN 3" << "John 3:3";
+    QTest::newRow("chapter stepped to") << "John 2" << true << "John 3" << "John 3, introduction";
+    QTest::newRow("verses looked up") << "John 3:1-18" << false << "JOHN 3:1-18" << "John 3:3";
+  }
+  void theCaretVersesNoteComesIntoView() {
+    QFETCH(QString, typed);
+    QFETCH(bool, nextChapter);
+    QFETCH(QString, heading);
+    QFETCH(QString, firstNote);
+    Library library;
+    auto reader = library.Start();
+    OpenPane(*reader);
+    reader->Lookup(typed);
+    reader->View()->SetFocus();
+    if (nextChapter) Press(Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(reader->Heading(), heading);
+    QTextBrowser* notes = Notes(*reader);
+    QVERIFY2(NotesText(*reader).endsWith(QStringLiteral("John 3:16\nThe love of God: see Genesis 1:1 and compare the Word in John 1:1.")),
+             qPrintable(NotesText(*reader)));
+    // The caret to the last verse: the last note before it, on 3:16.
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Press(Qt::Key_Up);
+    QVERIFY(InView(notes, QStringLiteral("John 3:16")));
+    QVERIFY(notes->verticalScrollBar()->value() > 0);
+    // Back to the first verse: the first note.
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; !CaretLine(*reader).startsWith(QStringLiteral("1 ")) && line < 3; ++line) Press(Qt::Key_Down);
+    QVERIFY(CaretLine(*reader).startsWith(QStringLiteral("1 ")));
+    QVERIFY(InView(notes, firstNote));
+    QVERIFY(!InView(notes, QStringLiteral("John 3:16")));
+  }
+
+  // What the pane says instead of notes is plain text, though the caret
+  // stood in a link of the notes before.
+  void aMessageReadsAsPlainText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no note") << "John 2:1" << "Sample Notes has no note on John 2:1.";
+    QTest::newRow("a book not covered") << "Mark 1" << "Sample Notes does not cover Mark.";
+  }
+  void aMessageReadsAsPlainText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    Library library;
+    auto reader = library.Start();
+    OpenPane(*reader);
+    reader->Lookup(QStringLiteral("John 3:16"));
+    QTextBrowser* notes = Notes(*reader);
+    notes->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("genesis"));
+    Press(Qt::Key_Escape);
+    QVERIFY(notes->textCursor().charFormat().isAnchor());
+    reader->Lookup(typed);
+    QCOMPARE(NotesText(*reader), said);
+    const QColor linkColour = notes->palette().color(QPalette::Link);
+    for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+        const QTextCharFormat format = piece.fragment().charFormat();
+        QVERIFY2(!format.isAnchor() && !format.fontUnderline() && format.fontWeight() <= QFont::Normal,
+                 qPrintable(piece.fragment().text()));
+        QVERIFY(format.foreground().style() == Qt::NoBrush || format.foreground().color() != linkColour);
+      }
+    }
+  }
+
+  // Tab and Shift+Tab meet the pane's controls once each, in reading order,
+  // and go on out of the pane: the notes' links do not hold them.
+  void tabWalksThePaneInReadingOrder() {
+    Library library;
+    auto reader = library.Start();
+    OpenPane(*reader);
+    reader->Lookup(QStringLiteral("John 3:16"));
+    CheckTabOrder(*reader->Child<QDockWidget>("Commentary"),
+                  {QStringLiteral("cmbCommentary"), QStringLiteral("txtCommentary"), QStringLiteral("txtCommentaryFind")});
+  }
+
+  // The box's label gives it a key of its own in the window, Alt+A, which
+  // no other control, label or menu of the window with every pane open has.
+  void theBoxHasAnAccessKeyOfItsOwn() {
+    Library library;
+    auto reader = library.Start();
+    for (const char* pane : {"mnuViewCommentary", "mnuViewWordStudy", "mnuViewParallel", "mnuViewBookmarks", "mnuViewNote"}) {
+      QAction* item = reader->Action(pane);
+      QVERIFY2(item, pane);
+      if (!item->isChecked()) item->trigger();
+    }
+    QStringList keys;
+    for (const QAction* menu : reader->window.menuBar()->actions()) keys << QKeySequence::mnemonic(menu->text()).toString();
+    for (const QWidget* control : reader->window.findChildren<QWidget*>()) {
+      if (!control->isVisible()) continue;
+      if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy()) {
+        keys << QKeySequence::mnemonic(label->text()).toString();
+      } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        keys << QKeySequence::mnemonic(button->text()).toString();
+      }
+    }
+    keys.removeAll(QString());
+    QCOMPARE(keys.count(QStringLiteral("Alt+A")), 1);
+    QCOMPARE(QStringList(keys).removeDuplicates(), 0);
+
+    reader->Lookup(QStringLiteral("John 3:16"));
+    reader->View()->SetFocus();
+    Press(Qt::Key_A, Qt::AltModifier);
+    auto* box = reader->Child<QComboBox>("cmbCommentary");
+    QCOMPARE(QApplication::focusWidget(), box);
+    Press(Qt::Key_Down);
+    QCOMPARE(NotesText(*reader), QStringLiteral("Treasury Notes does not cover John."));
   }
 
   void withoutACommentaryThePaneSaysHowToAddOne() {

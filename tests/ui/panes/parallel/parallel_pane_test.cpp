@@ -2,6 +2,7 @@
 // Bibles, one of them lacking a verse and a book, side by side.
 #include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTableView>
@@ -18,6 +19,7 @@
 #include "ui/kit/highlight_colours.h"
 #include "mini_bible.h"
 #include "scoped_environment.h"
+#include "tab_walk.h"
 
 using namespace vl;
 using namespace vl::test;
@@ -447,6 +449,33 @@ class ParallelPaneTest : public QObject {
     QTest::keyClick(reader->View(), Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
     reader->View()->SetSelStart(0);
     QVERIFY(!model->index(row, 1).data(Qt::BackgroundRole).isValid());
+  }
+
+  // Tab and Shift+Tab meet the pane's controls once each, in reading order,
+  // and go on out of the pane: the table's cells do not hold them.
+  void tabWalksThePaneInReadingOrder() {
+    Library library;
+    auto reader = library.Start();
+    OpenPaneByKey(*reader);
+    reader->Lookup(QStringLiteral("John 3"));
+    CheckTabOrder(*ParallelPaneOf(*reader), {QStringLiteral("lstParallelBibles"), QStringLiteral("tblParallel")});
+  }
+
+  // With no other Bible in the library there is nothing to compare: the
+  // pane says how to add one, instead of an empty list over blank rows.
+  void withoutAnotherBibleItSaysHowToAddOne() {
+    MainWindowHarness reader;
+    QVERIFY(reader.ShowActive());
+    reader.View()->SetFocus();
+    OpenPaneByKey(reader);
+    auto* said = reader.Child<QLabel>("lblParallelNone");
+    QVERIFY(said);
+    QVERIFY(said->isVisible());
+    QCOMPARE(said->text(), QStringLiteral("Add another Bible with Bibles \u203a Add a Bible or Commentary\u2026 to compare"));
+    QVERIFY(!BibleList(reader)->isVisible());
+    QVERIFY(!Table(reader)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), said);
+    QVERIFY(reader.services.messages.isEmpty());
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -12,11 +13,13 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "core/wordstudy/tagged_fixture.h"
 #include "main_window_harness.h"
 #include "odd_files.h"
 #include "scoped_environment.h"
+#include "tab_walk.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/wordstudy/word_study_pane.h"
 
@@ -25,13 +28,23 @@ using namespace vl::test;
 
 namespace {
 
-// The tagged Bible as the program's own, the untagged sample Bible in the
-// user's library (Ctrl+2); the Word Study pane opened by its key.
+// What the second tagged Bible's lexicon says of G25, where the first's says
+// "to love (in a social or moral sense)".
+const std::string kSecondLexiconG25 = "to cherish, in the second Bible's lexicon";
+
+// The tagged Bible as the program's own; in the user's library the untagged
+// sample Bible (Ctrl+2) and a second tagged one (Ctrl+3) whose lexicon words
+// G25 otherwise; the Word Study pane opened by its key.
 class Reader {
  public:
   Reader() : stateHome_("XDG_STATE_HOME", PathToQString(state_.Path().string())) {
     WriteTaggedBible(tagged_);
     std::filesystem::copy(VERSALUME_FIXTURES "/data", library_.Path() / "sample", std::filesystem::copy_options::recursive);
+    WriteTaggedBible(secondTagged_);
+    std::string lexicon = kTaggedFixtureLexicon;
+    lexicon.replace(lexicon.find("to love (in a social or moral sense)"), 36, kSecondLexiconG25);
+    secondTagged_.Write("wordstudy/lexicon.txt", lexicon);
+    std::filesystem::copy(secondTagged_.Path(), library_.Path() / "tagged2", std::filesystem::copy_options::recursive);
     data_.emplace(PathToQString(tagged_.Path().string()));
     h_.emplace(*data_);
     h_->services.userLibrary = PathToQString(library_.Path().string());
@@ -51,9 +64,15 @@ class Reader {
   // start of its line to the first place of word after it.
   void CaretOn(const QString& reference, const std::string& line, const std::string& word) {
     h_->Lookup(reference);
+    CaretTo(line, word);
+  }
+
+  // From the start of the first line of the view that holds line, the caret
+  // walked by the arrow keys to the first place of word after it.
+  void CaretTo(const std::string& line, const std::string& word) {
     const std::string& text = h_->View()->Text();
     const std::size_t lineStart = text.find(line);
-    QVERIFY2(lineStart != std::string::npos, qPrintable(reference));
+    QVERIFY2(lineStart != std::string::npos, line.c_str());
     const std::size_t wordStart = text.find(word, lineStart);
     QVERIFY(wordStart != std::string::npos);
     h_->View()->SetFocus();
@@ -85,6 +104,7 @@ class Reader {
 
  private:
   TempFolder tagged_{"versalume-tagged"};
+  TempFolder secondTagged_{"versalume-tagged2"};
   TempFolder library_{"versalume-library"};
   TempFolder state_{"versalume-state"};
   ScopedEnvironment stateHome_;
@@ -159,15 +179,29 @@ class WordStudyPaneTest : public QObject {
     QVERIFY(greek.blockFormat().layoutDirection() != Qt::RightToLeft);
   }
 
+  // The arrows take the caret into the definition's one link, and Enter
+  // follows it; Enter off a link does nothing.
   void aNumberInADefinitionIsALinkToItsEntry() {
     Reader reader;
     reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
     reader.FocusPane();
-    QCOMPARE(QApplication::focusWidget(), reader.Entry());
-    // Tab goes to the definition's one link, Enter follows it.
-    QTest::keyClick(reader.Entry(), Qt::Key_Tab);
-    QCOMPARE(reader.Entry()->textCursor().selectedText(), QStringLiteral("G5368"));
-    QTest::keyClick(reader.Entry(), Qt::Key_Return);
+    QTextBrowser* entry = reader.Entry();
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QVERIFY2(reader.EntryText().startsWith(QStringLiteral("loved \u2014 G25")), qPrintable(reader.EntryText()));
+    while (!entry->textCursor().block().text().contains(QStringLiteral("Compare G5368"))) {
+      const int before = entry->textCursor().position();
+      QTest::keyClick(entry, Qt::Key_Down);
+      QVERIFY(entry->textCursor().position() != before);
+    }
+    // Along the line into the link.
+    while (!entry->textCursor().charFormat().isAnchor()) {
+      const int before = entry->textCursor().position();
+      QTest::keyClick(entry, Qt::Key_Right);
+      QVERIFY(entry->textCursor().position() != before);
+    }
+    QTest::keyClick(entry, Qt::Key_Return);
     QVERIFY2(reader.EntryText().startsWith(QStringLiteral("G5368")), qPrintable(reader.EntryText()));
     QVERIFY(reader.EntryText().contains(QStringLiteral("to be a friend to")));
     QCOMPARE(reader.ListButton()->text(), QStringLiteral("Every verse wi&th G5368"));
@@ -312,6 +346,117 @@ class WordStudyPaneTest : public QObject {
     view->SetFocus();
     QTest::keyClick(view, Qt::Key_End);
     QVERIFY(reader.EntryText().contains(QStringLiteral("created \u2014 H1254")));
+  }
+
+  // The word at the caret, whatever shows its verse: a lookup, a chapter
+  // typed or stepped to, a keyword search's result line.
+  void followsTheCaretInEveryKindOfPassage_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("nextChapter");  // Ctrl+PgDn after it
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("verse looked up") << "John 3:16" << false << "" << "JOHN 3:16";
+    QTest::newRow("chapter typed") << "john 3" << false << "" << "JOHN 3";
+    QTest::newRow("chapter stepped to") << "John 2" << true << "" << "John 3";
+    QTest::newRow("keyword search result line") << "" << false << "loved" << "1 matches were found";
+  }
+  void followsTheCaretInEveryKindOfPassage() {
+    QFETCH(QString, typed);
+    QFETCH(bool, nextChapter);
+    QFETCH(QString, searched);
+    QFETCH(QString, heading);
+    Reader reader;
+    if (!typed.isEmpty()) reader.h().Lookup(typed);
+    if (nextChapter) {
+      reader.h().View()->SetFocus();
+      QTest::keyClick(reader.h().View(), Qt::Key_PageDown, Qt::ControlModifier);
+    }
+    if (!searched.isEmpty()) reader.h().Search(searched, false);
+    QCOMPARE(reader.h().Heading(), heading);
+    for (const auto& [word, shown, number] : {std::tuple{"loved", "loved \u2014 G25", "G25"},
+                                              std::tuple{"world", "the world \u2014 G2889", "G2889"}}) {
+      reader.CaretTo(kJohn3v16, word);
+      QVERIFY2(reader.EntryText().startsWith(QString::fromUtf8(shown)), qPrintable(reader.EntryText()));
+      QVERIFY(reader.ListButton()->isEnabled());
+      QCOMPARE(reader.ListButton()->text(), QStringLiteral("Every verse wi&th %1").arg(QString::fromUtf8(number)));
+    }
+  }
+
+  // Ctrl+digit shows another Bible: the pane follows the caret in it, with
+  // its own tags and lexicon, or says it has none; never the entry of the
+  // Bible left, and the button lists only what the entry shows.
+  void anotherBibleShowsItsOwnStudyOrSaysItHasNone_data() {
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("said");       // at once, the caret at its verse's start
+    QTest::addColumn<QString>("onTheWord");  // the caret on "loved" of John 3:16; empty: not shown
+    QTest::newRow("untagged Bible, Ctrl+2")
+        << 2 << "No word study for this Bible: its words carry no Strong's numbers." << "";
+    QTest::newRow("tagged Bible, Ctrl+3") << 3 << "Put the caret on a word of John 3:16 to see the word it translates."
+                                          << QString::fromStdString(kSecondLexiconG25);
+  }
+  void anotherBibleShowsItsOwnStudyOrSaysItHasNone() {
+    QFETCH(int, digit);
+    QFETCH(QString, said);
+    QFETCH(QString, onTheWord);
+    const QString firstBibles = QStringLiteral("to love (in a social or moral sense)");
+    Reader reader;
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY(reader.EntryText().contains(firstBibles));
+    QLineEdit* box = reader.h().Reference();
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+    QCOMPARE(reader.EntryText(), said);
+    QVERIFY(!reader.ListButton()->isEnabled());
+    if (!onTheWord.isEmpty()) {
+      reader.CaretTo(kJohn3v16, "loved");
+      QVERIFY2(reader.EntryText().contains(onTheWord), qPrintable(reader.EntryText()));
+      QCOMPARE(reader.ListButton()->text(), QStringLiteral("Every verse wi&th G25"));
+      QVERIFY(reader.ListButton()->isEnabled());
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY(reader.EntryText().contains(firstBibles));
+    QCOMPARE(reader.h().services.messages, QStringList());
+  }
+
+  // The verses listed are those of the entry shown: another passage, another
+  // word or another Bible takes them away with it.
+  void theListOfVersesGoesWithItsWord_data() {
+    QTest::addColumn<QString>("move");
+    QTest::newRow("another verse looked up") << "lookup";
+    QTest::newRow("a keyword search") << "search";
+    QTest::newRow("the caret on a word of another number") << "word";
+    QTest::newRow("another Bible") << "bible";
+  }
+  void theListOfVersesGoesWithItsWord() {
+    QFETCH(QString, move);
+    Reader reader;
+    reader.CaretOn(QStringLiteral("Genesis 1:1"), kGenesis1v1, "heaven");
+    reader.FocusPane();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(reader.VersesNote(), QStringLiteral("H8064: 2 verses in 1 books, 3 times"));
+    QCOMPARE(reader.Verses()->model()->rowCount(), 1);
+    if (move == QLatin1String("lookup")) reader.h().Lookup(QStringLiteral("John 3:16"));
+    if (move == QLatin1String("search")) reader.h().Search(QStringLiteral("loved"), false);
+    if (move == QLatin1String("word")) reader.CaretTo(kGenesis1v1, "earth");
+    if (move == QLatin1String("bible")) {
+      reader.h().Reference()->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(reader.h().Reference(), Qt::Key_3, Qt::ControlModifier);
+    }
+    QVERIFY2(!reader.EntryText().contains(QStringLiteral("H8064")), qPrintable(reader.EntryText()));
+    QCOMPARE(reader.Verses()->model()->rowCount(), 0);
+    QCOMPARE(reader.VersesNote(), QString());
+  }
+
+  // Tab and Shift+Tab meet the pane's controls once each, in reading order,
+  // and go on out of the pane: the entry's links do not hold them.
+  void tabWalksThePaneInReadingOrder() {
+    Reader reader;
+    reader.CaretOn(QStringLiteral("John 3:16"), kJohn3v16, "loved");
+    QVERIFY(reader.ListButton()->isEnabled());
+    CheckTabOrder(*reader.Pane(), {QStringLiteral("chkWordStudyMouse"), QStringLiteral("txtWordStudyEntry"),
+                                   QStringLiteral("cmdWordStudyVerses"), QStringLiteral("lstWordStudyVerses")});
   }
 };
 
