@@ -221,28 +221,28 @@ class WindowFitTest : public QObject {
     QTRY_COMPARE(pane->width(), static_cast<int>(std::lround(share * 1000)));
   }
 
-  // Opening every pane narrows the passage and closing them widens it
-  // again; the caret's line stays in view throughout.
-  void openingAndClosingPanesKeepsTheCaretLineInView() {
+  // Opening a pane narrows the passage and closing it widens it again;
+  // the caret's line, at the foot of the view, stays in view as the lines
+  // above it wrap anew.
+  void openingAndClosingAPaneKeepsTheCaretLineInView() {
     Reader reader;
     QVERIFY(reader.StartOn({1024, 768}));
-    reader.window.resize(1000, 700);
-    QTest::qWait(20);
+    reader.window.showMaximized();
+    QTRY_VERIFY(reader.window.isMaximized());
     PassageView* view = reader.View();
     view->setFocus(Qt::OtherFocusReason);
+    for (int step = 0; step < 6; ++step) QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Up);
     const auto caretInView = [view] { return view->viewport()->rect().contains(view->cursorRect()); };
     QVERIFY(caretInView());
-    QVERIFY(reader.OpenEveryPane());
-    QVERIFY2(caretInView(), "after opening the panes");
-    for (const PaneKey& key : kPanes) {
-      QDockWidget* pane = reader.Pane(key.name);
-      if (!InFront(*pane)) QVERIFY(ViewMenuItem(reader.window, key.menuKey));
-      QVERIFY(ViewMenuItem(reader.window, key.menuKey));
-      QTRY_VERIFY(pane->isHidden());
-    }
-    QVERIFY2(caretInView(), "after closing the panes");
+    QVERIFY(view->cursorRect().bottom() > view->viewport()->height() - 3 * view->fontMetrics().height());
+    QTest::keyClick(view, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(reader.Pane("Bookmarks")->isVisible());
+    QVERIFY2(caretInView(), "after opening the pane");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(reader.Pane("Bookmarks")->isHidden());
+    QVERIFY2(caretInView(), "after closing the pane");
   }
 
   // Closed by its key while the keyboard is in it, a pane gives the
