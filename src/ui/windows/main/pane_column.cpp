@@ -138,8 +138,12 @@ void PaneColumn::GiveRoomTo(Pane& pane) {
   const int width = std::max(wanted, pane.width());
   int windowWidth = window_.width();
   if (width > pane.width() && !window_.isMaximized() && !window_.isFullScreen() && window_.screen()) {
-    const int room = window_.screen()->availableGeometry().right() - window_.frameGeometry().right();
-    windowWidth += std::clamp(room, 0, width - pane.width());
+    const QRect screen = window_.screen()->availableGeometry();
+    const int grow = std::clamp(screen.width() - window_.frameGeometry().width(), 0, width - pane.width());
+    // To the right where the screen has room, else moved left for it.
+    const int beyond = window_.frameGeometry().right() + grow - screen.right();
+    if (beyond > 0) window_.move(window_.pos() - QPoint(beyond, 0));
+    windowWidth += grow;
     window_.resize(windowWidth, window_.height());
   }
   window_.resizeDocks({&pane}, {width}, Qt::Horizontal);
