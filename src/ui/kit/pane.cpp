@@ -17,6 +17,14 @@ QSize Pane::sizeHint() const {
   return {std::max(hint.width(), kReadableWidth), hint.height()};
 }
 
+QWidget* Pane::KeyboardTarget() {
+  if (QWidget* proxy = focusProxy()) return proxy;
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->isVisibleTo(this) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) return child;
+  }
+  return this;
+}
+
 QWidget* Pane::HostWindow() { return parentWidget() ? parentWidget()->window() : window(); }
 
 double Pane::PassagePoints() const { return context_.passage.Font().pointSizeF(); }

@@ -57,6 +57,14 @@ class Pane : public QDockWidget {
   const QString& HelpTopic() const { return helpTopic_; }
   void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
 
+  // The control the keyboard goes to when the pane opens or F6 reaches it:
+  // its focus proxy, or else its first control that Tab reaches.
+  virtual QWidget* KeyboardTarget();
+
+  // Open and in sight: not behind the tab of another pane that shares its
+  // place (such a pane stays visible, moved out of the window).
+  bool InFront() const { return isVisible() && !visibleRegion().isEmpty(); }
+
   // Wide enough to read at once when opened the first time; the width the
   // user gives it is remembered after that.
   QSize sizeHint() const override;

@@ -11,6 +11,7 @@ const QString kWindowMaximised = QStringLiteral("MainWindow/Maximised");
 // Kept by earlier versions as one block with the state mixed in.
 const QString kOldWindowGeometry = QStringLiteral("MainWindow/Geometry");
 const QString kPaneLayout = QStringLiteral("MainWindow/Panes");
+const QString kPaneShare = QStringLiteral("MainWindow/PaneShare");
 const QString kLastBible = QStringLiteral("Library/LastBible");
 const QString kIgnoreAccents = QStringLiteral("Search/IgnoreAccents");
 
@@ -41,6 +42,15 @@ void UserSettings::SetWindowGeometry(const QRect& normal, bool maximised) {
 QByteArray UserSettings::PaneLayout() const { return file_.Value(kPaneLayout).toByteArray(); }
 
 void UserSettings::SetPaneLayout(const QByteArray& layout) { file_.SetValue(kPaneLayout, layout); }
+
+std::optional<double> UserSettings::PaneShare() const {
+  bool isNumber = false;
+  const double share = file_.Value(kPaneShare).toDouble(&isNumber);
+  if (!isNumber || !(share > 0.0 && share < 1.0)) return std::nullopt;
+  return share;
+}
+
+void UserSettings::SetPaneShare(double share) { file_.SetValue(kPaneShare, share); }
 
 std::optional<bool> UserSettings::IgnoreAccents() const {
   const QVariant kept = file_.Value(kIgnoreAccents);

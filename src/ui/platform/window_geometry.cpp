@@ -70,6 +70,14 @@ void RestoreWindowGeometry(QMainWindow& window, const UserSettings& settings) {
   if (settings.WindowMaximised()) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
+void KeepWithinScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QSize frame = window.frameGeometry().size() - window.geometry().size();
+  const QSize room = screen->availableGeometry().size() - frame;
+  window.setMaximumSize(room.expandedTo(window.minimumSize()));
+}
+
 void SaveWindowGeometry(const QMainWindow& window, UserSettings& settings) {
   settings.SetWindowGeometry(window.normalGeometry(), window.isMaximized());
 }

@@ -28,6 +28,9 @@ bool GeometryFits(const QRect& normal, const QSize& minimum);
 // fit leaves the window at the size it opens with. Also sets the window's
 // minimum size (MinimumClientSize of its "Frame1" and "lstBooks").
 void RestoreWindowGeometry(QMainWindow& window, const UserSettings& settings);
+// The window can grow no larger than the available part of its screen, its
+// frame (once the window manager has drawn one) counted.
+void KeepWithinScreen(QWidget& window);
 void SaveWindowGeometry(const QMainWindow& window, UserSettings& settings);
 
 }  // namespace vl

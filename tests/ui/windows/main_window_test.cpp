@@ -102,7 +102,9 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("maximised");
     QTest::newRow("opening size") << QSize() << false;
-    QTest::newRow("large") << QSize(800, 600) << false;
+    // As large as the window goes on the offscreen 800 by 600 screen, its
+    // frame counted.
+    QTest::newRow("large") << QSize(796, 596) << false;
     QTest::newRow("low") << QSize(640, 260) << false;
     QTest::newRow("one pixel more") << QSize(641, 261) << false;
     QTest::newRow("maximised") << QSize() << true;

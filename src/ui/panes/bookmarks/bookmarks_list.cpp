@@ -17,6 +17,7 @@ bool IsUndo(QKeyEvent* key) { return key->matches(QKeySequence::Undo); }
 bool IsEnter(QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 bool IsDelete(QKeyEvent* key) { return key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier; }
 bool IsRename(QKeyEvent* key) { return key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier; }
+bool IsDown(QKeyEvent* key) { return key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier; }
 
 }  // namespace
 
@@ -33,18 +34,26 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);  // F2 names the folder, whatever the column
-  list_->header()->setStretchLastSection(false);
-  list_->header()->setSectionResizeMode(BookmarksModel::kFirstWords, QHeaderView::Stretch);
-  SizeColumns();
+  // The reference, date and folder fit their text; the verse's words take
+  // what is left, cut short where the pane is narrow. Only the rows near
+  // those shown are measured, and never the verses' words.
+  QHeaderView* header = list_->header();
+  header->setStretchLastSection(false);
+  header->setResizeContentsPrecision(0);
+  for (const int column : {BookmarksModel::kReference, BookmarksModel::kDate, BookmarksModel::kFolder}) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  header->setSectionResizeMode(BookmarksModel::kFirstWords, QHeaderView::Stretch);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filter_);
   layout->addWidget(list_);
-  setFocusProxy(list_);
   NoteKeys(*list_, {{QKeySequence(Qt::Key_Return), tr("Show the bookmark's verse")},
                     {QKeySequence(Qt::Key_Delete), tr("Remove the bookmark")},
                     {QKeySequence(QKeySequence::Undo), tr("Bring the bookmark removed back")},
                     {QKeySequence(Qt::Key_F2), tr("Name the bookmark's folder")}});
+  NoteKeys(*filter_, {{QKeySequence(Qt::Key_Down), tr("Into the list")},
+                      {QKeySequence(Qt::Key_Return), tr("Show the first bookmark listed")}});
 
   model_->onFolder = [this](const VerseRange& range, const QString& folder) {
     changing_ = true;
@@ -71,21 +80,6 @@ BookmarksList::BookmarksList(UserNotes& notes, FirstWords firstWords, QWidget* p
   list_->installEventFilter(this);
   filter_->installEventFilter(this);
   stale_ = true;  // read when first shown: a closed pane costs the start nothing
-}
-
-// Widths from the font, not the rows: sizing to contents would read every
-// verse of ten thousand bookmarks.
-void BookmarksList::SizeColumns() {
-  QHeaderView* header = list_->header();
-  const QFontMetrics metrics = list_->fontMetrics();
-  header->resizeSection(BookmarksModel::kReference, metrics.horizontalAdvance(QStringLiteral("1 Corinthians 13:10-13")));
-  header->resizeSection(BookmarksModel::kDate, metrics.horizontalAdvance(QStringLiteral("2026-12-13  ")));
-  header->resizeSection(BookmarksModel::kFolder, metrics.horizontalAdvance(QStringLiteral("Folder  ")));
-}
-
-void BookmarksList::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) SizeColumns();
-  QWidget::changeEvent(event);
 }
 
 void BookmarksList::showEvent(QShowEvent* event) {
@@ -119,6 +113,8 @@ void BookmarksList::SetCurrent(const std::optional<VerseRange>& range, int orRow
   if (row < 0) row = std::clamp(orRow, 0, rows - 1);
   list_->setCurrentIndex(model_->index(row, BookmarksModel::kReference));
 }
+
+QWidget* BookmarksList::KeyboardTarget() const { return list_; }
 
 std::vector<VerseRange> BookmarksList::ListedRanges() const {
   std::vector<VerseRange> ranges;
@@ -173,14 +169,24 @@ bool BookmarksList::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   // While a folder is typed, the keys go to its editor, not here.
   const bool inList = watched == list_;
-  const bool ours = (inList || watched == filter_) && (IsEnter(key) || (inList && (IsDelete(key) || IsUndo(key) || IsRename(key))));
+  const bool inFilter = watched == filter_;
+  const bool ours = (inList && (IsEnter(key) || IsDelete(key) || IsUndo(key) || IsRename(key))) ||
+                    (inFilter && (IsEnter(key) || IsDown(key)));
   if (!ours) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::ShortcutOverride) {
     // Taken here before any window-wide shortcut on the same keys.
     event->accept();
     return true;
   }
-  if (IsEnter(key)) {
+  if (inFilter && IsEnter(key)) {
+    // Enter in the filter opens the first bookmark it leaves.
+    SetCurrent(std::nullopt, 0);
+    OpenCurrent();
+  } else if (inFilter) {
+    // Down goes on into the list.
+    if (!list_->currentIndex().isValid()) SetCurrent(std::nullopt, 0);
+    list_->setFocus(Qt::OtherFocusReason);
+  } else if (IsEnter(key)) {
     OpenCurrent();
   } else if (IsDelete(key)) {
     RemoveCurrent();

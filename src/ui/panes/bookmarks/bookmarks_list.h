@@ -37,6 +37,9 @@ class BookmarksList : public QWidget {
   std::vector<VerseRange> ListedRanges() const;
   // The rows listed, each "reference<TAB>words<TAB>date<TAB>folder".
   QStringList ListedAsText() const;
+  // Where the keyboard goes first: the list (Tab reaches the filter above
+  // it first, as it stands).
+  QWidget* KeyboardTarget() const;
 
  Q_SIGNALS:
   void openRequested(const vl::VerseRange& range);
@@ -44,11 +47,8 @@ class BookmarksList : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Zoomed with the pane: the columns keep fitting their text.
-  void changeEvent(QEvent* event) override;
 
  private:
-  void SizeColumns();
   std::optional<VerseRange> CurrentRange() const;
   void SetCurrent(const std::optional<VerseRange>& range, int orRow);
   void OpenCurrent();

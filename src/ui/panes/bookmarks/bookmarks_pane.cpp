@@ -42,26 +42,27 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 }  // namespace
 
 BookmarksPane::BookmarksPane(PaneContext context, QWidget* parent) : Pane(tr("Bookmarks"), context, parent) {
-  auto* content = new QWidget(this);
+  content_ = new QWidget(this);
   bookmarks_ = new BookmarksList(
-      context.state.Notes(), [this](const VerseRange& range) { return FirstWordsOf(range); }, content);
-  auto* findLabel = new QLabel(tr("Find in notes:"), content);
-  find_ = new QLineEdit(content);
+      context.state.Notes(), [this](const VerseRange& range) { return FirstWordsOf(range); }, content_);
+  auto* findLabel = new QLabel(tr("Find in notes:"), content_);
+  find_ = new QLineEdit(content_);
   find_->setObjectName(QStringLiteral("txtFindInNotes"));
   find_->setPlaceholderText(tr("Words of a note"));
   find_->setClearButtonEnabled(true);
   findLabel->setBuddy(find_);
-  found_ = new QListWidget(content);
+  found_ = new QListWidget(content_);
   found_->setObjectName(QStringLiteral("lstNotesFound"));
   found_->setUniformItemSizes(true);
-  auto* layout = new QVBoxLayout(content);
+  auto* layout = new QVBoxLayout(content_);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(bookmarks_, 3);
   layout->addWidget(findLabel);
   layout->addWidget(find_);
   layout->addWidget(found_, 1);
-  setWidget(content);
-  setFocusProxy(bookmarks_);
+  setWidget(content_);
+  // No focus proxy: Tab goes through the filter, the list and the notes'
+  // box in order, where a proxy would send it past the filter.
   FollowZoom(PassagePoints());
 
   ReaderState& state = context.state;
@@ -80,6 +81,8 @@ BookmarksPane::BookmarksPane(PaneContext context, QWidget* parent) : Pane(tr("Bo
 }
 
 BookmarksPane::~BookmarksPane() = default;
+
+QWidget* BookmarksPane::KeyboardTarget() { return bookmarks_->KeyboardTarget(); }
 
 QString BookmarksPane::FirstWordsOf(const VerseRange& range) {
   ReaderState& state = Context().state;
@@ -143,9 +146,9 @@ void BookmarksPane::CopyShown() {
 }
 
 void BookmarksPane::FollowZoom(double points) {
-  QFont font = widget()->font();
+  QFont font = content_->font();
   font.setPointSizeF(points);
-  widget()->setFont(font);
+  content_->setFont(font);
 }
 
 bool BookmarksPane::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ class BookmarksPane : public Pane {
   ~BookmarksPane() override;
 
   void CopyShown() override;
+  // The bookmarks' list.
+  QWidget* KeyboardTarget() override;
   // Edit › Toggle Bookmark (Ctrl+D), and the same in the passage's context menu.
   void AddCommands(PaneMenus& menus) override;
   void AddContextItems(QMenu& menu, const std::vector<VerseKey>& verses) override;
@@ -38,6 +40,7 @@ class BookmarksPane : public Pane {
   void FindInNotes();
   void OpenFoundNote();
 
+  QWidget* content_;  // wherever the window docks it
   std::unique_ptr<BibleByKey> verses_;  // of the Bible shown
   BookmarksList* bookmarks_;
   QLineEdit* find_;

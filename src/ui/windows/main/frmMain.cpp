@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolTip>
 
@@ -22,6 +23,7 @@
 #include "ui/kit/key_notes.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/passage_view_surface.h"
+#include "ui/kit/passage_surface.h"
 #include "core/files/paths.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/controls.h"
@@ -35,6 +37,7 @@
 #include "core/session/catalogue_location.h"
 #include "core/session/session_location.h"
 #include "ui/platform/user_settings.h"
+#include "ui/platform/window_geometry.h"
 #include "ui/platform/app_icons.h"
 #include "ui/windows/frmAbout.h"
 #include "ui/platform/help_file.h"
@@ -44,6 +47,7 @@
 #include "ui/windows/frmSearchResults.h"
 #include "ui/windows/main/notes_commands.h"
 #include "ui/windows/main/notes_store_opening.h"
+#include "ui/windows/main/pane_column.h"
 #include "ui/windows/main/verse_marks_painter.h"
 #include "ui/windows/main/view_menu.h"
 #include "ui/keys/desktop_keys.h"
@@ -106,9 +110,14 @@ frmMain::frmMain(AppServices& services, const std::vector<PaneEntry>& panes, QWi
       services_, *state_);
   viewMenu_->SetContextItems([this](QMenu& menu, std::size_t offset) { AddContextItems(menu, offset); });
   new VerseMarksPainter(*state_, *RTFPassage);
+  column_ = std::make_unique<PaneColumn>(*this, panes_, services_.UserSettingsFile());
   for (const PaneEntry& entry : panes) AddPane(entry);
   viewMenu_->RestoreLayout();
+  column_->Fit();
   panesPlaced_ = true;
+  // Zoomed, the panes need more room: once they have laid out their text
+  // anew, those that no longer fit share their place.
+  connect(passageSurface_, &PassageSurface::fontChanged, this, [this] { column_->Fit(); }, Qt::QueuedConnection);
 }
 
 frmMain::~frmMain() {
@@ -714,6 +723,31 @@ void frmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) state_->Notes().LookForChangesElsewhere();
 }
 
+bool frmMain::event(QEvent* event) {
+  // The column's edge is dragged on the window itself, between its children.
+  if (event->type() == QEvent::MouseButtonPress && column_) column_->EdgePressed();
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+      if (column_) column_->EdgeReleased();
+      break;
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+      KeepWithinScreen(*this);
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The window manager's frame is known by now.
+  KeepWithinScreen(*this);
+  if (column_) column_->WindowResized(event->oldSize(), event->size());
+}
+
 void frmMain::Form_Resize() {
   if (isMinimized()) return;
   if (LeftTwips(lstChapters) + WidthTwips(lstChapters) + kWidthMargin > OuterWidthTwips()) {
@@ -724,8 +758,11 @@ void frmMain::Form_Resize() {
   // A list shows whole rows only: its height is rounded down to them.
   lstBooks->resize(lstBooks->width(), WholeRowsHeight(lstBooks, TwipsToPixels(PixelsToTwips(Frame1->y()) - 220)));
   SetHeightTwips(lstChapters, HeightTwips(lstBooks));
+  // The caret's line in view stays in view as the text wraps anew.
+  const bool caretShown = RTFPassage->viewport()->rect().intersects(RTFPassage->cursorRect());
   SetHeightTwips(RTFPassage, HeightTwips(lstBooks));
   SetWidthTwips(RTFPassage, OuterWidthTwips() - LeftTwips(RTFPassage) - 150);
+  if (caretShown) RTFPassage->ensureCursorVisible();
   SetWidthTwips(lblBook, WidthTwips(RTFPassage));
   SetWidthTwips(Frame1, WidthTwips(RTFPassage) + LeftTwips(RTFPassage));
 }

@@ -48,6 +48,7 @@ class frmOptions;
 class frmSearchResults;
 class ViewMenu;
 class Pane;
+class PaneColumn;
 struct PaneEntry;
 
 // The reader's main window: the testament box, book and chapter lists down
@@ -147,10 +148,13 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
 
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildPaneKeys();
+  void ShowPane(Pane& pane);
   // The passage's context menu: the panes' items and the highlights for
   // the verses clicked.
   void AddContextItems(QMenu& menu, std::size_t offset);
@@ -225,6 +229,7 @@ class frmMain : public QMainWindow, public ListSelector, public ReferenceOpener 
   BiblesMenu* bibles_ = nullptr;
   PassageSurface* passageSurface_ = nullptr;  // the passage as the panes see it
   std::vector<Pane*> panes_;  // in the order F6 visits them
+  std::unique_ptr<PaneColumn> column_;  // where they dock beside the passage
   bool panesPlaced_ = false;  // the remembered layout was applied
   PrintCommands* printing_ = nullptr;  // File › Print, Print Preview, Export as PDF
   NotesCommands* notes_ = nullptr;     // highlights, the notes file

@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QScreen>
-#include <algorithm>
+#include <QMenuBar>
 
 #include "core/canon/chapter_verses.h"
 #include "core/canon/verse_key.h"
@@ -13,22 +12,11 @@
 #include "ui/kit/pane_menus.h"
 #include "ui/reader/chosen_verses.h"
 #include "ui/windows/main/notes_commands.h"
+#include "ui/windows/main/pane_column.h"
 #include "ui/windows/main/frmMain.h"
 #include "ui/windows/main/view_menu.h"
 
 namespace vl {
-namespace {
-
-// The first control inside a pane that takes the focus by Tab.
-QWidget* FocusableIn(QWidget* pane) {
-  if (QWidget* proxy = pane->focusProxy()) return proxy;
-  for (QWidget* child : pane->findChildren<QWidget*>()) {
-    if (child->isVisibleTo(pane) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) return child;
-  }
-  return pane;
-}
-
-}  // namespace
 
 void frmMain::BuildPaneKeys() {
   const auto add = [this](const char* name, const QString& caption, QKeySequence key, int step) {
@@ -47,28 +35,58 @@ Pane& frmMain::AddPane(const PaneEntry& entry) {
   Pane* pane = entry.make(PaneContext{*state_, services_, *passageSurface_}, this);
   pane->setObjectName(QLatin1String(entry.objectName));
   if (entry.helpTopic) pane->SetHelpTopic(QLatin1String(entry.helpTopic));
+  PaneColumn::Hold(*pane);
   addDockWidget(entry.area, pane);
   pane->hide();
   PaneMenus menus(*mnuEdit_, paneCommandsBefore_);
   pane->AddCommands(menus);
-  QAction* toggle = pane->toggleViewAction();
-  toggle->setObjectName(QStringLiteral("mnuView") + QLatin1String(entry.objectName));
-  toggle->setText(entry.menuCaption);
-  toggle->setShortcut(entry.shortcut);
-  toggle->setShortcutContext(Qt::WindowShortcut);
-  viewMenu_->AddPaneItem(toggle, pane->objectName(),
-                         entry.earlierName ? QLatin1String(entry.earlierName) : QString());
-  // Opened by its key, a pane takes the keyboard at once.
-  connect(toggle, &QAction::triggered, pane, [this, pane](bool shown) {
-    if (!shown) return;
-    GiveRoomTo(*pane);
-    FocusableIn(pane)->setFocus(Qt::ShortcutFocusReason);
+  // The View menu's item shows whether the pane is open; its key opens it,
+  // brings it to the front where it shares its place as a tab, and closes
+  // it when it is in front.
+  auto* item = new QAction(entry.menuCaption, this);
+  item->setObjectName(QStringLiteral("mnuView") + QLatin1String(entry.objectName));
+  item->setCheckable(true);
+  item->setShortcut(entry.shortcut);
+  item->setShortcutContext(Qt::WindowShortcut);
+  connect(pane->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked);
+  connect(item, &QAction::triggered, pane, [this, pane, item] {
+    if (!pane->InFront()) {
+      ShowPane(*pane);
+    } else {
+      // The window's own focus; the menu bar holds it while the View menu
+      // closes the pane, until it gives it back.
+      const QWidget* focus = focusWidget();
+      const bool hadFocus = !focus || focus == menuBar() || pane->isAncestorOf(focus);
+      pane->close();
+      if (hadFocus) RTFPassage->setFocus(Qt::ShortcutFocusReason);
+    }
+    item->setChecked(!pane->isHidden());
   });
+  viewMenu_->AddPaneItem(item, pane->objectName(),
+                         entry.earlierName ? QLatin1String(entry.earlierName) : QString());
   panes_.push_back(pane);
   // One added once the window stands takes its place from the layout
   // remembered, as those added with the window did.
-  if (panesPlaced_) viewMenu_->RestoreLayout();
+  if (panesPlaced_) {
+    viewMenu_->RestoreLayout();
+    column_->Fit();
+  }
   return *pane;
+}
+
+// Opened, or brought to the front of the tabs it shares its place with, a
+// pane takes the keyboard at once.
+void frmMain::ShowPane(Pane& pane) {
+  const bool opening = pane.isHidden();
+  if (opening) {
+    // Placed first: shown where it does not fit, it would make the window
+    // taller at once.
+    column_->Fit(&pane);
+    pane.show();
+  }
+  pane.raise();
+  if (opening) GiveRoomTo(pane);
+  pane.KeyboardTarget()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void frmMain::AddContextItems(QMenu& menu, std::size_t offset) {
@@ -78,38 +96,30 @@ void frmMain::AddContextItems(QMenu& menu, std::size_t offset) {
   notes_->AddContextItems(menu, verses);
 }
 
-void frmMain::GiveRoomTo(Pane& pane) {
-  const int wanted = pane.sizeHint().width();
-  // Docked beside the passage: a floating pane has a window of its own.
-  if (pane.isFloating() || dockWidgetArea(&pane) == Qt::TopDockWidgetArea ||
-      dockWidgetArea(&pane) == Qt::BottomDockWidgetArea) {
-    return;
-  }
-  const int lacking = wanted - pane.width();
-  if (lacking <= 0) return;
-  if (!isMaximized() && !isFullScreen() && screen()) {
-    const int room = screen()->availableGeometry().right() - frameGeometry().right();
-    resize(width() + std::clamp(room, 0, lacking), height());
-  }
-  resizeDocks({&pane}, {wanted}, Qt::Horizontal);
-}
+void frmMain::GiveRoomTo(Pane& pane) { column_->GiveRoomTo(pane); }
 
 void frmMain::FocusNextPane(int step) {
-  // The passage view, then each open pane, and round again.
-  std::vector<QWidget*> stops{RTFPassage};
+  // The passage view, then each open pane (one behind another's tab is
+  // brought to the front), and round again.
+  std::vector<Pane*> open;
   for (Pane* pane : panes_) {
-    if (pane->isVisible()) stops.push_back(pane);
+    if (!pane->isHidden()) open.push_back(pane);
   }
-  QWidget* focus = QApplication::focusWidget();
-  int at = -1;
-  for (std::size_t i = 0; i < stops.size(); ++i) {
-    if (focus && (focus == stops[i] || stops[i]->isAncestorOf(focus))) at = static_cast<int>(i);
+  const QWidget* focus = QApplication::focusWidget();
+  int at = focus && (focus == RTFPassage || RTFPassage->isAncestorOf(focus)) ? 0 : -1;
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    if (focus && open[i]->isAncestorOf(focus)) at = static_cast<int>(i) + 1;
   }
-  const int count = static_cast<int>(stops.size());
+  const int count = static_cast<int>(open.size()) + 1;
   // From a control that is neither, F6 goes to the passage view.
   const int next = at < 0 ? 0 : ((at + step) % count + count) % count;
-  QWidget* target = next == 0 ? RTFPassage : FocusableIn(stops[static_cast<std::size_t>(next)]);
-  target->setFocus(Qt::ShortcutFocusReason);
+  if (next == 0) {
+    RTFPassage->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
+  Pane* pane = open[static_cast<std::size_t>(next - 1)];
+  pane->raise();
+  pane->KeyboardTarget()->setFocus(Qt::ShortcutFocusReason);
 }
 
 // The caret goes to the verse where the view shows it; a verse not shown is

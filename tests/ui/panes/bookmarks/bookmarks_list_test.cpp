@@ -1,5 +1,8 @@
 #include "ui/panes/bookmarks/bookmarks_list.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QtTest>
@@ -152,6 +155,82 @@ class BookmarksListTest : public QObject {
     Filter()->setFocus();
     QTest::keyClicks(Filter(), "gosp");
     QCOMPARE(pane_->ListedRanges(), std::vector<VerseRange>{kJohn});
+  }
+
+  // Narrow or zoomed, the reference, date and folder read whole; only the
+  // verse's words may be cut short.
+  void columnsOtherThanTheWordsFitTheirText_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("points");
+    QTest::newRow("290 pixels wide") << 290 << 0.0;
+    QTest::newRow("290 pixels wide, zoomed to 16 points") << 290 << 16.0;
+    QTest::newRow("700 pixels wide") << 700 << 0.0;
+  }
+  void columnsOtherThanTheWordsFitTheirText() {
+    QFETCH(int, width);
+    QFETCH(double, points);
+    notes_->Apply(vl::UserNotes::kBookmarks, [](vl::NotesStore& store) {
+      store.AddBookmark({VerseRange{{46, 13, 10}, {46, 13, 13}}, "Letters of Paul", "2026-12-13T10:00:00Z"});
+    });
+    pane_->resize(width, 300);
+    if (points > 0) {
+      QFont font = pane_->font();
+      font.setPointSizeF(points);
+      pane_->setFont(font);
+    }
+    QTest::qWait(20);
+    const QHeaderView* header = List()->header();
+    // What the item view leaves around a cell's text before it elides it.
+    const int margins = 2 * (List()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List()) + 1);
+    const QFontMetrics metrics(List()->font());
+    for (int row = 0; row < List()->model()->rowCount(); ++row) {
+      for (const int column : {0, 2, 3}) {
+        const QString text = Cell(row, column);
+        QVERIFY2(header->sectionSize(column) >= metrics.horizontalAdvance(text) + margins,
+                 qPrintable(QStringLiteral("%1 in %2 pixels").arg(text).arg(header->sectionSize(column))));
+      }
+    }
+    QVERIFY(header->sectionSize(1) > 0);
+  }
+
+  // The keys between the filter and the list. Each case starts with the
+  // cursor on John 3:16-18, the last row, the keyboard in the list; typed
+  // goes into the filter, reached by Shift+Tab, before the keys are pressed.
+  void keysBetweenFilterAndList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focus");  // the control that has the keyboard at the end
+    QTest::addColumn<std::vector<VerseRange>>("opened");
+    QTest::newRow("Shift+Tab from the list reaches the filter") << "" << QList<int>{} << "filter" << std::vector<VerseRange>{};
+    QTest::newRow("Tab from the filter goes back to the list") << "" << QList<int>{Qt::Key_Tab} << "list"
+                                                               << std::vector<VerseRange>{};
+    QTest::newRow("Down in the filter moves into the list, Enter opens there")
+        << "o" << QList<int>{Qt::Key_Down, Qt::Key_Home, Qt::Key_Down, Qt::Key_Return} << "list"
+        << std::vector<VerseRange>{kPsalm};
+    QTest::newRow("Down with nothing typed moves into the list at its cursor")
+        << "" << QList<int>{Qt::Key_Down, Qt::Key_Return} << "list" << std::vector<VerseRange>{kJohn};
+    QTest::newRow("Enter in the filter opens the first bookmark listed")
+        << "o" << QList<int>{Qt::Key_Return} << "filter" << std::vector<VerseRange>{kGenesis};
+    QTest::newRow("Enter in the filter with one left opens it") << "psalm" << QList<int>{Qt::Key_Enter} << "filter"
+                                                                 << std::vector<VerseRange>{kPsalm};
+    QTest::newRow("Enter in the filter with none left opens nothing") << "zzz" << QList<int>{Qt::Key_Return} << "filter"
+                                                                      << std::vector<VerseRange>{};
+  }
+  void keysBetweenFilterAndList() {
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focus);
+    QFETCH(std::vector<VerseRange>, opened);
+    std::vector<VerseRange> openedNow;
+    connect(pane_.get(), &vl::BookmarksList::openRequested, [&](const VerseRange& r) { openedNow.push_back(r); });
+    QTest::keyClick(List(), Qt::Key_End);
+    QCOMPARE(CurrentReference(), QString("John 3:16-18"));
+    QTest::keyClick(List(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Filter());
+    QTest::keyClicks(Filter(), typed);
+    for (const int key : keys) QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), focus == "list" ? static_cast<QWidget*>(List()) : Filter());
+    QCOMPARE(openedNow, opened);
   }
 };
 
