@@ -88,9 +88,11 @@ void PrintDocument::CollectBlocks() {
 }
 
 std::unique_ptr<QTextLayout> PrintDocument::LayOutText(const QString& text, const QFont& font, double width,
-                                                       Qt::Alignment align, const Runs& runs) const {
+                                                       Qt::Alignment align, const Runs& runs,
+                                                       Qt::LayoutDirection direction) const {
   auto layout = std::make_unique<QTextLayout>(text, font, &printer_);
   QTextOption option(align);
+  option.setTextDirection(direction);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->setTextOption(option);
   QList<QTextLayout::FormatRange> formats;
@@ -163,8 +165,12 @@ std::vector<PrintDocument::Cell> PrintDocument::LayOut(const Block& block) const
       return inside;
     };
     const Runs runs{within(column.marks), within(column.bold), within(column.italic)};
-    const Qt::Alignment side = column.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    cells.push_back({LayOutText(text, text_, columnWidth, side, runs), x});
+    // A right-to-left line starts at the right margin, its verse number first, as in the view.
+    if (column.rightToLeft) {
+      cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignRight, runs, Qt::RightToLeft), x});
+    } else {
+      cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignLeft, runs), x});
+    }
   }
   return cells;
 }

@@ -44,7 +44,7 @@ class PrintDocument {
   void CollectBlocks();
   std::vector<Cell> LayOut(const Block& block) const;
   std::unique_ptr<QTextLayout> LayOutText(const QString& text, const QFont& font, double width, Qt::Alignment align,
-                                          const Runs& runs) const;
+                                          const Runs& runs, Qt::LayoutDirection direction = Qt::LeftToRight) const;
   void PaintMargins(QPainter& painter, std::size_t page) const;
   void PaintBody(QPainter& painter, std::size_t page) const;
   bool Report(const Progress& progress, long long done) const;
