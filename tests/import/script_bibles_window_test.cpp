@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -149,6 +151,37 @@ class ScriptBiblesWindowTest : public QObject {
 
     reader.Search(QStringLiteral("ברא"), true);
     QCOMPARE(reader.Heading(), QStringLiteral("3 matches were found"));
+
+    // Printed, as in the view: verse 1 has every letter, set against the
+    // right margin as the chapter's heading is, its number at the right end.
+    reader.Lookup(QStringLiteral("gen 1"));
+    const QString pdf = PathToQString((library_.Path() / "genesis1.pdf").string());
+    reader.services.fileChosen = pdf;
+    QTest::keyClick(&reader.window, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<PdfSpan> spans = PdfSpans(pdf);
+    const auto chapter = std::find_if(spans.begin(), spans.end(),
+                                      [](const PdfSpan& span) { return span.text == QStringLiteral("CHAPTER 1"); });
+    QVERIFY(chapter != spans.end());
+    const auto number = std::find_if(chapter, spans.end(),
+                                     [](const PdfSpan& span) { return span.text.trimmed() == QStringLiteral("1"); });
+    QVERIFY(number != spans.end());
+    // A letter may come back as a presentation form, a point and all.
+    const auto hebrewLetters = [](const QString& text) {
+      return std::count_if(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'\u05D0' && c <= u'\u05EA') || (c >= u'\uFB1D' && c <= u'\uFB4F' && c.isLetter());
+      });
+    };
+    qsizetype letters = 0;
+    double lettersRightEdge = 0;
+    for (const PdfSpan& span : spans) {
+      if (span.page != number->page || std::abs(span.top - number->top) > 3 || hebrewLetters(span.text) == 0) continue;
+      letters += hebrewLetters(span.text);
+      lettersRightEdge = std::max(lettersRightEdge, span.left + span.width);
+    }
+    QCOMPARE(letters, hebrewLetters(verse1));
+    QVERIFY2(number->left >= lettersRightEdge, qPrintable(QStringLiteral("number at %1, letters to %2")
+                                                               .arg(number->left).arg(lettersRightEdge)));
+    QVERIFY(std::abs(number->left + number->width - (chapter->left + chapter->width)) < 3);
   }
 
   // The KJV with the Greek and Hebrew Bibles beside it: each row's cells are

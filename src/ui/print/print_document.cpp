@@ -33,9 +33,15 @@ QFont Scaled(const QFont& font, double factor, bool bold) {
 }  // namespace
 
 struct PrintDocument::Block {
-  enum class Kind { Title, Heading, ColumnTitles, Row } kind;
+  enum class Kind { Title, Gap, Heading, ColumnTitles, Row } kind;
   std::size_t section = 0;
   std::size_t row = 0;
+};
+
+// The runs of a paragraph drawn otherwise than in its font's plain face,
+// counted in the layout's UTF-16 units.
+struct PrintDocument::Runs {
+  std::vector<TextSpan> marks, bold, italic;
 };
 
 struct PrintDocument::Cell {
@@ -65,7 +71,11 @@ void PrintDocument::CollectBlocks() {
   if (!content_.title.isEmpty()) blocks_.push_back({Block::Kind::Title});
   for (std::size_t s = 0; s < content_.sections.size(); ++s) {
     const PrintSection& section = content_.sections[s];
-    if (!section.heading.isEmpty()) blocks_.push_back({Block::Kind::Heading, s});
+    if (!section.heading.isEmpty()) {
+      // A heading after text stands apart from it by an empty line.
+      if (!blocks_.empty() && blocks_.back().kind != Block::Kind::Title) blocks_.push_back({Block::Kind::Gap, s});
+      blocks_.push_back({Block::Kind::Heading, s});
+    }
     if (section.columns.size() > 1 && !section.columnTitles.isEmpty()) blocks_.push_back({Block::Kind::ColumnTitles, s});
     std::vector<std::vector<TextSpan>>& columns = paragraphs_.emplace_back();
     std::size_t rows = 0;
@@ -78,23 +88,28 @@ void PrintDocument::CollectBlocks() {
 }
 
 std::unique_ptr<QTextLayout> PrintDocument::LayOutText(const QString& text, const QFont& font, double width,
-                                                       Qt::Alignment align, const std::vector<TextSpan>& marks) const {
+                                                       Qt::Alignment align, const Runs& runs,
+                                                       Qt::LayoutDirection direction) const {
   auto layout = std::make_unique<QTextLayout>(text, font, &printer_);
   QTextOption option(align);
+  option.setTextDirection(direction);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout->setTextOption(option);
-  if (!marks.empty()) {
-    QList<QTextLayout::FormatRange> formats;
-    formats.reserve(static_cast<qsizetype>(marks.size()));
-    for (const TextSpan& mark : marks) {
+  QList<QTextLayout::FormatRange> formats;
+  const auto add = [&formats](const std::vector<TextSpan>& spans, const auto& style) {
+    for (const TextSpan& span : spans) {
       QTextLayout::FormatRange range;
-      range.start = static_cast<int>(mark.start);
-      range.length = static_cast<int>(mark.length);
-      range.format.setBackground(kMarkColour);
+      range.start = static_cast<int>(span.start);
+      range.length = static_cast<int>(span.length);
+      style(range.format);
       formats.push_back(range);
     }
-    layout->setFormats(formats);
-  }
+  };
+  // Overlapping ranges combine: a bold italic mark keeps all three.
+  add(runs.marks, [](QTextCharFormat& format) { format.setBackground(kMarkColour); });
+  add(runs.bold, [](QTextCharFormat& format) { format.setFontWeight(QFont::Bold); });
+  add(runs.italic, [](QTextCharFormat& format) { format.setFontItalic(true); });
+  if (!formats.isEmpty()) layout->setFormats(formats);
   layout->beginLayout();
   double y = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -109,6 +124,7 @@ std::unique_ptr<QTextLayout> PrintDocument::LayOutText(const QString& text, cons
 
 std::vector<PrintDocument::Cell> PrintDocument::LayOut(const Block& block) const {
   std::vector<Cell> cells;
+  if (block.kind == Block::Kind::Gap) return cells;
   if (block.kind == Block::Kind::Title) {
     cells.push_back({LayOutText(content_.title, title_, width_, Qt::AlignHCenter, {})});
     return cells;
@@ -136,17 +152,25 @@ std::vector<PrintDocument::Cell> PrintDocument::LayOut(const Block& block) const
     const PrintText& column = section.columns[c];
     const std::string_view bytes = std::string_view(column.text).substr(paragraph.start, paragraph.length);
     const QString text = ToQString(bytes, column.encoding);
-    std::vector<TextSpan> marks = MarksWithin(column.marks, paragraph);
-    if (column.encoding == TextEncoding::kUtf8) {
-      // Marks count the text's bytes; the layout counts UTF-16 units.
-      for (TextSpan& mark : marks) {
-        const std::size_t start = utf8::Utf16Length(bytes.substr(0, mark.start));
-        mark.length = utf8::Utf16Length(bytes.substr(0, mark.start + mark.length)) - start;
-        mark.start = start;
+    const auto within = [&](const std::vector<TextSpan>& spans) {
+      std::vector<TextSpan> inside = MarksWithin(spans, paragraph);
+      if (column.encoding == TextEncoding::kUtf8) {
+        // The spans count the text's bytes; the layout counts UTF-16 units.
+        for (TextSpan& span : inside) {
+          const std::size_t start = utf8::Utf16Length(bytes.substr(0, span.start));
+          span.length = utf8::Utf16Length(bytes.substr(0, span.start + span.length)) - start;
+          span.start = start;
+        }
       }
+      return inside;
+    };
+    const Runs runs{within(column.marks), within(column.bold), within(column.italic)};
+    // A right-to-left line starts at the right margin, its verse number first, as in the view.
+    if (column.rightToLeft) {
+      cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignRight, runs, Qt::RightToLeft), x});
+    } else {
+      cells.push_back({LayOutText(text, text_, columnWidth, Qt::AlignLeft, runs), x});
     }
-    const Qt::Alignment side = column.rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    cells.push_back({LayOutText(text, text_, columnWidth, side, marks), x});
   }
   return cells;
 }
@@ -172,7 +196,7 @@ bool PrintDocument::Paginate(const Progress& progress) {
         heights[i] = std::max(heights[i], cell.layout->lineAt(l).height());
       }
     }
-    // An empty line of the text keeps its place, as in the view.
+    // An empty line of the text keeps its place, as in the view; a gap is one.
     if (heights.empty()) heights.push_back(emptyLine);
     // Room under the title and a heading, taken as a line of their block.
     if (blocks_[b].kind == Block::Kind::Title || blocks_[b].kind == Block::Kind::Heading)

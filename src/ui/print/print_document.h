@@ -40,10 +40,11 @@ class PrintDocument {
  private:
   struct Block;
   struct Cell;
+  struct Runs;
   void CollectBlocks();
   std::vector<Cell> LayOut(const Block& block) const;
   std::unique_ptr<QTextLayout> LayOutText(const QString& text, const QFont& font, double width, Qt::Alignment align,
-                                          const std::vector<TextSpan>& marks) const;
+                                          const Runs& runs, Qt::LayoutDirection direction = Qt::LeftToRight) const;
   void PaintMargins(QPainter& painter, std::size_t page) const;
   void PaintBody(QPainter& painter, std::size_t page) const;
   bool Report(const Progress& progress, long long done) const;

@@ -12,12 +12,14 @@
 namespace vl {
 
 // A text to print, as a view holds it: code-page bytes with CR LF breaks, and
-// the spans drawn marked (search hits, highlights).
+// the spans drawn marked (search hits, highlights), in bold or in italics.
 struct PrintText {
   std::string text;
-  std::vector<TextSpan> marks;  // offsets in text's bytes
+  std::vector<TextSpan> marks;  // offsets in text's bytes, in order, as are bold's and italic's
   TextEncoding encoding = TextEncoding::kWindows1252;
   bool rightToLeft = false;  // a Hebrew or Arabic Bible's lines, set against the right margin
+  std::vector<TextSpan> bold{};
+  std::vector<TextSpan> italic{};
 };
 
 // One part of a printout: a heading, if any, then one text across the page,

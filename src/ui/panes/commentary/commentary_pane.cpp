@@ -22,6 +22,7 @@
 #include "ui/panes/commentary/notes_document.h"
 #include "ui/panes/commentary/notes_find_bar.h"
 #include "ui/panes/commentary/passage_notes.h"
+#include "ui/print/rich_print_text.h"
 #include "ui/reader/reader_state.h"
 
 namespace vl {
@@ -227,13 +228,14 @@ QFont CommentaryPane::PrintFont() const { return notes_->font(); }
 
 bool CommentaryPane::HasSelection() const { return notes_->textCursor().hasSelection(); }
 
+// The notes as the pane shows them: their Greek and Hebrew, bold and
+// italics, each note apart from the one before.
 std::vector<PrintSection> CommentaryPane::PrintSections(bool selectionOnly) const {
+  const QTextCursor cursor = notes_->textCursor();
   PrintSection section;
-  QString text = ShownText(selectionOnly);
-  // Printed as the passage is, with CR LF breaks; in UTF-8, so that the
-  // notes' Greek and Hebrew print as the pane shows them.
-  text.replace(u'\n', QStringLiteral("\r\n"));
-  section.columns.push_back(PrintText{text.toStdString(), {}, TextEncoding::kUtf8});
+  section.columns.push_back(selectionOnly && cursor.hasSelection()
+                                ? RichPrintText(*notes_->document(), cursor.selectionStart(), cursor.selectionEnd())
+                                : RichPrintText(*notes_->document()));
   return {std::move(section)};
 }
 
