@@ -66,6 +66,17 @@ inline std::string ConfiguredBible(const char* environmentVariable, const char* 
   return {};
 }
 
+// The second and third Bibles of the run that hold one, by their
+// variables or as configured, in that order: those shown beside the first.
+inline std::vector<std::string> OtherBibles(const char* secondConfigured, const char* thirdConfigured) {
+  std::vector<std::string> folders;
+  for (const std::string& folder : {ConfiguredBible("VERSALUME_BENCH_SECOND", secondConfigured),
+                                    ConfiguredBible("VERSALUME_BENCH_THIRD", thirdConfigured)}) {
+    if (!folder.empty()) folders.push_back(folder);
+  }
+  return folders;
+}
+
 // Counts the paints of a widget; given ready, only those that come once it holds.
 class PaintWatcher : public QObject {
  public:

@@ -23,12 +23,7 @@ namespace {
 // imports all three).
 const std::string& ShownBible() { return bench::DataFolder(); }
 std::vector<std::string> OtherBibles() {
-  std::vector<std::string> folders;
-  for (const std::string& folder : {bench::ConfiguredBible("VERSALUME_BENCH_SECOND", VERSALUME_BENCH_SECOND_DEFAULT),
-                                    bench::ConfiguredBible("VERSALUME_BENCH_THIRD", VERSALUME_BENCH_THIRD_DEFAULT)}) {
-    if (!folder.empty()) folders.push_back(folder);
-  }
-  return folders;
+  return bench::OtherBibles(VERSALUME_BENCH_SECOND_DEFAULT, VERSALUME_BENCH_THIRD_DEFAULT);
 }
 
 // The window with settings and session files of this run only, the other

@@ -24,6 +24,7 @@
 #include "mini_bible.h"
 #include "named_child.h"
 #include "scoped_environment.h"
+#include "user_library.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/panes/notes/note_editor.h"
@@ -42,34 +43,11 @@ VerseKey Matthew(int chapter, int verse) { return {kMatthew, chapter, verse}; }
 
 // The program's own Bible and a Spanish one in the user's library, with the
 // user's settings and notes file in a folder of the test's own.
-class Library {
+class Library : public UserLibrary {
  public:
-  Library() : stateHome_("XDG_STATE_HOME", PathToQString(user_.Path().string())) {
-    WriteMiniBible(own_, "", "English Edition ", {NumberedBook("Genesis", "beginning", 3, 5)},
-                   {NumberedBook("Matthew", "kingdom", 5, 20)});
-    WriteMiniBible(library_, "spanish", "Spanish Edition ", {NumberedBook("G\xe9nesis", "principio", 3, 5)},
-                   {NumberedBook("Mateo", "reino", 5, 20)});
-    for (const std::string base : {"", "spanish/"}) {
-      const TempFolder& folder = base.empty() ? own_ : library_;
-      folder.Write(base + "words.dic", "Words\r\n");
-      folder.Write(base + "names.dic", "Names\r\n");
-      folder.Write(base + "units.rtf", "{\\rtf1\\ansi Cubit\\par}");
-    }
-    data_ = std::make_unique<DataFolder>(PathToQString(own_.Path().string()));
-  }
-
-  std::string NotesFile() const { return user_ / "data/notes.sqlite"; }
-  std::string UserFile(const std::string& name) const { return user_ / name; }
-  const DataFolder& Data() const { return *data_; }
-  QString LibraryFolder() const { return PathToQString(library_.Path().string()); }
-  QString SettingsFile() const { return PathToQString(user_ / "config/Versalume.ini"); }
-
- private:
-  TempFolder own_{"versalume-own"};
-  TempFolder library_{"versalume-library"};
-  TempFolder user_{"versalume-user"};
-  ScopedEnvironment stateHome_;
-  std::unique_ptr<DataFolder> data_;
+  Library()
+      : UserLibrary({NumberedBook("Genesis", "beginning", 3, 5)}, {NumberedBook("Matthew", "kingdom", 5, 20)},
+                    {NumberedBook("G\xe9nesis", "principio", 3, 5)}, {NumberedBook("Mateo", "reino", 5, 20)}) {}
 };
 
 // The main window over the library, with the user's settings and notes
@@ -77,8 +55,7 @@ class Library {
 class Reader : public MainWindowHarness {
  public:
   explicit Reader(const Library& library)
-      : MainWindowHarness(library.Data(),
-                          {library.LibraryFolder(), library.SettingsFile(), PathToQString(library.NotesFile())}) {}
+      : MainWindowHarness(library.Data(), library.Files()) {}
 
   ReaderState& State() const { return *window.findChild<ReaderState*>(); }
   NotesStore& Store() const { return *State().Notes().Store(); }

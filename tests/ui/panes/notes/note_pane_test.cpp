@@ -19,6 +19,7 @@
 #include "mini_bible.h"
 #include "scoped_environment.h"
 #include "temp_folder.h"
+#include "user_library.h"
 #include "ui/kit/passage_view.h"
 #include "ui/kit/qt_text.h"
 #include "ui/reader/reader_state.h"
@@ -40,34 +41,11 @@ std::vector<MiniBook> Gospels(const char* matthew, const char* mark, const char*
           NumberedBook(luke, "theophilus", 1, 2), NumberedBook(john, word, 6, 16)};
 }
 
-class Library {
+class Library : public UserLibrary {
  public:
-  Library() : stateHome_("XDG_STATE_HOME", PathToQString(user_.Path().string())) {
-    WriteMiniBible(own_, "", "English Edition ", {NumberedBook("Genesis", "beginning", 2, 3)},
-                   Gospels("Matthew", "Mark", "Luke", "John", "love"));
-    WriteMiniBible(library_, "spanish", "Spanish Edition ", {NumberedBook("G\xe9nesis", "principio", 2, 3)},
-                   Gospels("Mateo", "Marcos", "Lucas", "Juan", "amor"));
-    for (const std::string base : {"", "spanish/"}) {
-      const TempFolder& folder = base.empty() ? own_ : library_;
-      folder.Write(base + "words.dic", "Words\r\n");
-      folder.Write(base + "names.dic", "Names\r\n");
-      folder.Write(base + "units.rtf", "{\\rtf1\\ansi Cubit\\par}");
-    }
-    data_ = std::make_unique<DataFolder>(PathToQString(own_.Path().string()));
-  }
-
-  const DataFolder& Data() const { return *data_; }
-  UserFiles Files() const {
-    return {PathToQString(library_.Path().string()), PathToQString(user_ / "config/Versalume.ini"),
-            PathToQString(user_ / "data/notes.sqlite")};
-  }
-
- private:
-  TempFolder own_{"versalume-own"};
-  TempFolder library_{"versalume-library"};
-  TempFolder user_{"versalume-user"};
-  ScopedEnvironment stateHome_;
-  std::unique_ptr<DataFolder> data_;
+  Library()
+      : UserLibrary({NumberedBook("Genesis", "beginning", 2, 3)}, Gospels("Matthew", "Mark", "Luke", "John", "love"),
+                    {NumberedBook("G\xe9nesis", "principio", 2, 3)}, Gospels("Mateo", "Marcos", "Lucas", "Juan", "amor")) {}
 };
 
 // The main window on the library, started, the Note pane opened by its keys.
