@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/canon/reference_text.h"
+#include "ui/kit/key_notes.h"
 #include "ui/reader/user_notes.h"
 
 namespace vl {
@@ -17,6 +18,7 @@ NoteEditor::NoteEditor(UserNotes& notes, QWidget* parent) : QWidget(parent), not
   text_->setObjectName("txtNote");
   text_->setTabChangesFocus(true);
   text_->installEventFilter(this);
+  NoteKeys(*text_, {{QKeySequence(Qt::CTRL | Qt::Key_Tab), tr("Type a tab")}});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(reference_);
