@@ -1,13 +1,14 @@
 // What the five panes cost together: the window started with every pane
 // open (Bookmarks, Note, Parallel with the other Bibles, Word Study,
-// Commentary) until the passage and every pane have painted, beside the same
-// start with none; and the caret moved from verse to verse until the
-// passage and the panes that follow the caret have painted, beside the same
-// move with no pane open.
+// Commentary; as tabs where the column has no room for them all) until it
+// has painted and has nothing left to do, beside the same start with none;
+// and the caret moved from verse to verse, timed the same way, beside the
+// same move with no pane open.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "ui/kit/passage_view.h"
@@ -34,19 +35,23 @@ struct PaneServices : bench::ScratchServices {
 
 struct Reader : bench::BenchWindow<PaneServices> {
   explicit Reader(bool everyPane) : BenchWindow(everyPane), everyPane(everyPane) {}
-  // Started and shown: seconds to the passage's paint and, with the panes,
-  // to each pane's; negative when one never came.
+  // Started and shown: seconds to the passage's paint, and on until the
+  // event queue is empty: the panes in front paint in the window's paint
+  // that draws the passage, and what they put off until after it runs.
+  // Negative when the passage never painted.
   double Start() {
     clock = std::make_unique<bench::PaintEndClock>(View()->viewport());
-    if (everyPane) {
-      for (Pane* pane : window.findChildren<Pane*>()) clock->Watch(pane->widget());
-    }
-    const double seconds = clock->SecondsToPaint([this] {
+    return SecondsToSettled([this] {
       Load();
       window.resize(1280, 800);
       window.show();
     });
-    return seconds;
+  }
+  double SecondsToSettled(const std::function<void()>& command) {
+    const auto start = std::chrono::steady_clock::now();
+    if (clock->SecondsToPaint(command) < 0) return -1;
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   bool everyPane;
 };
@@ -55,7 +60,7 @@ void Starts(benchmark::State& state, bool everyPane) {
   for (auto _ : state) {
     const double seconds = Reader(everyPane).Start();
     if (seconds < 0) {
-      state.SkipWithError("the passage or a pane never painted");
+      state.SkipWithError("the passage never painted");
       break;
     }
     state.SetIterationTime(seconds);
@@ -80,9 +85,6 @@ struct CaretReader : Reader {
     const std::size_t seventeen = text.find("17 For God sent not");
     if (sixteen == std::string::npos || seventeen == std::string::npos) return;
     stops = {text.find("loved", sixteen), text.find("sent", seventeen)};
-    // The panes draw in the window's paint that draws the passage; what they
-    // put off until after it runs before the move's time is taken.
-    clock = std::make_unique<bench::PaintEndClock>(View()->viewport());
   }
   std::array<std::size_t, 2> stops{};
 };
@@ -93,13 +95,13 @@ void CaretMoves(benchmark::State& state, CaretReader& r) {
   if (r.stops[0] == 0) return state.SkipWithError("John 3:16-17 was not shown");
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (r.clock->SecondsToPaint([&] { r.View()->SetSelStart(static_cast<std::int64_t>(r.stops[++i % 2])); }) < 0) {
+    const double seconds =
+        r.SecondsToSettled([&] { r.View()->SetSelStart(static_cast<std::int64_t>(r.stops[++i % 2])); });
+    if (seconds < 0) {
       state.SkipWithError("the passage never painted");
       break;
     }
-    QCoreApplication::processEvents();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(seconds);
   }
 }
 
