@@ -31,7 +31,7 @@ class UserSettings {
   // (QMainWindow::saveState); empty if none.
   QByteArray PaneLayout() const;
   void SetPaneLayout(const QByteArray& layout);
-  // The part of the window's width the panes' column has (between 0 and
+  // The share of the window's width the panes' column has (between 0 and
   // 1, as the user last set it); none if none is kept or it is out of range.
   std::optional<double> PaneShare() const;
   void SetPaneShare(double share);
